@@ -1,6 +1,8 @@
 #pragma once
 
 #include "batch_view.h"
+#include "bought_numbers.h"
+#include "number_pool.h"
 #include "random_source.h"
 
 #include <cstdint>
@@ -18,6 +20,8 @@ struct SimulatorTallies {
 // Called with each bought number, in purchase order.
 using PurchaseObserver = std::function<void(std::int32_t number)>;
 
+inline constexpr const char* kWinText = "中奖了";
+
 std::string winningNumberCaption(std::int32_t winningNumber);
 std::string spentText(std::int32_t totalSpent);
 std::string batchLogLine(std::int32_t batchNumber);
@@ -34,6 +38,9 @@ public:
 private:
     RandomSource& random_;
     BatchView& view_;
+    // Reused from batch to batch so that a batch allocates nothing; each run starts them afresh.
+    NumberPool pool_;
+    BoughtNumbers bought_;
 };
 
 } // namespace zorvane

@@ -31,6 +31,11 @@ public:
     // One generator step; yields 0..32767.
     std::int32_t next();
 
+    // Leaves the generator and the offset exactly as `count` purchases from a pool of `poolSize`
+    // numbers would: each purchase reseeds, then draws a position in the pool, which shrinks by
+    // one. For purchases whose positions no longer matter; it reads the clock `count` times.
+    void advanceThroughPurchases(std::int64_t count, std::int64_t poolSize);
+
     std::uint32_t readClock() const { return clock_(); }
 
     static GeneratorSnapshot snapshot();

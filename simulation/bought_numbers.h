@@ -1,0 +1,31 @@
+#pragma once
+
+#include <bitset>
+#include <cstdint>
+
+namespace zorvane {
+
+// What the win check needs of the numbers bought in a batch. A winning number never exceeds
+// kHighestWinningNumber (a draw adds at most 32767 to 1), so only those numbers are remembered.
+class BoughtNumbers {
+public:
+    static constexpr std::int32_t kHighestWinningNumber = 32768;
+
+    void clear();
+    void add(std::int32_t number);
+    // Counts numbers bought once every possible winning number is bought already: none of them
+    // can change the win check.
+    void addUnremembered(std::int64_t count) { count_ += count; }
+
+    bool contains(std::int32_t winningNumber) const;
+    std::int64_t count() const { return count_; }
+    // How many of 1..kHighestWinningNumber have been bought.
+    std::int32_t rememberedCount() const { return remembered_; }
+
+private:
+    std::bitset<kHighestWinningNumber + 1> bought_;
+    std::int64_t count_ = 0;
+    std::int32_t remembered_ = 0;
+};
+
+} // namespace zorvane
