@@ -8,7 +8,10 @@ namespace zorvane {
 
 void NumberPool::reset(std::int32_t totalPersonTimes)
 {
-    clearTakenMarks();
+    if (treeInUse_)
+        clearTakenMarks();
+    treeInUse_ = false;
+    takenList_.clear();
     size_ = std::max<std::int32_t>(totalPersonTimes, 0);
     slotCapacity_ = static_cast<std::int32_t>(
         std::bit_ceil(static_cast<std::uint32_t>(std::clamp<std::int32_t>(size_, 1, kMaxSlots))));
@@ -25,6 +28,11 @@ void NumberPool::reset(std::int32_t totalPersonTimes)
 std::int32_t NumberPool::takeAt(std::int32_t position)
 {
     assert(position >= 1 && position <= std::min(size_, kMaxPosition));
+    if (!treeInUse_) {
+        if (takenList_.size() < kListLimit)
+            return takeFromList(position);
+        moveListIntoTree();
+    }
     const std::int32_t presentInFront = usedSlots_ - takenInFront_;
     std::int32_t slot = 0;
     if (position <= presentInFront) {
@@ -41,6 +49,32 @@ std::int32_t NumberPool::takeAt(std::int32_t position)
     return value;
 }
 
+std::int32_t NumberPool::takeFromList(std::int32_t position)
+{
+    // With taken slots t0 < t1 < ..., slot t_i has t_i - i free slots before it; the wanted slot
+    // follows exactly the taken slots whose free count is below `position`.
+    const std::int32_t freeBefore = position - 1;
+    const std::int32_t* taken = takenList_.data();
+    const auto count = static_cast<std::int32_t>(takenList_.size());
+    std::int32_t passed = 0;
+    for (std::int32_t i = 0; i < count; ++i)
+        passed += static_cast<std::int32_t>(taken[i] - i <= freeBefore);
+    const std::int32_t slot = freeBefore + passed;
+    takenList_.insert(takenList_.begin() + passed, slot);
+    usedSlots_ = std::max(usedSlots_, slot + 1);
+    --size_;
+    return valueOfSlot(slot);
+}
+
+void NumberPool::moveListIntoTree()
+{
+    treeInUse_ = true;
+    takenInFront_ = 0;
+    for (const std::int32_t slot : takenList_)
+        markTaken(slot);
+    takenList_.clear();
+}
+
 std::int32_t NumberPool::valueOfSlot(std::int32_t slot) const
 {
     return slot < explicitCount_ ? explicitValues_[static_cast<std::size_t>(slot)]
@@ -49,18 +83,17 @@ std::int32_t NumberPool::valueOfSlot(std::int32_t slot) const
 
 std::int32_t NumberPool::findPresentSlot(std::int32_t position) const
 {
-    // Binary lifting: the largest prefix of slots holding fewer than `position` present numbers.
+    // Binary lifting: the longest prefix of slots holding fewer than `position` present numbers.
+    // The answer lies below slotCapacity_, so the first step is half of it. Written without
+    // branches on the data: each step is a coin toss for the branch predictor.
     std::int32_t prefix = 0;
     std::int32_t takenInPrefix = 0;
-    for (std::int32_t step = slotCapacity_; step > 0; step >>= 1) {
+    for (std::int32_t step = slotCapacity_ >> 1; step > 0; step >>= 1) {
         const std::int32_t next = prefix + step;
-        if (next > slotCapacity_)
-            continue;
         const std::int32_t taken = takenInPrefix + takenTree_[static_cast<std::size_t>(next)];
-        if (next - taken < position) {
-            prefix = next;
-            takenInPrefix = taken;
-        }
+        const bool advance = next - taken < position;
+        prefix = advance ? next : prefix;
+        takenInPrefix = advance ? taken : takenInPrefix;
     }
     return prefix; // the 0-based slot right after that prefix
 }

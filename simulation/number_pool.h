@@ -9,9 +9,10 @@ namespace zorvane {
 //
 // A position never exceeds kMaxPosition, the most a single draw can produce, so only the front
 // of the pool is ever touched: the smallest kMaxPosition unsold numbers, behind which every number
-// up to N is still unsold. The front is held as slots with a Fenwick tree of taken slots, which
-// keeps each purchase at O(log kMaxPosition) and the memory bounded whatever N and M are.
-// Storage is kept between batches; reset() clears only what the last batch touched.
+// up to N is still unsold. The front is held as slots. While few are taken, the taken slots are a
+// short sorted list that a linear scan searches fastest; past kListLimit they move into a
+// Fenwick tree, which keeps each purchase at O(log kMaxPosition) and the memory bounded whatever
+// N and M are. Storage is kept between batches; reset() clears only what the last batch touched.
 class NumberPool {
 public:
     static constexpr std::int32_t kMaxPosition = 32768;
@@ -27,7 +28,10 @@ public:
 
 private:
     static constexpr std::int32_t kMaxSlots = 2 * kMaxPosition;
+    static constexpr std::size_t kListLimit = 256;
 
+    std::int32_t takeFromList(std::int32_t position);
+    void moveListIntoTree();
     std::int32_t valueOfSlot(std::int32_t slot) const;
     std::int32_t findPresentSlot(std::int32_t position) const;
     void markTaken(std::int32_t slot);
@@ -41,6 +45,8 @@ private:
     std::int32_t explicitCount_ = 0; // slots below this hold explicitValues_
     std::int32_t tailBase_ = 1;      // the value of slot explicitCount_; later slots count up from it
 
+    bool treeInUse_ = false;
+    std::vector<std::int32_t> takenList_; // ascending taken slots while the tree is not in use
     std::vector<std::int32_t> takenTree_; // Fenwick tree over slots, 1-based
     std::vector<std::uint8_t> taken_;
     std::vector<std::int32_t> explicitValues_;
