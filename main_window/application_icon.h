@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QIcon>
+
+namespace zorvane {
+
+QIcon applicationIcon();
+
+} // namespace zorvane

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "window_template.h"
+
+#include <QWidget>
+
+#include <string_view>
+#include <vector>
+
+namespace zorvane {
+
+// The program's only window. It owns its controls, reached by their template names, applies the
+// window-level keys (Tab, Shift+Tab, Esc, Enter) before the focused control sees them, and keeps
+// its outer size at the template's where the platform tells the frame.
+class MainWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit MainWindow(const WindowRecord& record);
+
+    // In creation order; the window takes ownership.
+    void addControl(std::string_view name, QWidget* control, bool tabStop, bool claimsEnter);
+
+    QWidget* control(std::string_view name) const;
+    template <typename Control>
+    Control* controlAs(std::string_view name) const
+    {
+        return qobject_cast<Control*>(control(name));
+    }
+    const std::vector<QWidget*>& focusOrder() const { return focusOrder_; }
+
+    // Centres the window on the primary screen, shows it in its normal state and activates it;
+    // the focus goes to the control that last had it, else to the first of the focus order.
+    void showCentred();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    struct NamedControl {
+        std::string_view name;
+        QWidget* widget;
+    };
+
+    bool applyWindowKey(QObject* watched, QKeyEvent* event);
+    void moveFocus(int step);
+    void fitOuterSize();
+
+    WindowRecord record_;
+    std::vector<NamedControl> controls_;
+    std::vector<QWidget*> focusOrder_;
+    std::vector<QWidget*> enterClaimers_;
+};
+
+} // namespace zorvane

@@ -1,0 +1,38 @@
+#include "main_window_session.h"
+
+#include "event_hold.h"
+#include "fatal_report.h"
+#include "fatal_report_text.h"
+#include "main_window_builder.h"
+
+#include <QCoreApplication>
+
+namespace zorvane {
+
+MainWindowSession::MainWindowSession(const WindowTemplate& windowTemplate, MillisecondClock clock)
+    : random_(std::move(clock))
+{
+    QCoreApplication::processEvents();
+    {
+        // Nothing that happens while building may reach a handler.
+        const EventHoldScope hold;
+        window_ = buildMainWindow(windowTemplate);
+        if (!window_)
+            reportFatalError(kWindowBuildFailedMessage);
+        view_ = std::make_unique<MainWindowView>(*window_);
+        simulator_ = std::make_unique<Simulator>(*view_, random_);
+        events_ = std::make_unique<WindowEvents>(*window_, *view_, *simulator_);
+        QCoreApplication::processEvents();
+    }
+    events_->raiseEvent(kMainWindowSource, WindowEvent::Created);
+    if (windowTemplate.window.visible)
+        window_->showCentred();
+}
+
+MainWindowSession::~MainWindowSession()
+{
+    // The controls' connections reach the event table, so they go first.
+    window_.reset();
+}
+
+} // namespace zorvane

@@ -1,0 +1,69 @@
+#include "main_window_view.h"
+
+#include "fatal_report.h"
+#include "fatal_report_text.h"
+#include "info_box.h"
+#include "multi_line_edit.h"
+#include "number_readers.h"
+#include "painted_label.h"
+#include "single_line_edit.h"
+
+namespace zorvane {
+namespace {
+
+template <typename Control>
+Control& requireControl(const MainWindow& window, std::string_view name)
+{
+    Control* control = window.controlAs<Control>(name);
+    if (!control)
+        reportFatalError(kWindowBuildFailedMessage);
+    return *control;
+}
+
+} // namespace
+
+MainWindowView::MainWindowView(MainWindow& window)
+    : window_(window),
+      log_(requireControl<MultiLineEdit>(window, "编辑框1")),
+      totalPersonTimesBox_(requireControl<SingleLineEdit>(window, "编辑框2")),
+      personTimesPerBatchBox_(requireControl<SingleLineEdit>(window, "编辑框3")),
+      spentLabel_(requireControl<PaintedLabel>(window, "标签3"))
+{
+}
+
+std::int32_t MainWindowView::readTotalPersonTimes()
+{
+    return totalPersonTimesFromText(totalPersonTimesBox_.text().toStdString());
+}
+
+std::int32_t MainWindowView::readPersonTimesPerBatch()
+{
+    return personTimesPerBatchFromText(personTimesPerBatchBox_.text().toStdString());
+}
+
+void MainWindowView::setTitle(const std::string& text)
+{
+    window_.setWindowTitle(QString::fromStdString(text));
+}
+
+void MainWindowView::setSpentText(const std::string& text)
+{
+    spentLabel_.setText(QString::fromStdString(text));
+}
+
+void MainWindowView::appendLog(const std::string& text)
+{
+    log_.appendAtEnd(QString::fromStdString(text));
+}
+
+void MainWindowView::clearLog()
+{
+    log_.clearText();
+}
+
+void MainWindowView::showInfo(const std::string& text)
+{
+    showInfoBox(QString::fromStdString(text));
+}
+
+} // namespace zorvane

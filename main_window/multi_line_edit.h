@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QPlainTextEdit>
+#include <QTextCursor>
+
+#include <optional>
+
+namespace zorvane {
+
+// The log: a multi-line edit box whose lines wrap, scrolled vertically only. Tab moves the
+// focus instead of inserting a tab; the caret and selection survive focus changes and the
+// selection is only hidden while the box lacks the focus.
+class MultiLineEdit : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    explicit MultiLineEdit(QWidget* parent = nullptr);
+
+    // Replaces the whole text and puts the caret before its first character.
+    void setInitialText(const QString& text);
+    // Adds the text at the very end, drops the caret and selection there and scrolls to it.
+    // A CR LF makes one line break. The append cannot be undone.
+    void appendAtEnd(const QString& text);
+    void clearText();
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    std::optional<QTextCursor> hiddenSelection_;
+};
+
+} // namespace zorvane

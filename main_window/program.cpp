@@ -1,0 +1,102 @@
+#include "program.h"
+
+#include "allocation_failure.h"
+#include "application_icon.h"
+#include "event_hold.h"
+#include "fatal_report.h"
+#include "fatal_report_text.h"
+#include "main_window_session.h"
+#include "window_template.h"
+
+#include <QApplication>
+
+#include <cfenv>
+#include <cstdio>
+#include <filesystem>
+#include <new>
+
+namespace zorvane {
+namespace {
+
+void enterExecutableDirectory()
+{
+    std::error_code error;
+    const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (!error)
+        std::filesystem::current_path(executable.parent_path(), error);
+}
+
+void setFloatingPointEnvironment()
+{
+    // Out-of-range conversions of N must yield a value, never trap.
+    std::fesetround(FE_TONEAREST);
+#if defined(__GLIBC__)
+    fedisableexcept(FE_ALL_EXCEPT);
+#endif
+    std::feclearexcept(FE_ALL_EXCEPT);
+}
+
+QtMessageHandler qtDefaultHandler = nullptr;
+
+void reportWindowSystemFailure(QtMsgType type, const QMessageLogContext& context,
+                               const QString& message)
+{
+    if (qtDefaultHandler)
+        qtDefaultHandler(type == QtFatalMsg ? QtCriticalMsg : type, context, message);
+    if (type == QtFatalMsg)
+        reportFatalError(kWindowBuildFailedMessage);
+}
+
+// While the toolkit connects to the window system and the window is built, a fatal toolkit
+// message means the window cannot be made.
+class WindowSystemFailureReport {
+public:
+    WindowSystemFailureReport() { qtDefaultHandler = qInstallMessageHandler(reportWindowSystemFailure); }
+    ~WindowSystemFailureReport() { qInstallMessageHandler(qtDefaultHandler); }
+    WindowSystemFailureReport(const WindowSystemFailureReport&) = delete;
+    WindowSystemFailureReport& operator=(const WindowSystemFailureReport&) = delete;
+};
+
+int runWholeProgram()
+{
+    enterExecutableDirectory();
+    const WindowTemplate& windowTemplate = mainWindowTemplate();
+    if (!templateProblems(windowTemplate).empty())
+        reportFatalError(kTemplateLoadFailedMessage);
+    setFloatingPointEnvironment();
+
+    // The program ignores its own arguments, so the toolkit sees none either.
+    static char programName[] = "zorvane";
+    static char* arguments[] = {programName, nullptr};
+    int argumentCount = 1;
+
+    std::unique_ptr<WindowSystemFailureReport> failureReport =
+        std::make_unique<WindowSystemFailureReport>();
+    QApplication application(argumentCount, arguments);
+    QApplication::setWindowIcon(applicationIcon());
+    MainWindowSession session(windowTemplate);
+    failureReport.reset();
+
+    const int exitCode = runEventLoop();
+    raiseEventHold();
+    return exitCode;
+}
+
+} // namespace
+
+int runEventLoop()
+{
+    return QApplication::exec();
+}
+
+int runProgram()
+{
+    try {
+        return runWholeProgram();
+    } catch (const std::bad_alloc&) {
+        // The toolkit's own containers throw rather than use operator new; the size is lost.
+        reportAllocationFailure(0);
+    }
+}
+
+} // namespace zorvane

@@ -1,0 +1,28 @@
+#include "window_keys.h"
+
+namespace zorvane {
+
+WindowKeyAction windowKeyAction(int key, Qt::KeyboardModifiers modifiers, bool focusClaimsEnter)
+{
+    const Qt::KeyboardModifiers held =
+        modifiers & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier | Qt::MetaModifier);
+    switch (key) {
+    case Qt::Key_Tab:
+        if (held == Qt::NoModifier)
+            return WindowKeyAction::FocusNext;
+        return held == Qt::ShiftModifier ? WindowKeyAction::FocusPrevious : WindowKeyAction::Swallow;
+    case Qt::Key_Backtab:
+        // Qt reports Shift+Tab as Backtab, with Shift still held.
+        return (held & ~Qt::ShiftModifier) == Qt::NoModifier ? WindowKeyAction::FocusPrevious
+                                                             : WindowKeyAction::Swallow;
+    case Qt::Key_Escape:
+        return held == Qt::NoModifier ? WindowKeyAction::Close : WindowKeyAction::PassOn;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return focusClaimsEnter ? WindowKeyAction::PassOn : WindowKeyAction::Swallow;
+    default:
+        return WindowKeyAction::PassOn;
+    }
+}
+
+} // namespace zorvane

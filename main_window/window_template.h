@@ -1,0 +1,84 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zorvane {
+
+// 0xRRGGBB, or the system face colour, which lies outside the RGB range.
+using TemplateColour = std::uint32_t;
+inline constexpr TemplateColour kSystemFaceColour = 0xFF000000;
+
+enum class ControlKind { EditBox, Label, PushButton };
+
+struct TemplateFont {
+    std::string_view face;
+    int pixelHeight = 0; // em height, without the internal leading
+    int weight = 400;
+    bool italic = false;
+    bool underline = false;
+    bool strikeOut = false;
+};
+
+struct ControlTemplate {
+    std::string_view name;
+    ControlKind kind = ControlKind::EditBox;
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    bool visible = true;
+    bool enabled = true;
+    bool tabStop = false;
+    std::string_view initialText;
+    // Empty: the default UI font.
+    std::optional<TemplateFont> font;
+    TemplateColour textColour = 0x000000;
+    TemplateColour backgroundColour = kSystemFaceColour;
+    bool multiLine = false;
+    bool verticalScrollBar = false;
+    bool wrapsLines = false;
+    bool integerInput = false;
+    bool sunkenBorder = false;
+};
+
+struct WindowRecord {
+    int outerWidth = 0;
+    int outerHeight = 0;
+    // Recorded with the window but unused: the window is centred instead.
+    int recordedLeft = 0;
+    int recordedTop = 0;
+    int minimumClientWidth = 0;
+    int minimumClientHeight = 0;
+    std::string_view caption;
+    bool resizable = false;
+    bool systemMenu = true;
+    bool minimiseButton = true;
+    bool maximiseButton = false;
+    bool ownTaskbarEntry = true;
+    bool alwaysOnTop = false;
+    bool visible = true;
+    bool enabled = true;
+    bool escapeCloses = true;
+    TemplateColour backgroundColour = kSystemFaceColour;
+};
+
+inline constexpr std::size_t kControlCount = 9;
+
+struct WindowTemplate {
+    WindowRecord window;
+    // In creation order.
+    std::array<ControlTemplate, kControlCount> controls;
+};
+
+const WindowTemplate& mainWindowTemplate();
+
+// Why a template cannot be built from (duplicate or empty names, overlapping controls, controls
+// outside the client area, no focusable control); empty when it can.
+std::vector<std::string> templateProblems(const WindowTemplate& windowTemplate);
+
+} // namespace zorvane
