@@ -12,15 +12,32 @@ thread_local std::uint32_t generatorState = RandomSource::kInitialState;
 // Shared by every thread; relaxed order is enough because the value itself is all that matters.
 std::atomic<std::uint32_t> reseedOffset{0};
 
-} // namespace
-
-std::uint32_t monotonicMilliseconds()
+inline std::uint32_t coarseMilliseconds()
 {
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC_COARSE, &now);
     const auto milliseconds = static_cast<std::uint64_t>(now.tv_sec) * 1000u
                               + static_cast<std::uint64_t>(now.tv_nsec) / 1'000'000u;
     return static_cast<std::uint32_t>(milliseconds);
+}
+
+// Returns the last seed; `offset` is advanced in place.
+template <typename Clock>
+std::uint32_t reseedRepeatedly(const Clock& clock, std::int64_t count, std::uint32_t& offset)
+{
+    std::uint32_t seed = 0;
+    for (std::int64_t i = 0; i < count; ++i) {
+        seed = clock() + offset;
+        offset += (seed & 0xFFu) + 100u;
+    }
+    return seed;
+}
+
+} // namespace
+
+std::uint32_t monotonicMilliseconds()
+{
+    return coarseMilliseconds();
 }
 
 RandomSource::RandomSource(MillisecondClock clock)
@@ -58,11 +75,12 @@ void RandomSource::advanceThroughPurchases(std::int64_t count, std::int64_t pool
     if (count <= 0)
         return;
     std::uint32_t offset = reseedOffset.load(std::memory_order_relaxed);
-    std::uint32_t seed = 0;
-    for (std::int64_t i = 0; i < count; ++i) {
-        seed = clock_() + offset;
-        offset += (seed & 0xFFu) + 100u;
-    }
+    // Billions of purchases may pass through here; calling the usual clock inline rather than
+    // through the std::function halves the time of each.
+    const auto* const clockFunction = clock_.target<std::uint32_t (*)()>();
+    const std::uint32_t seed = clockFunction != nullptr && *clockFunction == &monotonicMilliseconds
+                                   ? reseedRepeatedly(coarseMilliseconds, count, offset)
+                                   : reseedRepeatedly(clock_, count, offset);
     reseedOffset.store(offset, std::memory_order_relaxed);
     // Each reseed overwrites the state, so only the last purchase's draw survives; a draw from a
     // single number consumes no output.
