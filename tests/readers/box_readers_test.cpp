@@ -1,4 +1,5 @@
 #include "number_readers.h"
+#include "shown_text.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +7,6 @@
 #include <limits>
 #include <ostream>
 #include <string>
-#include <vector>
 
 namespace zorvane {
 namespace {
@@ -19,11 +19,7 @@ struct BoxReaderCase {
     std::int32_t personTimesPerBatch;
 };
 
-std::ostream& operator<<(std::ostream& out, const BoxReaderCase& c) {
-    const std::string shown = c.text.size() > 60 ? c.text.substr(0, 40) + "...(" + std::to_string(c.text.size()) + " bytes)"
-                                                 : c.text;
-    return out << '"' << shown << '"';
-}
+std::ostream& operator<<(std::ostream& out, const BoxReaderCase& c) { return out << shownText(c.text); }
 
 constexpr std::int32_t kInt32Min = std::numeric_limits<std::int32_t>::min();
 constexpr std::int32_t kThreeBillionWrapped = -1'294'967'296; // 3 * 10^9 - 2^32
@@ -107,39 +103,52 @@ std::string repeated(std::string_view piece, std::size_t times) {
     return text;
 }
 
-// Built at run time, so they are kept out of the table above to keep test names short.
-std::vector<BoxReaderCase> longTexts() {
-    constexpr std::size_t kTenMillion = 10'000'000;
-    return {
-        // 10^9999 is beyond any double; 10^k for k >= 32 is 0 modulo 2^32.
-        {"1" + std::string(9'999, '0'), 0, 0},
-        {"7088." + repeated("1234", 2'499), 7088, 7088},
-        // So close to 7089 that the nearest double is 7089 itself.
-        {"7088." + std::string(9'996, '9'), 7089, 7088},
-        {"0." + std::string(10'000, '0') + "7088e10004", 7088, 0},
-        {std::string(9'990, '0') + "7088e-3", 7, 7088},
-        // 2^53 + 1 lies halfway between two doubles and rounds to the even 2^53 (low 32 bits 0);
-        // a one far down tips it to 2^53 + 2.
-        {"9007199254740993", 0, 1},
-        {"9007199254740993." + std::string(5'000, '0') + "1", 2, 1},
-        {"9007199254740993" + std::string(5'000, '0') + "1e-5001", 2, 1},
-        {repeated("\u3000", kTenMillion) + "7088", 7088, 7088},
-        {repeated("７", kTenMillion / 10) + "e-999996", 7777, 1908874353},
-        {std::string(kTenMillion, '0') + "7088", 7088, 7088},
-        {"1" + std::string(kTenMillion, '0') + "e-9999990", kTenToTheTenWrapped, 0},
-        {std::string(kTenMillion, '9') + "e-9999996", 10'000, -1},
-    };
-}
+constexpr std::size_t kTenMillion = 10'000'000;
 
-class LongBoxTexts : public testing::TestWithParam<BoxReaderCase> {};
+// Each long text is made only by the test that reads it.
+struct LongTextCase {
+    const char* name;
+    std::string (*makeText)();
+    std::int32_t totalPersonTimes;
+    std::int32_t personTimesPerBatch;
+};
+
+std::ostream& operator<<(std::ostream& out, const LongTextCase& c) { return out << c.name; }
+
+class LongBoxTexts : public testing::TestWithParam<LongTextCase> {};
 
 TEST_P(LongBoxTexts, ReadTheTextAsTheBoxesDo) {
-    const BoxReaderCase& c = GetParam();
-    EXPECT_EQ(totalPersonTimesFromText(c.text), c.totalPersonTimes);
-    EXPECT_EQ(personTimesPerBatchFromText(c.text), c.personTimesPerBatch);
+    const std::string text = GetParam().makeText();
+    EXPECT_EQ(totalPersonTimesFromText(text), GetParam().totalPersonTimes) << shownText(text);
+    EXPECT_EQ(personTimesPerBatchFromText(text), GetParam().personTimesPerBatch) << shownText(text);
 }
 
-INSTANTIATE_TEST_SUITE_P(ManyDigits, LongBoxTexts, testing::ValuesIn(longTexts()));
+INSTANTIATE_TEST_SUITE_P(
+    ManyDigits, LongBoxTexts,
+    testing::Values(
+        // 10^9999 is beyond any double; 10^k for k >= 32 is 0 modulo 2^32.
+        LongTextCase{"OneAndManyZeros", [] { return "1" + std::string(9'999, '0'); }, 0, 0},
+        LongTextCase{"LongFraction", [] { return "7088." + repeated("1234", 2'499); }, 7088, 7088},
+        // So close to 7089 that the nearest double is 7089 itself.
+        LongTextCase{"FractionOfNines", [] { return "7088." + std::string(9'996, '9'); }, 7089, 7088},
+        LongTextCase{"ZerosAfterThePoint", [] { return "0." + std::string(10'000, '0') + "7088e10004"; }, 7088, 0},
+        LongTextCase{"LeadingZerosAndExponent", [] { return std::string(9'990, '0') + "7088e-3"; }, 7, 7088},
+        // 2^53 + 1 lies halfway between two doubles and rounds to the even 2^53 (low 32 bits 0);
+        // a one far down tips it to 2^53 + 2.
+        LongTextCase{"HalfwayTiesToEven", [] { return std::string("9007199254740993"); }, 0, 1},
+        LongTextCase{"HalfwayTippedByAFarFraction",
+                     [] { return "9007199254740993." + std::string(5'000, '0') + "1"; }, 2, 1},
+        LongTextCase{"HalfwayTippedByAFarDigit",
+                     [] { return "9007199254740993" + std::string(5'000, '0') + "1e-5001"; }, 2, 1},
+        LongTextCase{"TenMillionIdeographicSpaces", [] { return repeated("\u3000", kTenMillion) + "7088"; }, 7088,
+                     7088},
+        LongTextCase{"MillionFullWidthSevens", [] { return repeated("７", kTenMillion / 10) + "e-999996"; }, 7777,
+                     1908874353},
+        LongTextCase{"TenMillionLeadingZeros", [] { return std::string(kTenMillion, '0') + "7088"; }, 7088, 7088},
+        LongTextCase{"TenMillionZerosScaledDown",
+                     [] { return "1" + std::string(kTenMillion, '0') + "e-9999990"; }, kTenToTheTenWrapped, 0},
+        LongTextCase{"TenMillionNinesScaledDown", [] { return std::string(kTenMillion, '9') + "e-9999996"; },
+                     10'000, -1}));
 
 TEST(BoxReaders, ReadBackEveryIntegerTheProgramWrites) {
     const std::int32_t values[] = {0, 1, -1, 7088, -7088, 100, 2147483647, kInt32Min, kInt32Min + 1};

@@ -1,9 +1,11 @@
 #include "fatal_report_text.h"
+#include "shown_text.h"
 
 #include <gtest/gtest.h>
 
 #include <cstddef>
 #include <limits>
+#include <ostream>
 #include <string>
 
 namespace zorvane {
@@ -13,6 +15,8 @@ struct ReportCase {
     std::string message;
     std::string report;
 };
+
+std::ostream& operator<<(std::ostream& out, const ReportCase& c) { return out << shownText(c.message); }
 
 class FatalReportText : public testing::TestWithParam<ReportCase> {};
 
@@ -34,6 +38,8 @@ struct AllocationCase {
     std::size_t bytes;
     std::string message;
 };
+
+std::ostream& operator<<(std::ostream& out, const AllocationCase& c) { return out << c.bytes; }
 
 class AllocationFailureMessage : public testing::TestWithParam<AllocationCase> {};
 

@@ -1,9 +1,11 @@
 #include "number_readers.h"
+#include "shown_text.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdint>
+#include <iomanip>
 #include <limits>
 #include <ostream>
 #include <string>
@@ -23,7 +25,7 @@ struct NumberCase {
 };
 
 std::ostream& operator<<(std::ostream& out, const NumberCase& c) {
-    return out << '"' << (c.text.size() > 60 ? c.text.substr(0, 60) + "..." : c.text) << '"';
+    return out << shownText(c.text);
 }
 
 // Compares bit for bit, so a zero of the wrong sign or a value one unit off fails.
@@ -77,6 +79,10 @@ struct TruncationCase {
     std::int32_t expected;
 };
 
+std::ostream& operator<<(std::ostream& out, const TruncationCase& c) {
+    return out << std::setprecision(17) << c.value;
+}
+
 class TruncateToInt32 : public testing::TestWithParam<TruncationCase> {};
 
 TEST_P(TruncateToInt32, KeepsTheLow32BitsOfTheTruncated64BitValue) {
@@ -111,6 +117,8 @@ struct IntegerTextCase {
     std::int32_t value;
     std::string text;
 };
+
+std::ostream& operator<<(std::ostream& out, const IntegerTextCase& c) { return out << c.value; }
 
 class IntegerToText : public testing::TestWithParam<IntegerTextCase> {};
 
