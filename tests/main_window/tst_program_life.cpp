@@ -1,1 +1,306 @@
-int main() { return 1; }
+#include "about_text.h"
+#include "event_hold.h"
+#include "fatal_report.h"
+#include "fatal_report_text.h"
+#include "main_window_session.h"
+#include "program.h"
+#include "window_events.h"
+#include "window_template.h"
+#include "window_test_support.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QProcess>
+#include <QTest>
+#include <QTimer>
+
+#include <cstdio>
+#include <memory>
+
+using namespace zorvane;
+using namespace zorvane::testing;
+
+namespace {
+
+constexpr const char* kChildVariable = "ZORVANE_CHILD";
+constexpr std::size_t kHugeAllocation = std::size_t{1} << 46;
+
+QString escaped(QString text)
+{
+    return text.replace("\r", "\\r").replace("\n", "\\n");
+}
+
+void say(const QString& key, const QString& value)
+{
+    std::printf("%s=%s\n", qPrintable(key), escaped(value).toUtf8().constData());
+    std::fflush(stdout);
+}
+
+MainWindow* shownMainWindow()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* window = qobject_cast<MainWindow*>(widget); window && window->isVisible())
+            return window;
+    return nullptr;
+}
+
+// Remembers the caption the main window had when it was first shown.
+class FirstShowRecorder : public QObject {
+public:
+    QStringList captionsAtShow;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && qobject_cast<MainWindow*>(watched))
+            captionsAtShow << static_cast<QWidget*>(watched)->windowTitle();
+        return false;
+    }
+};
+
+// Child: the whole program through runProgram, closed from inside once it runs.
+FirstShowRecorder* childShowRecorder = nullptr;
+bool childClosesByEscape = true;
+
+void probeRunningProgram()
+{
+    MainWindow* window = shownMainWindow();
+    if (!window || !window->isActiveWindow()) {
+        QMetaObject::invokeMethod(qApp, probeRunningProgram, Qt::QueuedConnection);
+        return;
+    }
+    say("captionsAtShow", childShowRecorder->captionsAtShow.join('|'));
+    say("focus", QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : "");
+    say("caret", QString::number(logBox(*window)->textCursor().position()));
+    say("cwd", QDir::currentPath());
+    if (childClosesByEscape)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    else
+        window->close();
+}
+
+void armRunningProgramProbe()
+{
+    childShowRecorder = new FirstShowRecorder;
+    qApp->installEventFilter(childShowRecorder);
+    QMetaObject::invokeMethod(qApp, probeRunningProgram, Qt::QueuedConnection);
+}
+
+// Child: a fatal report over a running window. Describes the box, tries the window under it,
+// then presses OK; the report must then end the process.
+void probeFatalReport(MainWindow& window)
+{
+    auto* timer = new QTimer(qApp);
+    timer->setInterval(0);
+    QObject::connect(timer, &QTimer::timeout, [timer, &window] {
+        QMessageBox* box = nullptr;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* candidate = qobject_cast<QMessageBox*>(widget); candidate && candidate->isVisible())
+                box = candidate;
+        if (!box)
+            return;
+        timer->stop();
+        say("title", box->windowTitle());
+        say("text", box->text());
+        say("icon", box->icon() == QMessageBox::Critical ? "error" : "other");
+        say("buttons", QString::number(box->buttons().size()));
+        say("owned", box->parentWidget() ? "yes" : "no");
+        say("mainWindowEnabled", window.isEnabled() ? "yes" : "no");
+        window.setWindowTitle("untouched");
+        button(window, "按钮1")->click();
+        window.close(); // closing the window must not change the outcome
+        QCoreApplication::processEvents();
+        say("captionAfterClick", window.windowTitle());
+        box->buttons().first()->click();
+    });
+    timer->start();
+}
+
+int runChild(const QByteArray& scenario)
+{
+    if (scenario == "run-esc" || scenario == "run-close") {
+        childClosesByEscape = scenario == "run-esc";
+        qAddPreRoutine(armRunningProgramProbe);
+        return runProgram();
+    }
+    if (scenario == "fatal-before-window")
+        reportFatalError(kTemplateLoadFailedMessage);
+
+    static char name[] = "child";
+    static char* arguments[] = {name, nullptr};
+    int count = 1;
+    QApplication application(count, arguments);
+    MainWindowSession session(mainWindowTemplate());
+    numberBox(session.window(), "编辑框3")->setText("0"); // a batch that cannot win opens no box
+    probeFatalReport(session.window());
+    QTimer::singleShot(0, [&scenario] {
+        if (scenario == "fatal-message")
+            reportFatalError("分配 40000000 字节内存失败!");
+        if (scenario == "fatal-empty")
+            reportFatalError("");
+        if (scenario == "fatal-allocation") {
+            volatile std::size_t bytes = kHugeAllocation;
+            char* memory = new char[bytes];
+            std::printf("allocated %p\n", static_cast<void*>(memory));
+        }
+    });
+    QApplication::exec();
+    return 0; // the scenarios never get here
+}
+
+struct ChildResult {
+    int exitCode = -1;
+    QMap<QString, QString> said;
+    QString errors;
+};
+
+ChildResult runChildProcess(const QString& scenario)
+{
+    QProcess child;
+    child.setProgram(QCoreApplication::applicationFilePath());
+    // Arguments the program must ignore.
+    child.setArguments({"-style", "nonsense", "--reverse", "-platform", "nonexistent"});
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(kChildVariable, scenario);
+    child.setProcessEnvironment(environment);
+    child.setWorkingDirectory(QDir::rootPath());
+    child.start();
+    ChildResult result;
+    if (!child.waitForFinished(60000)) {
+        child.kill();
+        child.waitForFinished();
+        result.errors = "child did not finish";
+        return result;
+    }
+    result.exitCode = child.exitStatus() == QProcess::NormalExit ? child.exitCode() : -1000;
+    for (const QString& line : QString::fromUtf8(child.readAllStandardOutput()).split('\n')) {
+        const qsizetype equals = line.indexOf('=');
+        if (equals > 0)
+            result.said.insert(line.left(equals), line.mid(equals + 1));
+    }
+    result.errors = QString::fromUtf8(child.readAllStandardError());
+    return result;
+}
+
+} // namespace
+
+class ProgramLifeTest : public QObject {
+    Q_OBJECT
+private slots:
+    void startUpSetsTheCaptionBeforeTheFirstShow();
+    void eventHoldKeepsHandlersIdle();
+    void programEndsWithZeroWhenClosed_data();
+    void programEndsWithZeroWhenClosed();
+    void fatalReport_data();
+    void fatalReport();
+    void fatalReportWithoutWindowSystem();
+};
+
+void ProgramLifeTest::startUpSetsTheCaptionBeforeTheFirstShow()
+{
+    FirstShowRecorder recorder;
+    qApp->installEventFilter(&recorder);
+    MainWindowSession session(mainWindowTemplate());
+    qApp->removeEventFilter(&recorder);
+
+    QCOMPARE(recorder.captionsAtShow, QStringList({"Zorvane"}));
+    QVERIFY(QTest::qWaitForWindowActive(&session.window()));
+    QCOMPARE(QApplication::focusWidget(), logBox(session.window()));
+    QCOMPARE(logBox(session.window())->textCursor().position(), 0);
+    QCOMPARE(eventHold(), 0);
+}
+
+void ProgramLifeTest::eventHoldKeepsHandlersIdle()
+{
+    MainWindowSession session(mainWindowTemplate());
+    MainWindow& window = session.window();
+    numberBox(window, "编辑框3")->setText("0");
+
+    raiseEventHold();
+    window.setWindowTitle("held");
+    button(window, "按钮1")->click();
+    session.events().raiseEvent(kMainWindowSource, WindowEvent::Created);
+    QCOMPARE(window.windowTitle(), QString("held"));
+    QCOMPARE(logBox(window)->toPlainText(), qtext(kAboutText));
+    lowerEventHold();
+    lowerEventHold(); // never below 0
+    QCOMPARE(eventHold(), 0);
+
+    session.events().raiseEvent("标签3", WindowEvent::Clicked); // no entry: nothing runs
+    QCOMPARE(window.windowTitle(), QString("held"));
+    session.events().raiseEvent(kMainWindowSource, WindowEvent::Created);
+    QCOMPARE(window.windowTitle(), QString("Zorvane"));
+    button(window, "按钮1")->click();
+    QVERIFY(window.windowTitle().startsWith("Zorvane    本次中奖号："));
+}
+
+void ProgramLifeTest::programEndsWithZeroWhenClosed_data()
+{
+    QTest::addColumn<QString>("scenario");
+    QTest::newRow("Esc") << "run-esc";
+    QTest::newRow("close button") << "run-close";
+}
+
+void ProgramLifeTest::programEndsWithZeroWhenClosed()
+{
+    QFETCH(QString, scenario);
+    const ChildResult result = runChildProcess(scenario);
+    QVERIFY2(result.errors != "child did not finish", "the program did not end");
+    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(result.said.value("captionsAtShow"), QString("Zorvane"));
+    QCOMPARE(result.said.value("focus"), QString("编辑框1"));
+    QCOMPARE(result.said.value("caret"), QString("0"));
+    QCOMPARE(result.said.value("cwd"), QFileInfo(QCoreApplication::applicationFilePath()).absolutePath());
+}
+
+void ProgramLifeTest::fatalReport_data()
+{
+    QTest::addColumn<QString>("scenario");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("message") << "fatal-message"
+                             << "运行时出错!\r\n\r\n错误信息：分配 40000000 字节内存失败!\r\n";
+    QTest::newRow("empty message") << "fatal-empty" << "运行时出错!\r\n\r\n";
+    QTest::newRow("failing allocation")
+        << "fatal-allocation"
+        << "运行时出错!\r\n\r\n错误信息：分配 " + QString::number(quint64(kHugeAllocation))
+               + " 字节内存失败!\r\n";
+}
+
+void ProgramLifeTest::fatalReport()
+{
+    QFETCH(QString, scenario);
+    QFETCH(QString, text);
+    const ChildResult result = runChildProcess(scenario);
+    QVERIFY2(result.errors != "child did not finish", "the report never ended the process");
+    QCOMPARE(result.exitCode, 255);
+    QCOMPARE(result.said.value("title"), QString("错误"));
+    QCOMPARE(result.said.value("text"), escaped(text));
+    QCOMPARE(result.said.value("icon"), QString("error"));
+    QCOMPARE(result.said.value("buttons"), QString("1"));
+    QCOMPARE(result.said.value("owned"), QString("no"));
+    QCOMPARE(result.said.value("mainWindowEnabled"), QString("yes"));
+    QCOMPARE(result.said.value("captionAfterClick"), QString("untouched"));
+}
+
+void ProgramLifeTest::fatalReportWithoutWindowSystem()
+{
+    const ChildResult result = runChildProcess("fatal-before-window");
+    QCOMPARE(result.exitCode, 255);
+    QVERIFY(result.errors.contains("运行时出错!"));
+    QVERIFY(result.errors.contains("错误信息：载入窗口模板数据段出错!"));
+}
+
+int main(int argc, char** argv)
+{
+    const QByteArray scenario = qgetenv(kChildVariable);
+    if (!scenario.isEmpty())
+        return runChild(scenario);
+    QApplication application(argc, argv);
+    ProgramLifeTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_program_life.moc"
