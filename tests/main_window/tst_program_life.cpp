@@ -91,11 +91,11 @@ void armRunningProgramProbe()
 
 // Child: a fatal report over a running window. Describes the box, tries the window under it,
 // then presses OK; the report must then end the process.
-void probeFatalReport(MainWindow& window)
+void probeFatalReport(MainWindow& window, bool failAgainUnderTheBox)
 {
     auto* timer = new QTimer(qApp);
     timer->setInterval(0);
-    QObject::connect(timer, &QTimer::timeout, [timer, &window] {
+    QObject::connect(timer, &QTimer::timeout, [timer, &window, failAgainUnderTheBox] {
         QMessageBox* box = nullptr;
         for (QWidget* widget : QApplication::topLevelWidgets())
             if (auto* candidate = qobject_cast<QMessageBox*>(widget); candidate && candidate->isVisible())
@@ -104,6 +104,8 @@ void probeFatalReport(MainWindow& window)
             return;
         timer->stop();
         say("title", box->windowTitle());
+        if (failAgainUnderTheBox)
+            reportFatalError("second failure"); // must end the process at once
         say("text", box->text());
         say("icon", box->icon() == QMessageBox::Critical ? "error" : "other");
         say("buttons", QString::number(box->buttons().size()));
@@ -135,9 +137,9 @@ int runChild(const QByteArray& scenario)
     QApplication application(count, arguments);
     MainWindowSession session(mainWindowTemplate());
     numberBox(session.window(), "编辑框3")->setText("0"); // a batch that cannot win opens no box
-    probeFatalReport(session.window());
+    probeFatalReport(session.window(), scenario == "fatal-again");
     QTimer::singleShot(0, [&scenario] {
-        if (scenario == "fatal-message")
+        if (scenario == "fatal-message" || scenario == "fatal-again")
             reportFatalError("分配 40000000 字节内存失败!");
         if (scenario == "fatal-empty")
             reportFatalError("");
@@ -197,6 +199,7 @@ private slots:
     void fatalReport_data();
     void fatalReport();
     void fatalReportWithoutWindowSystem();
+    void failureUnderTheReportEndsAtOnce();
 };
 
 void ProgramLifeTest::startUpSetsTheCaptionBeforeTheFirstShow()
@@ -291,6 +294,15 @@ void ProgramLifeTest::fatalReportWithoutWindowSystem()
     QCOMPARE(result.exitCode, 255);
     QVERIFY(result.errors.contains("运行时出错!"));
     QVERIFY(result.errors.contains("错误信息：载入窗口模板数据段出错!"));
+}
+
+void ProgramLifeTest::failureUnderTheReportEndsAtOnce()
+{
+    const ChildResult result = runChildProcess("fatal-again");
+    QCOMPARE(result.exitCode, 255);
+    QCOMPARE(result.said.value("title"), QString("错误"));
+    QVERIFY(!result.said.contains("text")); // nothing ran after the second failure
+    QVERIFY(!result.errors.contains("second failure"));
 }
 
 int main(int argc, char** argv)
