@@ -76,6 +76,7 @@ void probeRunningProgram()
     say("focus", QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : "");
     say("caret", QString::number(logBox(*window)->textCursor().position()));
     say("cwd", QDir::currentPath());
+    say("icon", window->windowIcon().pixmap(32).isNull() ? "none" : "shown");
     if (childClosesByEscape)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     else
@@ -256,6 +257,7 @@ void ProgramLifeTest::programEndsWithZeroWhenClosed()
     QCOMPARE(result.said.value("captionsAtShow"), QString("Zorvane"));
     QCOMPARE(result.said.value("focus"), QString("编辑框1"));
     QCOMPARE(result.said.value("caret"), QString("0"));
+    QCOMPARE(result.said.value("icon"), QString("shown"));
     QCOMPARE(result.said.value("cwd"), QFileInfo(QCoreApplication::applicationFilePath()).absolutePath());
 }
 
