@@ -5,6 +5,7 @@
 #include <QFocusEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 
 #include <limits>
 
@@ -33,6 +34,17 @@ void SingleLineEdit::keyPressEvent(QKeyEvent* event)
                        event->nativeVirtualKey(), event->nativeModifiers(), kept,
                        event->isAutoRepeat(), static_cast<quint16>(event->count()));
     QLineEdit::keyPressEvent(&filtered);
+    event->accept();
+}
+
+void SingleLineEdit::mousePressEvent(QMouseEvent* event)
+{
+    // The caret spans the line's height, so it marks the band where a click places it.
+    const QRect line = cursorRect();
+    const int y = qRound(event->position().y());
+    if (y >= line.top() && y <= line.bottom())
+        return QLineEdit::mousePressEvent(event);
+    setFocus(Qt::MouseFocusReason);
     event->accept();
 }
 

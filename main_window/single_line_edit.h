@@ -8,7 +8,8 @@ namespace zorvane {
 
 // A single-line edit box that keeps its caret and selection when the focus leaves and comes back
 // (Qt's own drops the selection on leaving and selects everything when Tab brings the focus in);
-// the selection is only hidden while the box lacks the focus. With integer input on, typed
+// the selection is only hidden while the box lacks the focus. A click above or below the line
+// of text gives the box the focus but leaves the caret where it is. With integer input on, typed
 // characters other than "-" and the digits are dropped; pasted text goes in as it comes.
 class SingleLineEdit : public QLineEdit {
     Q_OBJECT
@@ -20,6 +21,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;

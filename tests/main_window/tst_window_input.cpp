@@ -52,6 +52,7 @@ private slots:
     void committedInputMethodTextIsFiltered_data();
     void committedInputMethodTextIsFiltered();
     void shortcutsAndPasteStillWork();
+    void clickBesideTheLineKeepsTheCaret();
     void readersThroughTheBoxes_data();
     void readersThroughTheBoxes();
 
@@ -310,6 +311,23 @@ void WindowInputTest::shortcutsAndPasteStillWork()
     QApplication::clipboard()->setText("abc");
     QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(box->text(), QString("abc088"));
+}
+
+void WindowInputTest::clickBesideTheLineKeepsTheCaret()
+{
+    SingleLineEdit* box = numberBox(session_->window(), "编辑框3");
+    const QRect line = box->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    QVERIFY2(line.top() > 0 && line.bottom() < box->height() - 1, "the box has no room beside its line");
+    const int x = box->width() - 4;
+
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(x, line.top() - 1));
+    QCOMPARE(focused(), box);
+    QCOMPARE(box->cursorPosition(), 0);
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(x, line.bottom() + 1));
+    QCOMPARE(box->cursorPosition(), 0);
+
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(x, line.center().y()));
+    QCOMPARE(box->cursorPosition(), box->text().size());
 }
 
 void WindowInputTest::readersThroughTheBoxes_data()
