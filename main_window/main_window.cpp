@@ -5,6 +5,7 @@
 
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QPushButton>
 #include <QScreen>
 #include <QWindow>
 
@@ -81,9 +82,10 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 
 bool MainWindow::applyWindowKey(QObject* watched, QKeyEvent* event)
 {
-    const bool claimsEnter =
-        std::find(enterClaimers_.begin(), enterClaimers_.end(), watched) != enterClaimers_.end();
-    switch (windowKeyAction(event->key(), event->modifiers(), claimsEnter)) {
+    const FocusedControl focused{
+        std::find(enterClaimers_.begin(), enterClaimers_.end(), watched) != enterClaimers_.end(),
+        qobject_cast<QPushButton*>(watched) != nullptr};
+    switch (windowKeyAction(event->key(), event->modifiers(), focused)) {
     case WindowKeyAction::PassOn:
         return false;
     case WindowKeyAction::FocusNext:

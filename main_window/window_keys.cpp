@@ -2,7 +2,7 @@
 
 namespace zorvane {
 
-WindowKeyAction windowKeyAction(int key, Qt::KeyboardModifiers modifiers, bool focusClaimsEnter)
+WindowKeyAction windowKeyAction(int key, Qt::KeyboardModifiers modifiers, FocusedControl focused)
 {
     const Qt::KeyboardModifiers held =
         modifiers & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier | Qt::MetaModifier);
@@ -19,7 +19,12 @@ WindowKeyAction windowKeyAction(int key, Qt::KeyboardModifiers modifiers, bool f
         return held == Qt::NoModifier ? WindowKeyAction::Close : WindowKeyAction::PassOn;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        return focusClaimsEnter ? WindowKeyAction::PassOn : WindowKeyAction::Swallow;
+        return focused.claimsEnter ? WindowKeyAction::PassOn : WindowKeyAction::Swallow;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        return focused.isPushButton ? WindowKeyAction::Swallow : WindowKeyAction::PassOn;
     default:
         return WindowKeyAction::PassOn;
     }

@@ -45,6 +45,8 @@ private slots:
     void enterOnlyBreaksLinesInTheLog_data();
     void enterOnlyBreaksLinesInTheLog();
     void spacePressesTheFocusedButton();
+    void arrowKeysLeaveTheFocusOnAButton_data();
+    void arrowKeysLeaveTheFocusOnAButton();
     void focusComesBackAfterReactivation();
 
     void typedCharactersAreFiltered_data();
@@ -227,6 +229,33 @@ void WindowInputTest::spacePressesTheFocusedButton()
     QTest::keyClick(about, Qt::Key_Space);
     QCOMPARE(watcher.seen().size(), std::size_t{1});
     QCOMPARE(watcher.seen().front().text, qtext(kAboutText));
+}
+
+void WindowInputTest::arrowKeysLeaveTheFocusOnAButton_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("left") << int(Qt::Key_Left);
+    QTest::newRow("right") << int(Qt::Key_Right);
+    QTest::newRow("up") << int(Qt::Key_Up);
+    QTest::newRow("down") << int(Qt::Key_Down);
+}
+
+void WindowInputTest::arrowKeysLeaveTheFocusOnAButton()
+{
+    QFETCH(int, key);
+    MainWindow& window = session_->window();
+    for (const char* name : {"按钮1", "按钮2", "按钮3"}) {
+        button(window, name)->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(focused(), static_cast<Qt::Key>(key));
+        QCOMPARE(focused(), button(window, name));
+    }
+    // In an edit box the arrows still move the caret.
+    SingleLineEdit* box = numberBox(window, "编辑框2");
+    box->setFocus(Qt::OtherFocusReason);
+    box->setCursorPosition(2);
+    QTest::keyClick(box, static_cast<Qt::Key>(key));
+    QCOMPARE(focused(), box);
+    QVERIFY(key == Qt::Key_Up || key == Qt::Key_Down || box->cursorPosition() != 2);
 }
 
 void WindowInputTest::focusComesBackAfterReactivation()
