@@ -1,6 +1,7 @@
 #include "multi_line_edit.h"
 
 #include <QFocusEvent>
+#include <QScrollBar>
 #include <QTextDocument>
 
 namespace zorvane {
@@ -44,10 +45,17 @@ void MultiLineEdit::clearText()
     clear();
 }
 
+void MultiLineEdit::setTextCursorInPlace(const QTextCursor& cursor)
+{
+    const int scrolledTo = verticalScrollBar()->value();
+    setTextCursor(cursor);
+    verticalScrollBar()->setValue(scrolledTo);
+}
+
 void MultiLineEdit::focusInEvent(QFocusEvent* event)
 {
     if (hiddenSelection_) {
-        setTextCursor(*hiddenSelection_);
+        setTextCursorInPlace(*hiddenSelection_);
         hiddenSelection_.reset();
     }
     QPlainTextEdit::focusInEvent(event);
@@ -60,7 +68,7 @@ void MultiLineEdit::focusOutEvent(QFocusEvent* event)
         hiddenSelection_ = textCursor();
         QTextCursor caret = textCursor();
         caret.clearSelection();
-        setTextCursor(caret);
+        setTextCursorInPlace(caret);
     }
     QPlainTextEdit::focusOutEvent(event);
 }

@@ -27,6 +27,9 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    // Hiding or showing the selection must leave the view where the user scrolled it.
+    void setTextCursorInPlace(const QTextCursor& cursor);
+
     std::optional<QTextCursor> hiddenSelection_;
 };
 

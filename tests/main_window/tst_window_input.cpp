@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QInputMethodEvent>
+#include <QScrollBar>
 #include <QTest>
 
 #include <memory>
@@ -38,6 +39,7 @@ private slots:
     void tabKeepsTheCaretInsteadOfSelectingAll();
     void selectionSurvivesLeavingAndIsHiddenMeanwhile_data();
     void selectionSurvivesLeavingAndIsHiddenMeanwhile();
+    void hidingTheLogSelectionKeepsTheView();
     void tabNeverInsertsATab_data();
     void tabNeverInsertsATab();
     void escapeClosesFromAnyControl_data();
@@ -149,6 +151,30 @@ void WindowInputTest::selectionSurvivesLeavingAndIsHiddenMeanwhile()
     const QString text = qobject_cast<SingleLineEdit*>(box) ? qobject_cast<SingleLineEdit*>(box)->text()
                                                             : logBox(window)->toPlainText();
     QVERIFY(text.startsWith(name == "编辑框2" ? QString("798") : qtext(kAboutText).left(1) + "9"));
+}
+
+void WindowInputTest::hidingTheLogSelectionKeepsTheView()
+{
+    MainWindow& window = session_->window();
+    MultiLineEdit* log = logBox(window);
+    for (int line = 0; line < 60; ++line)
+        log->appendAtEnd(QStringLiteral("\r\nline"));
+    QTextCursor cursor = log->textCursor();
+    cursor.setPosition(1);
+    cursor.setPosition(3, QTextCursor::KeepAnchor);
+    log->setTextCursor(cursor);
+    log->setFocus(Qt::OtherFocusReason);
+    QScrollBar* scrollBar = log->verticalScrollBar();
+    QVERIFY(scrollBar->maximum() > 0);
+
+    // The user scrolls away from the selection, leaves, scrolls again and clicks back in.
+    scrollBar->setValue(scrollBar->maximum() / 2);
+    numberBox(window, "编辑框2")->setFocus(Qt::MouseFocusReason);
+    QCOMPARE(scrollBar->value(), scrollBar->maximum() / 2);
+    scrollBar->setValue(scrollBar->maximum());
+    log->setFocus(Qt::MouseFocusReason);
+    QCOMPARE(scrollBar->value(), scrollBar->maximum());
+    QCOMPARE(log->textCursor().selectedText().size(), 2);
 }
 
 void WindowInputTest::tabNeverInsertsATab_data()
