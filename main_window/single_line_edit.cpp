@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 
 #include <limits>
+#include <utility>
 
 namespace zorvane {
 
@@ -37,14 +38,42 @@ void SingleLineEdit::keyPressEvent(QKeyEvent* event)
     event->accept();
 }
 
-void SingleLineEdit::mousePressEvent(QMouseEvent* event)
+bool SingleLineEdit::besideTheLine(const QMouseEvent* event) const
 {
     // The caret spans the line's height, so it marks the band where a click places it.
     const QRect line = cursorRect();
     const int y = qRound(event->position().y());
-    if (y >= line.top() && y <= line.bottom())
+    return y < line.top() || y > line.bottom();
+}
+
+void SingleLineEdit::mousePressEvent(QMouseEvent* event)
+{
+    pressBesideTheLine_ = besideTheLine(event);
+    if (!pressBesideTheLine_)
         return QLineEdit::mousePressEvent(event);
     setFocus(Qt::MouseFocusReason);
+    event->accept();
+}
+
+void SingleLineEdit::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    pressBesideTheLine_ = besideTheLine(event);
+    if (!pressBesideTheLine_)
+        return QLineEdit::mouseDoubleClickEvent(event);
+    event->accept();
+}
+
+void SingleLineEdit::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!pressBesideTheLine_)
+        return QLineEdit::mouseMoveEvent(event);
+    event->accept();
+}
+
+void SingleLineEdit::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (!std::exchange(pressBesideTheLine_, false))
+        return QLineEdit::mouseReleaseEvent(event);
     event->accept();
 }
 

@@ -22,6 +22,9 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
@@ -32,9 +35,12 @@ private:
         int cursor = 0;
     };
     Selection currentSelection() const;
+    bool besideTheLine(const QMouseEvent* event) const;
     void restore(const Selection& selection);
 
     bool integerInput_ = false;
+    // A press beside the line of text: the drag and release that follow it select nothing.
+    bool pressBesideTheLine_ = false;
     // Set while the focus is away and the selection is hidden.
     std::optional<Selection> hiddenSelection_;
 };

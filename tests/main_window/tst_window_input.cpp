@@ -381,6 +381,15 @@ void WindowInputTest::clickBesideTheLineKeepsTheCaret()
     QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(x, line.bottom() + 1));
     QCOMPARE(box->cursorPosition(), 0);
 
+    QTest::mouseDClick(box, Qt::LeftButton, {}, QPoint(x, line.top() - 1));
+    QVERIFY(!box->hasSelectedText());
+    QCOMPARE(box->cursorPosition(), 0);
+    QTest::mousePress(box, Qt::LeftButton, {}, QPoint(x, line.bottom() + 1));
+    QTest::mouseMove(box, QPoint(2, line.center().y()));
+    QTest::mouseRelease(box, Qt::LeftButton, {}, QPoint(2, line.center().y()));
+    QVERIFY(!box->hasSelectedText());
+    QCOMPARE(box->cursorPosition(), 0);
+
     QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(x, line.center().y()));
     QCOMPARE(box->cursorPosition(), box->text().size());
 }
