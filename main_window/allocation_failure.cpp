@@ -3,8 +3,14 @@
 #include "fatal_report.h"
 #include "fatal_report_text.h"
 
+#include <atomic>
+#include <cstdint>
 #include <cstdlib>
 #include <new>
+
+#if ZORVANE_REPLACES_HEAP
+#include <pthread.h>
+#endif
 
 namespace zorvane {
 
@@ -13,7 +19,90 @@ void reportAllocationFailure(std::size_t bytes)
     reportFatalError(allocationFailureMessage(bytes));
 }
 
+void reportAllocationFailureOfUnknownSize()
+{
+    reportFatalError("");
+}
+
+#if ZORVANE_REPLACES_HEAP
+namespace {
+
+// Both constant-initialised, so they are valid for the loader's and static initialisation's
+// requests, which come before the program starts and are never reported.
+std::atomic<bool> heapReportArmed{false};
+std::atomic<pthread_t> heapReportThread{};
+
+// Called with the size of a non-zero request that came back null. Returns when the failure is
+// not to be reported; the request then fails as usual.
+void heapRequestFailed(std::size_t bytes)
+{
+    if (!heapReportArmed.load(std::memory_order_acquire)
+        || !pthread_equal(pthread_self(), heapReportThread.load(std::memory_order_relaxed)))
+        return;
+    // The report allocates too; a failure in there ends the process at once (fatal_report.cpp).
+    reportAllocationFailure(bytes);
+}
+
+} // namespace
+
+void reportHeapFailuresFromThisThread()
+{
+    heapReportThread.store(pthread_self(), std::memory_order_relaxed);
+    heapReportArmed.store(true, std::memory_order_release);
+}
+
+#else
+void reportHeapFailuresFromThisThread() {}
+#endif
+
 } // namespace zorvane
+
+#if ZORVANE_REPLACES_HEAP
+// The toolkit's own buffers (texts, byte arrays, images) come from malloc and realloc, not from
+// operator new, so the C library's heap functions are replaced here. They keep glibc's heap and
+// only add the report; every other heap function of glibc (memalign, malloc_usable_size, ...)
+// works on the same heap and pairs with this free.
+extern "C" {
+void* __libc_malloc(std::size_t size);
+void* __libc_calloc(std::size_t count, std::size_t size);
+void* __libc_realloc(void* memory, std::size_t size);
+void __libc_free(void* memory);
+
+void* malloc(std::size_t size) noexcept
+{
+    void* memory = __libc_malloc(size);
+    if (!memory && size != 0)
+        zorvane::heapRequestFailed(size);
+    return memory;
+}
+
+void* calloc(std::size_t count, std::size_t size) noexcept
+{
+    void* memory = __libc_calloc(count, size);
+    if (!memory && count != 0 && size != 0) {
+        std::size_t bytes = 0;
+        if (__builtin_mul_overflow(count, size, &bytes))
+            bytes = SIZE_MAX;
+        zorvane::heapRequestFailed(bytes);
+    }
+    return memory;
+}
+
+void* realloc(void* memory, std::size_t size) noexcept
+{
+    // A size of 0 frees the block and returns null: no failure.
+    void* moved = __libc_realloc(memory, size);
+    if (!moved && size != 0)
+        zorvane::heapRequestFailed(size);
+    return moved;
+}
+
+void free(void* memory) noexcept
+{
+    __libc_free(memory);
+}
+} // extern "C"
+#endif
 
 namespace {
 

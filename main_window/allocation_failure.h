@@ -2,10 +2,42 @@
 
 #include <cstddef>
 
+// The heap functions of the C library are replaced (see allocation_failure.cpp) on glibc, except
+// in sanitizer builds, whose runtime brings its own heap.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__) || defined(__SANITIZE_HWADDRESS__)
+#define ZORVANE_HEAP_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) \
+    || __has_feature(memory_sanitizer) || __has_feature(hwaddress_sanitizer)
+#define ZORVANE_HEAP_SANITIZED 1
+#endif
+#endif
+
+#if defined(__GLIBC__) && !defined(ZORVANE_HEAP_SANITIZED)
+#define ZORVANE_REPLACES_HEAP 1
+#else
+#define ZORVANE_REPLACES_HEAP 0
+#endif
+
 namespace zorvane {
+
+inline constexpr bool kHeapFailuresReported = ZORVANE_REPLACES_HEAP;
 
 // Ends the program through the fatal report with the allocation message for the bytes asked.
 // The global operator new family of this program comes here instead of throwing.
 [[noreturn]] void reportAllocationFailure(std::size_t bytes);
+
+// For a std::bad_alloc that did not come from a failing heap request (a size that the toolkit
+// refused to ask for at all, an array length that overflowed): the number of bytes is not
+// known, and a made-up count would mislead, so the report carries no message and shows
+// "运行时出错!" alone.
+[[noreturn]] void reportAllocationFailureOfUnknownSize();
+
+// From here on, when kHeapFailuresReported, a malloc, calloc or realloc of a non-zero size that
+// fails on the calling thread (the user-interface thread) ends the program through
+// reportAllocationFailure with the bytes asked (calloc: the product, SIZE_MAX when that
+// overflows). Before this call, and on any other thread, a failing request returns null as the
+// C library's own does; so do requests of the dynamic loader and of static initialisation.
+void reportHeapFailuresFromThisThread();
 
 } // namespace zorvane

@@ -13,6 +13,7 @@
 #include <cfenv>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <new>
 
 namespace zorvane {
@@ -57,29 +58,54 @@ public:
     WindowSystemFailureReport& operator=(const WindowSystemFailureReport&) = delete;
 };
 
+// Every event of the user-interface thread passes through notify, so a std::bad_alloc thrown by
+// a handler or by the toolkit is reported here, while the window system still shows the box,
+// instead of unwinding through the event loop.
+class ProgramApplication : public QApplication {
+public:
+    using QApplication::QApplication;
+
+    bool notify(QObject* receiver, QEvent* event) override
+    {
+        try {
+            return QApplication::notify(receiver, event);
+        } catch (const std::bad_alloc&) {
+            reportAllocationFailureOfUnknownSize();
+        }
+    }
+};
+
 int runWholeProgram()
 {
+    reportHeapFailuresFromThisThread();
     enterExecutableDirectory();
-    const WindowTemplate& windowTemplate = mainWindowTemplate();
-    if (!templateProblems(windowTemplate).empty())
-        reportFatalError(kTemplateLoadFailedMessage);
-    setFloatingPointEnvironment();
 
     // The program ignores its own arguments, so the toolkit sees none either.
     static char programName[] = "zorvane";
     static char* arguments[] = {programName, nullptr};
     int argumentCount = 1;
 
+    // The toolkit comes up before the window description is checked, so that every report from
+    // here on is shown in its box.
     std::unique_ptr<WindowSystemFailureReport> failureReport =
         std::make_unique<WindowSystemFailureReport>();
-    QApplication application(argumentCount, arguments);
-    QApplication::setWindowIcon(applicationIcon());
-    MainWindowSession session(windowTemplate);
-    failureReport.reset();
+    ProgramApplication application(argumentCount, arguments);
+    try {
+        const WindowTemplate& windowTemplate = mainWindowTemplate();
+        if (!templateProblems(windowTemplate).empty())
+            reportFatalError(kTemplateLoadFailedMessage);
+        setFloatingPointEnvironment();
 
-    const int exitCode = runEventLoop();
-    raiseEventHold();
-    return exitCode;
+        QApplication::setWindowIcon(applicationIcon());
+        MainWindowSession session(windowTemplate);
+        failureReport.reset();
+
+        const int exitCode = runEventLoop();
+        raiseEventHold();
+        return exitCode;
+    } catch (const std::bad_alloc&) {
+        reportAllocationFailureOfUnknownSize();
+    }
 }
 
 } // namespace
@@ -94,8 +120,8 @@ int runProgram()
     try {
         return runWholeProgram();
     } catch (const std::bad_alloc&) {
-        // The toolkit's own containers throw rather than use operator new; the size is lost.
-        reportAllocationFailure(0);
+        // Before the toolkit is up, or while it is being set up: the report goes to stderr.
+        reportAllocationFailureOfUnknownSize();
     }
 }
 

@@ -2,10 +2,11 @@
 
 namespace zorvane {
 
-// The program's whole life: working directory, floating-point environment, the window built and
+// The program's whole life: failing heap requests reported from here on, working directory,
+// the toolkit, the window description checked, floating-point environment, the window built and
 // shown, the event loop, and the exit code of the loop (0 once the window is closed). The
-// arguments are ignored; no file or setting is read or written. A fatal error ends the process
-// instead of returning.
+// arguments are ignored; no file or setting is read or written. A fatal error, an allocation
+// that fails included, ends the process instead of returning.
 int runProgram();
 
 // Runs until the quit request and returns its code.

@@ -1,4 +1,5 @@
 #include "about_text.h"
+#include "allocation_failure.h"
 #include "event_hold.h"
 #include "fatal_report.h"
 #include "fatal_report_text.h"
@@ -10,15 +11,22 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QProcess>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <cstdio>
+#include <fstream>
 #include <memory>
+#include <new>
+
+#include <sys/resource.h>
+#include <unistd.h>
 
 using namespace zorvane;
 using namespace zorvane::testing;
@@ -27,6 +35,11 @@ namespace {
 
 constexpr const char* kChildVariable = "ZORVANE_CHILD";
 constexpr std::size_t kHugeAllocation = std::size_t{1} << 46;
+// A text of 2^29 characters: Qt asks malloc for its header, the characters and the terminating
+// null in one block.
+constexpr qsizetype kHugeTextLength = qsizetype{1} << 29;
+constexpr std::size_t kHugeTextBytes =
+    sizeof(QArrayData) + 2 * std::size_t(kHugeTextLength) + sizeof(char16_t);
 
 QString escaped(QString text)
 {
@@ -79,8 +92,8 @@ void probeRunningProgram()
     say("icon", window->windowIcon().pixmap(32).isNull() ? "none" : "shown");
     if (childClosesByEscape)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-    else
-        window->close();
+    else // the close button and Alt+F4: the window system's close request to the native window
+        QCoreApplication::postEvent(window->windowHandle(), new QCloseEvent);
 }
 
 void armRunningProgramProbe()
@@ -122,11 +135,55 @@ void probeFatalReport(MainWindow& window, bool failAgainUnderTheBox)
     timer->start();
 }
 
+// Leaves the process 256 MiB of address space beyond what it uses now, so that a request of
+// 1 GiB fails whatever the system's overcommit policy, and the report still has room.
+void limitAddressSpace()
+{
+    std::size_t pages = 0;
+    std::ifstream("/proc/self/statm") >> pages;
+    rlimit limit{};
+    getrlimit(RLIMIT_AS, &limit);
+    limit.rlim_cur = pages * std::size_t(sysconf(_SC_PAGESIZE)) + (std::size_t{256} << 20);
+    if (pages == 0 || setrlimit(RLIMIT_AS, &limit) != 0)
+        say("limit", "failed");
+}
+
+// Child: an allocation failure inside the running program, reported while its window is up.
+QByteArray childFailure;
+
+void failInRunningProgram()
+{
+    MainWindow* window = shownMainWindow();
+    if (!window || !window->isActiveWindow()) {
+        QMetaObject::invokeMethod(qApp, failInRunningProgram, Qt::QueuedConnection);
+        return;
+    }
+    numberBox(*window, "编辑框3")->setText("0"); // a batch that cannot win opens no box
+    probeFatalReport(*window, false);
+    if (childFailure == "fatal-text-allocation") {
+        limitAddressSpace();
+        const QString text(kHugeTextLength, Qt::Uninitialized);
+        say("allocated", QString::number(text.size()));
+    }
+    if (childFailure == "fatal-refused-allocation")
+        throw std::bad_alloc(); // as the toolkit throws for a size it will not ask for
+}
+
+void armFailureInRunningProgram()
+{
+    QMetaObject::invokeMethod(qApp, failInRunningProgram, Qt::QueuedConnection);
+}
+
 int runChild(const QByteArray& scenario)
 {
     if (scenario == "run-esc" || scenario == "run-close") {
         childClosesByEscape = scenario == "run-esc";
         qAddPreRoutine(armRunningProgramProbe);
+        return runProgram();
+    }
+    if (scenario == "fatal-text-allocation" || scenario == "fatal-refused-allocation") {
+        childFailure = scenario;
+        qAddPreRoutine(armFailureInRunningProgram);
         return runProgram();
     }
     if (scenario == "fatal-before-window")
@@ -272,12 +329,21 @@ void ProgramLifeTest::fatalReport_data()
         << "fatal-allocation"
         << "运行时出错!\r\n\r\n错误信息：分配 " + QString::number(quint64(kHugeAllocation))
                + " 字节内存失败!\r\n";
+    QTest::newRow("failing toolkit allocation")
+        << "fatal-text-allocation"
+        << "运行时出错!\r\n\r\n错误信息：分配 " + QString::number(quint64(kHugeTextBytes))
+               + " 字节内存失败!\r\n";
+    // The size is unknown there, so the report has no message.
+    QTest::newRow("allocation refused by the toolkit")
+        << "fatal-refused-allocation" << "运行时出错!\r\n\r\n";
 }
 
 void ProgramLifeTest::fatalReport()
 {
     QFETCH(QString, scenario);
     QFETCH(QString, text);
+    if (scenario == "fatal-text-allocation" && !kHeapFailuresReported)
+        QSKIP("this build keeps the sanitizer's heap, which does not report");
     const ChildResult result = runChildProcess(scenario);
     QVERIFY2(result.errors != "child did not finish", "the report never ended the process");
     QCOMPARE(result.exitCode, 255);
