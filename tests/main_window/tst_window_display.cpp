@@ -160,8 +160,8 @@ void WindowDisplayTest::autoRunShowsOnlyItsTotal()
     bool cursorRestoredWhileUp = false;
     const BoxWatcher watcher([&](QMessageBox&) {
         cursorRestoredWhileUp = QGuiApplication::overrideCursor() == nullptr;
-        // The box's own loop repaints the window.
-        QTest::qWaitFor([&] { return !recorder.painted.isEmpty(); }, 5000);
+        // The box's own loop repaints the window; what it painted is checked after the box.
+        static_cast<void>(QTest::qWaitFor([&] { return !recorder.painted.isEmpty(); }, 5000));
         paintedWhileUp = recorder.painted;
     });
     QTest::mouseClick(button(window(), "按钮2"), Qt::LeftButton);
