@@ -48,10 +48,13 @@ TEST_P(NumberPoolTest, TakesTheSameNumbersAsAVectorPool)
     const PoolCase c = GetParam();
     std::mt19937 random(static_cast<unsigned>(c.totalPersonTimes) ^ static_cast<unsigned>(c.takes));
     NumberPool pool;
-    // A pool that ran a different batch before must not remember it.
-    pool.reset(100000);
-    for (std::int32_t position : {5, 32768, 1, 40000 % 32768})
-        pool.takeAt(position);
+    // A pool must not remember earlier batches: one long enough to compact its front, and one
+    // that just passed into the tree with few slots taken.
+    for (const std::int32_t earlierTakes : {60000, 300}) {
+        pool.reset(100000);
+        for (std::int32_t i = 0; i < earlierTakes; ++i)
+            pool.takeAt(std::min(pool.size(), NumberPool::kMaxPosition - i % 7));
+    }
     pool.reset(c.totalPersonTimes);
     VectorPool expected(c.totalPersonTimes);
     ASSERT_EQ(pool.size(), expected.size());

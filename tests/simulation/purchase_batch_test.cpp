@@ -217,6 +217,56 @@ INSTANTIATE_TEST_SUITE_P(
                       DifferentialCase{1000000, {-5, 0, 1, 100}}, DifferentialCase{1000000, {70000}, 2},
                       DifferentialCase{2147483647, {-5, 0, 1, 100}}, DifferentialCase{2147483647, {70000}, 2}));
 
+TEST(PurchaseBatchReuseTest, OneBatchObjectMatchesTheReferenceBatchAfterBatch)
+{
+    struct Step {
+        std::int32_t total;
+        std::int32_t personTimes;
+    };
+    // Each step follows one that left the pool in another state: compacted, in the tree, short.
+    const Step steps[] = {{1000000, 70000}, {65539, 46629}, {7088, 100},   {2147483647, 40000},
+                          {300, 290},       {32769, 32769}, {70000, 300}, {5, 3},
+                          {100000, 257},    {100000, 100},  {0, 5}};
+    ScriptedClock script(9000, 5);
+    RecordingView fastView;
+    RandomSource fastRandom(script.clock());
+    PurchaseBatch reused(fastRandom, fastView);
+    for (const Step& step : steps) {
+        SCOPED_TRACE(::testing::Message() << "N " << step.total << " M " << step.personTimes);
+        const GeneratorSnapshot start{0x1234567u ^ static_cast<std::uint32_t>(step.total), 4242};
+
+        script.restart();
+        RandomSource::restore(start);
+        RecordingView referenceView;
+        SimulatorTallies referenceTallies;
+        std::vector<std::int32_t> expected;
+        testing::runReferenceBatch(step.total, step.personTimes, referenceTallies, fastRandom, referenceView,
+                                   expected, ReferencePool::Reachable);
+        const GeneratorSnapshot expectedGenerator = RandomSource::snapshot();
+
+        script.restart();
+        RandomSource::restore(start);
+        fastView.calls.clear();
+        SimulatorTallies tallies;
+        std::vector<std::int32_t> bought;
+        reused.run(step.total, step.personTimes, tallies, [&](std::int32_t n) { bought.push_back(n); });
+        EXPECT_EQ(bought, expected);
+        EXPECT_EQ(fastView.calls, referenceView.calls);
+        EXPECT_EQ(RandomSource::snapshot(), expectedGenerator);
+        EXPECT_EQ(tallies.wonFlag, referenceTallies.wonFlag);
+
+        // Unobserved, the batch may skip the pool, which leaves it in yet another state.
+        script.restart();
+        RandomSource::restore(start);
+        fastView.calls.clear();
+        SimulatorTallies unobservedTallies;
+        reused.run(step.total, step.personTimes, unobservedTallies);
+        EXPECT_EQ(fastView.calls, referenceView.calls);
+        EXPECT_EQ(RandomSource::snapshot(), expectedGenerator);
+    }
+    RandomSource::restore({});
+}
+
 TEST(PurchaseBatchRandomDifferentialTest, MatchesTheReferenceBatchOnRandomInputs)
 {
     std::mt19937 random(20261216);
