@@ -29,9 +29,4 @@ void BusyCursor::endEarly()
     }
 }
 
-bool BusyCursor::shown()
-{
-    return busyShown;
-}
-
 } // namespace zorvane

@@ -13,7 +13,6 @@ public:
 
     // Restores the normal pointer if a BusyCursor shows the busy one.
     static void endEarly();
-    static bool shown();
 };
 
 } // namespace zorvane
