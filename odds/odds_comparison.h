@@ -1,0 +1,27 @@
+#pragma once
+
+#include "fair_odds.h"
+#include "observed_runs.h"
+
+#include <optional>
+#include <vector>
+
+namespace zorvane {
+
+// One figure for the window's draws beside the same figure for a fair draw.
+struct ComparisonRow {
+    const char* key;   // for scripts: mean_batches, p90_yuan, ...
+    const char* label; // for people: 平均批数, 90%花费（元）, ...
+    std::optional<double> window; // absent when no run has finished
+    double fair;
+};
+
+struct OddsComparison {
+    std::vector<ComparisonRow> rows;
+    // The window's mean cost over the fair mean cost.
+    std::optional<double> meanCostRatio;
+};
+
+OddsComparison compareOdds(const ObservedRuns& runs, const FairOdds& fair, std::int32_t personTimesPerBatch);
+
+} // namespace zorvane

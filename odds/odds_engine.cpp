@@ -1,0 +1,73 @@
+#include "odds_engine.h"
+
+#include "run_sequence.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace zorvane {
+
+OddsEngine::OddsEngine(const OddsRequest& request)
+    : request_(request)
+{
+    if (const auto reason = refusalReason(request))
+        throw std::invalid_argument(*reason);
+    sequenceCount_ = (request.runs + kRunsPerSequence - 1) / kRunsPerSequence;
+    sequences_.resize(static_cast<std::size_t>(sequenceCount_));
+    const auto threads = static_cast<int>(std::clamp<std::int64_t>(request.threads, 1, sequenceCount_));
+    busyWorkers_ = threads;
+    for (int i = 0; i < threads; ++i)
+        workers_.emplace_back([this] { work(); });
+}
+
+OddsEngine::~OddsEngine()
+{
+    stop();
+    for (std::thread& worker : workers_)
+        if (worker.joinable())
+            worker.join();
+}
+
+void OddsEngine::work()
+{
+    for (std::int64_t sequence = nextSequence_++; sequence < sequenceCount_ && !stop_.load(std::memory_order_relaxed);
+         sequence = nextSequence_++) {
+        const std::int64_t firstRun = sequence * kRunsPerSequence;
+        const std::int64_t runs = std::min(kRunsPerSequence, request_.runs - firstRun);
+        const auto clockStart = request_.start + static_cast<std::uint32_t>(sequence) * kSequenceSpacing;
+        sequences_[static_cast<std::size_t>(sequence)] =
+            runSequence(request_.totalPersonTimes, request_.personTimesPerBatch, clockStart, runs, stop_,
+                        finishedRuns_);
+    }
+    busyWorkers_.fetch_sub(1, std::memory_order_release);
+}
+
+void OddsEngine::stop()
+{
+    stop_.store(true, std::memory_order_relaxed);
+}
+
+bool OddsEngine::finished() const
+{
+    return busyWorkers_.load(std::memory_order_acquire) == 0;
+}
+
+std::int64_t OddsEngine::finishedRuns() const
+{
+    return finishedRuns_.load(std::memory_order_relaxed);
+}
+
+OddsOutcome OddsEngine::wait()
+{
+    for (std::thread& worker : workers_)
+        if (worker.joinable())
+            worker.join();
+    OddsOutcome outcome;
+    outcome.batchesToWin.reserve(static_cast<std::size_t>(finishedRuns()));
+    for (const auto& sequence : sequences_)
+        outcome.batchesToWin.insert(outcome.batchesToWin.end(), sequence.begin(), sequence.end());
+    outcome.partial = static_cast<std::int64_t>(outcome.batchesToWin.size()) < request_.runs;
+    return outcome;
+}
+
+} // namespace zorvane

@@ -1,0 +1,16 @@
+#include "odds_request.h"
+
+#include "simulator.h"
+
+namespace zorvane {
+
+std::optional<std::string> refusalReason(const OddsRequest& request)
+{
+    if (request.totalPersonTimes < 1 || request.personTimesPerBatch < 1)
+        return std::string(kAutoBuyRefusedText);
+    if (request.runs < 1)
+        return std::string(kRunsRefusedText);
+    return std::nullopt;
+}
+
+} // namespace zorvane

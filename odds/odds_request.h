@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace zorvane {
+
+struct OddsRequest {
+    std::int32_t totalPersonTimes = 7088;
+    std::int32_t personTimesPerBatch = 100;
+    std::int64_t runs = 1000;
+    // The clock value, in milliseconds, at which the first run begins.
+    std::uint32_t start = 0;
+    // Worker threads; the results do not depend on it.
+    int threads = 1;
+};
+
+inline constexpr const char* kRunsRefusedText = "自动买的次数至少为1。";
+
+// Why the request cannot be run, or nothing when it can. N or M below 1 get the window's own
+// reason for refusing an automatic run.
+std::optional<std::string> refusalReason(const OddsRequest& request);
+
+} // namespace zorvane

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "random_source.h"
+
+#include <cstdint>
+
+namespace zorvane {
+
+// The clock a sequence of runs reads instead of the system's: it starts at `start` and moves on
+// by one millisecond every kReadsPerMillisecond reads, wrapping at 2^32 like the real one.
+class RunClock {
+public:
+    static constexpr std::uint64_t kReadsPerMillisecond = 50'000;
+
+    explicit RunClock(std::uint32_t start)
+        : start_(start)
+    {
+    }
+    RunClock(const RunClock&) = delete;
+    RunClock& operator=(const RunClock&) = delete;
+
+    std::uint32_t read() { return start_ + static_cast<std::uint32_t>(reads_++ / kReadsPerMillisecond); }
+
+    // Reads this clock; it must outlive every use of the result.
+    MillisecondClock reader()
+    {
+        return [this] { return read(); };
+    }
+
+private:
+    std::uint32_t start_;
+    std::uint64_t reads_ = 0;
+};
+
+} // namespace zorvane

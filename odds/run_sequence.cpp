@@ -1,0 +1,31 @@
+#include "run_sequence.h"
+
+#include "run_clock.h"
+#include "silent_view.h"
+#include "simulator.h"
+
+namespace zorvane {
+
+std::vector<std::int32_t> runSequence(std::int32_t totalPersonTimes, std::int32_t personTimesPerBatch,
+                                      std::uint32_t clockStart, std::int64_t runs, const std::atomic<bool>& stop,
+                                      std::atomic<std::int64_t>& finishedRuns)
+{
+    RunClock clock(clockStart);
+    RandomSource random(clock.reader());
+    RandomSource::restore({});
+    SilentView view(totalPersonTimes, personTimesPerBatch, stop);
+    Simulator simulator(view, random);
+    std::vector<std::int32_t> batchesToWin;
+    batchesToWin.reserve(static_cast<std::size_t>(runs));
+    for (std::int64_t run = 0; run < runs; ++run) {
+        simulator.autoBuy();
+        // A stopped run ended without a win; it is not counted.
+        if (stop.load(std::memory_order_relaxed))
+            break;
+        batchesToWin.push_back(simulator.tallies().batchCount);
+        finishedRuns.fetch_add(1, std::memory_order_relaxed);
+    }
+    return batchesToWin;
+}
+
+} // namespace zorvane

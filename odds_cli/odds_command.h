@@ -1,0 +1,17 @@
+#pragma once
+
+#include <atomic>
+#include <iosfwd>
+#include <span>
+#include <string_view>
+
+namespace zorvane {
+
+// The whole program behind its entry point: parses the arguments, runs the engine with a
+// progress line on `err` once a run lasts longer than a second, and prints the report on `out`.
+// Setting `interrupted` stops the runs; what was gathered is printed, marked as partial.
+// Returns the exit status: 0 done, 2 bad arguments, 130 interrupted.
+int runOddsCommand(std::span<const std::string_view> arguments, std::ostream& out, std::ostream& err,
+                   const std::atomic<bool>& interrupted);
+
+} // namespace zorvane
