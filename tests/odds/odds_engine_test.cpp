@@ -1,0 +1,105 @@
+#include "odds_engine.h"
+#include "recording_view.h"
+#include "run_clock.h"
+#include "simulator.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+namespace zorvane {
+namespace {
+
+// What pressing 自动买 `runs` times in a window whose clock is a RunClock from `start` shows:
+// the number of log lines of each run.
+std::vector<std::int32_t> pressAutoBuy(std::int32_t total, std::int32_t perBatch, std::uint32_t start,
+                                       std::int64_t runs)
+{
+    RunClock clock(start);
+    RandomSource random(clock.reader());
+    RandomSource::restore({});
+    testing::RecordingView view;
+    view.totalPersonTimes = total;
+    view.personTimesPerBatch = perBatch;
+    Simulator simulator(view, random);
+    std::vector<std::int32_t> logLines;
+    for (std::int64_t run = 0; run < runs; ++run) {
+        view.calls.clear();
+        simulator.autoBuy();
+        logLines.push_back(static_cast<std::int32_t>(view.callsOf("appendLog").size()));
+    }
+    return logLines;
+}
+
+std::vector<std::int32_t> runEngine(const OddsRequest& request)
+{
+    OddsEngine engine(request);
+    OddsOutcome outcome = engine.wait();
+    EXPECT_FALSE(outcome.partial);
+    EXPECT_EQ(engine.finishedRuns(), request.runs);
+    return outcome.batchesToWin;
+}
+
+TEST(OddsEngine, RunsAsRepeatedAutoBuyPressesOneSequenceAfterAnother)
+{
+    // 250 runs make three sequences, each from its own start a fixed spacing apart.
+    const OddsRequest request{7088, 100, 250, 123456, 1};
+    std::vector<std::int32_t> expected;
+    for (std::int64_t first = 0; first < request.runs; first += OddsEngine::kRunsPerSequence) {
+        const auto start = request.start + static_cast<std::uint32_t>(first / OddsEngine::kRunsPerSequence)
+                                               * OddsEngine::kSequenceSpacing;
+        const auto runs = std::min(OddsEngine::kRunsPerSequence, request.runs - first);
+        const auto pressed = pressAutoBuy(request.totalPersonTimes, request.personTimesPerBatch, start, runs);
+        expected.insert(expected.end(), pressed.begin(), pressed.end());
+    }
+    EXPECT_EQ(runEngine(request), expected);
+}
+
+TEST(OddsEngine, SameRequestSameOutcomeWhateverTheThreads)
+{
+    OddsRequest request{1000000, 100, 450, 42, 1};
+    const std::vector<std::int32_t> oneThread = runEngine(request);
+    for (const int threads : {2, 3, 8}) {
+        request.threads = threads;
+        EXPECT_EQ(runEngine(request), oneThread) << threads << " threads";
+    }
+    request.start = 43;
+    EXPECT_NE(runEngine(request), oneThread) << "another start";
+}
+
+TEST(OddsEngine, StopEndsEveryRunAndKeepsOnlyFinishedOnes)
+{
+    // Far more runs than could finish before the stop.
+    OddsEngine engine({1000000, 100, 100'000'000, 0, 2});
+    while (engine.finishedRuns() == 0)
+        std::this_thread::yield();
+    engine.stop();
+    const OddsOutcome outcome = engine.wait();
+    EXPECT_TRUE(engine.finished());
+    EXPECT_TRUE(outcome.partial);
+    EXPECT_GE(outcome.batchesToWin.size(), 1u);
+    EXPECT_EQ(static_cast<std::int64_t>(outcome.batchesToWin.size()), engine.finishedRuns());
+    for (const std::int32_t batches : outcome.batchesToWin)
+        EXPECT_GE(batches, 1);
+}
+
+TEST(OddsEngine, RefusesRequestsThatCannotRun)
+{
+    const struct {
+        OddsRequest request;
+        const char* reason;
+    } cases[] = {
+        {{0, 100, 10, 0, 1}, kAutoBuyRefusedText},
+        {{7088, 0, 10, 0, 1}, kAutoBuyRefusedText},
+        {{-5, -5, 10, 0, 1}, kAutoBuyRefusedText},
+        {{7088, 100, 0, 0, 1}, kRunsRefusedText},
+    };
+    for (const auto& [request, reason] : cases) {
+        EXPECT_EQ(refusalReason(request), std::string(reason));
+        EXPECT_THROW(OddsEngine{request}, std::invalid_argument);
+    }
+    EXPECT_EQ(refusalReason({1, 1, 1, 0, 1}), std::nullopt);
+}
+
+} // namespace
+} // namespace zorvane
