@@ -1,0 +1,21 @@
+#pragma once
+
+#include "odds_report.h"
+
+#include <QTableWidget>
+
+namespace zorvane {
+
+// The figures of the window's draws beside those of a fair draw, one statistic a row, and the
+// ratio of mean costs last.
+class FiguresTable : public QTableWidget {
+    Q_OBJECT
+
+public:
+    explicit FiguresTable(QWidget* parent = nullptr);
+
+    void showReport(const OddsReport& report);
+    void clearFigures();
+};
+
+} // namespace zorvane
