@@ -8,6 +8,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QLineSeries>
+#include <QPen>
 #include <QPixmap>
 #include <QVBoxLayout>
 #include <QValueAxis>
@@ -18,6 +19,9 @@ namespace zorvane {
 namespace {
 
 constexpr int kFairCurvePoints = 400;
+// One colour for each kind of draw in both charts.
+const QColor kWindowDrawsColour(0x1F, 0x77, 0xB4);
+const QColor kFairDrawColour(0xFF, 0x7F, 0x0E);
 
 QChartView* makeChartView(const char* title, QWidget* parent)
 {
@@ -54,6 +58,7 @@ QValueAxis* valueAxis(const char* title, double most, const char* format)
     axis->setTitleText(QString::fromUtf8(title));
     axis->setRange(0, most);
     axis->setLabelFormat(QString::fromLatin1(format));
+    axis->applyNiceNumbers();
     return axis;
 }
 
@@ -76,6 +81,7 @@ void fillWinChance(QChart* chart, const OddsReport& report)
         window->append(batches * perBatch, chance);
     }
     window->append(mostYuan, chance);
+    window->setPen(QPen(kWindowDrawsColour, 2));
 
     auto* fair = new QLineSeries;
     fair->setName(QString::fromUtf8(kFairDrawHeading));
@@ -83,15 +89,18 @@ void fillWinChance(QChart* chart, const OddsReport& report)
         const double yuan = mostYuan * i / kFairCurvePoints;
         fair->append(yuan, report.fair.chanceWonWithin(yuan / perBatch));
     }
+    fair->setPen(QPen(kFairDrawColour, 2));
     chart->addSeries(fair);
     chart->addSeries(window);
-    attachAxes(chart, valueAxis("花费（元）", mostYuan, "%.0f"), valueAxis("已中奖的机会", 1.0, "%.1f"));
+    attachAxes(chart, valueAxis("花费（元）", mostYuan, "%.0f"), valueAxis("已中奖的机会", 1.0, "%.2f"));
 }
 
 void fillHistogram(QChart* chart, const OddsReport& report)
 {
     auto* window = new QBarSet(QString::fromUtf8(kWindowDrawsHeading));
     auto* fair = new QBarSet(QString::fromUtf8(kFairDrawHeading));
+    window->setColor(kWindowDrawsColour);
+    fair->setColor(kFairDrawColour);
     QStringList ranges;
     double most = 1;
     for (const HistogramBin& bin : report.histogram) {
@@ -107,7 +116,11 @@ void fillHistogram(QChart* chart, const OddsReport& report)
     auto* rangeAxis = new QBarCategoryAxis;
     rangeAxis->append(ranges);
     rangeAxis->setTitleText(QString::fromUtf8("批数"));
-    attachAxes(chart, rangeAxis, valueAxis("次数", most * 1.05, "%.0f"));
+    // Ranges such as 1001-1500 fit under their bars only in a smaller face.
+    QFont labelsFont = rangeAxis->labelsFont();
+    labelsFont.setPointSizeF(labelsFont.pointSizeF() * 0.8);
+    rangeAxis->setLabelsFont(labelsFont);
+    attachAxes(chart, rangeAxis, valueAxis("次数", most, "%.0f"));
 }
 
 } // namespace

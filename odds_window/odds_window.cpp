@@ -132,6 +132,16 @@ void OddsWindow::startOrStop()
         start();
 }
 
+void OddsWindow::startWith(const OddsRequest& request)
+{
+    totalPersonTimes_->setValue(request.totalPersonTimes);
+    personTimesPerBatch_->setValue(request.personTimesPerBatch);
+    runs_->setValue(static_cast<int>(std::min<std::int64_t>(request.runs, kMostRuns)));
+    start_->setValue(static_cast<int>(std::min<std::uint32_t>(request.start, std::numeric_limits<int>::max())));
+    if (!running())
+        start();
+}
+
 void OddsWindow::start()
 {
     OddsRequest request;

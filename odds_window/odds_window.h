@@ -29,6 +29,9 @@ public:
     explicit OddsWindow(QWidget* parent = nullptr);
     ~OddsWindow() override;
 
+    // Shows the request in the boxes and starts it, as if typed in and started by hand.
+    void startWith(const OddsRequest& request);
+
     bool running() const { return engine_ != nullptr; }
     const std::optional<OddsReport>& report() const { return report_; }
 
