@@ -48,8 +48,9 @@ std::int64_t FairOdds::batchesForShare(Share share) const
     const double logMissShare = std::log1p(-static_cast<double>(share.numerator) / share.denominator);
     const double exact = logMissShare / logLoseChance_;
     const double nearest = std::round(exact);
-    // Shares that fall exactly on a batch (p = 1/2, q = 1/2) must not round up to the next one;
-    // the quotient carries a relative error of a few ulps, far below this tolerance.
+    // A share reached exactly after k batches must give k, yet the quotient may land a few ulps
+    // above it (p = 2/3, q = 1 - 3^-11 gives 11 + 4e-13); a true quotient that close to a whole
+    // number without being one would need p and q given to more digits than a double holds.
     const double batches = std::abs(exact - nearest) <= 1e-13 * nearest ? nearest : std::ceil(exact);
     return std::max<std::int64_t>(1, static_cast<std::int64_t>(batches));
 }

@@ -63,6 +63,25 @@ INSTANTIATE_TEST_SUITE_P(
         FairCase{7088, 7088, 1, 7088, 1, 1, 1, 1, 1, 1},
         FairCase{10, 1000, 1, 1000, 1, 1, 1, 1, 1, 1}));
 
+TEST(FairOddsShares, ShareExactlyReachedAfterKBatchesNeedsKBatches)
+{
+    // 1 - (2/3)^5 = 211/243 and 1 - (1/3)^11 = 177146/177147; the quotient of logarithms lands a
+    // few ulps above 5 and 11.
+    const struct {
+        FairOdds fair;
+        Share share;
+        std::int64_t batches;
+    } cases[] = {
+        {FairOdds(3, 1), {211, 243}, 5},
+        {FairOdds(3, 1), {212, 243}, 6},
+        {FairOdds(3, 2), {728, 729}, 6},
+        {FairOdds(3, 2), {177146, 177147}, 11},
+        {FairOdds(3, 2), {177146, 177148}, 11},
+    };
+    for (const auto& [fair, share, batches] : cases)
+        EXPECT_EQ(fair.batchesForShare(share), batches) << share.numerator << "/" << share.denominator;
+}
+
 TEST(FairOddsRefusal, NeedsAtLeastOneNumberAndOnePurchase)
 {
     EXPECT_THROW(FairOdds(0, 1), std::invalid_argument);
