@@ -8,7 +8,7 @@ std::optional<std::string> refusalReason(const OddsRequest& request)
 {
     if (request.totalPersonTimes < 1 || request.personTimesPerBatch < 1)
         return std::string(kAutoBuyRefusedText);
-    if (request.runs < 1)
+    if (request.runs < 1 || request.runs > kMostRuns)
         return std::string(kRunsRefusedText);
     return std::nullopt;
 }

@@ -16,7 +16,9 @@ struct OddsRequest {
     int threads = 1;
 };
 
-inline constexpr const char* kRunsRefusedText = "自动买的次数至少为1。";
+// Each finished run is kept (four bytes), so the count is bounded.
+inline constexpr std::int64_t kMostRuns = 10'000'000;
+inline constexpr const char* kRunsRefusedText = "自动买的次数应在 1 到 10000000 之间。";
 
 // Why the request cannot be run, or nothing when it can. N or M below 1 get the window's own
 // reason for refusing an automatic run.

@@ -33,7 +33,6 @@ struct NumberOption {
     void (*store)(CommandLine&, std::int64_t);
 };
 
-constexpr std::int64_t kMostRuns = 100'000'000;
 constexpr std::int64_t kMostThreads = 256;
 
 const std::array kNumberOptions{

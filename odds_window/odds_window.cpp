@@ -28,7 +28,6 @@ constexpr const char* kWindowTitle = "Zorvane 中奖概率";
 constexpr const char* kStartText = "开始";
 constexpr const char* kStopText = "停止";
 constexpr auto kProgressInterval = std::chrono::milliseconds(100);
-constexpr int kMostRuns = 10'000'000;
 
 struct NumberField {
     QSpinBox* OddsWindow::*box;
@@ -73,7 +72,7 @@ OddsWindow::OddsWindow(QWidget* parent)
     const std::array fields{
         NumberField{&OddsWindow::totalPersonTimes_, "totalPersonTimes", "商品所需总人次数", 1, most, 7088},
         NumberField{&OddsWindow::personTimesPerBatch_, "personTimesPerBatch", "一次买几人次", 1, most, 100},
-        NumberField{&OddsWindow::runs_, "runs", "自动买次数", 1, kMostRuns, 1000},
+        NumberField{&OddsWindow::runs_, "runs", "自动买次数", 1, static_cast<int>(kMostRuns), 1000},
         NumberField{&OddsWindow::start_, "start", "起始时钟（毫秒）", 0, most, 0},
     };
     auto* form = new QFormLayout;

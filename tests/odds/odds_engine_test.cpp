@@ -70,7 +70,7 @@ TEST(OddsEngine, SameRequestSameOutcomeWhateverTheThreads)
 TEST(OddsEngine, StopEndsEveryRunAndKeepsOnlyFinishedOnes)
 {
     // Far more runs than could finish before the stop.
-    OddsEngine engine({1000000, 100, 100'000'000, 0, 2});
+    OddsEngine engine({1000000, 100, kMostRuns, 0, 2});
     while (engine.finishedRuns() == 0)
         std::this_thread::yield();
     engine.stop();
@@ -93,6 +93,7 @@ TEST(OddsEngine, RefusesRequestsThatCannotRun)
         {{7088, 0, 10, 0, 1}, kAutoBuyRefusedText},
         {{-5, -5, 10, 0, 1}, kAutoBuyRefusedText},
         {{7088, 100, 0, 0, 1}, kRunsRefusedText},
+        {{7088, 100, kMostRuns + 1, 0, 1}, kRunsRefusedText},
     };
     for (const auto& [request, reason] : cases) {
         EXPECT_EQ(refusalReason(request), std::string(reason));
