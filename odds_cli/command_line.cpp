@@ -90,7 +90,7 @@ std::variant<CommandLine, std::string> parseCommandLine(std::span<const std::str
             constexpr std::int64_t highest = std::numeric_limits<std::int32_t>::max();
             const auto value = wholeNumber(argument, lowest, highest);
             if (!value)
-                return notAWholeNumber(positional.what, argument, lowest, highest);
+                return notAWholeNumber(positional.what, argument, 1, highest);
             positional.store(line, *value);
             continue;
         }
