@@ -12,7 +12,6 @@ std::vector<std::int32_t> runSequence(std::int32_t totalPersonTimes, std::int32_
 {
     RunClock clock(clockStart);
     RandomSource random(clock.reader());
-    RandomSource::restore({});
     SilentView view(totalPersonTimes, personTimesPerBatch, stop);
     Simulator simulator(view, random);
     std::vector<std::int32_t> batchesToWin;

@@ -17,7 +17,6 @@ std::vector<std::int32_t> pressAutoBuy(std::int32_t total, std::int32_t perBatch
 {
     RunClock clock(start);
     RandomSource random(clock.reader());
-    RandomSource::restore({});
     testing::RecordingView view;
     view.totalPersonTimes = total;
     view.personTimesPerBatch = perBatch;
