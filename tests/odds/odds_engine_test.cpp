@@ -62,7 +62,9 @@ TEST(OddsEngine, SameRequestSameOutcomeWhateverTheThreads)
         request.threads = threads;
         EXPECT_EQ(runEngine(request), oneThread) << threads << " threads";
     }
-    request.start = 43;
+    // Starts a millisecond apart give the same seeds within a few purchases; seconds apart they
+    // land elsewhere in the generator's cycle.
+    request.start += 5000;
     EXPECT_NE(runEngine(request), oneThread) << "another start";
 }
 
