@@ -1,4 +1,5 @@
 #include "odds_engine.h"
+#include "run_sequence.h"
 
 #include <benchmark/benchmark.h>
 
@@ -7,9 +8,33 @@
 namespace zorvane {
 namespace {
 
-// Whole automatic runs through the engine, with items counted as purchases, so that the time per
-// item sits beside BM_Batch's time per batch divided by M. The work is done on the engine's
-// threads, so only the wall time means anything here.
+std::int64_t purchasesOf(const std::vector<std::int32_t>& batchesToWin, std::int32_t personTimes)
+{
+    return std::accumulate(batchesToWin.begin(), batchesToWin.end(), std::int64_t{0}) * personTimes;
+}
+
+// One sequence of runs on the benchmark's own thread, as each of the engine's workers does it;
+// items are purchases, so the time per item sits beside BM_Batch's time per batch divided by M,
+// in CPU time, which other work on the machine does not inflate.
+void BM_RunSequence(benchmark::State& state)
+{
+    const auto total = static_cast<std::int32_t>(state.range(0));
+    const auto personTimes = static_cast<std::int32_t>(state.range(1));
+    const std::atomic<bool> stop{false};
+    std::atomic<std::int64_t> finished{0};
+    std::uint32_t start = 0;
+    std::int64_t purchases = 0;
+    for (auto _ : state) {
+        purchases += purchasesOf(runSequence(total, personTimes, start, 100, stop, finished), personTimes);
+        // The same start would repeat the same runs.
+        start += OddsEngine::kSequenceSpacing;
+    }
+    state.SetItemsProcessed(purchases);
+}
+BENCHMARK(BM_RunSequence)->ArgNames({"N", "M"})->Args({7088, 1})->Args({7088, 100})->Args({1000000, 100})->Unit(benchmark::kMillisecond);
+
+// The whole engine on one and two threads: the wall time gives the speed-up, the process's CPU
+// time what the threads cost together.
 void BM_OddsEngine(benchmark::State& state)
 {
     OddsRequest request;
@@ -20,12 +45,8 @@ void BM_OddsEngine(benchmark::State& state)
     std::int64_t purchases = 0;
     for (auto _ : state) {
         OddsEngine engine(request);
-        const OddsOutcome outcome = engine.wait();
-        const std::int64_t batches =
-            std::accumulate(outcome.batchesToWin.begin(), outcome.batchesToWin.end(), std::int64_t{0});
-        purchases += batches * request.personTimesPerBatch;
-        // Each iteration repeats the same runs; moving the start keeps the work from being identical.
-        ++request.start;
+        purchases += purchasesOf(engine.wait().batchesToWin, request.personTimesPerBatch);
+        request.start += 1000 * OddsEngine::kSequenceSpacing;
     }
     state.SetItemsProcessed(purchases);
 }
@@ -35,6 +56,7 @@ BENCHMARK(BM_OddsEngine)
     ->Args({7088, 100, 2})
     ->Args({1000000, 100, 1})
     ->Args({1000000, 100, 2})
+    ->MeasureProcessCPUTime()
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 
