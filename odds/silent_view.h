@@ -28,6 +28,7 @@ public:
     void appendLog(const std::string&) override {}
     void clearLog() override {}
     void showInfo(const std::string&) override {}
+    bool showsTexts() const override { return false; }
 
 private:
     std::int32_t totalPersonTimes_;

@@ -18,6 +18,10 @@ public:
     virtual void clearLog() = 0;
     // Returns once the user has dismissed the box.
     virtual void showInfo(const std::string& text) = 0;
+
+    // False for a view that shows nothing, so that a batch need not compose its caption, spent
+    // text and log line; the information box is still shown.
+    virtual bool showsTexts() const { return true; }
 };
 
 } // namespace zorvane

@@ -62,12 +62,16 @@ void PurchaseBatch::run(std::int32_t totalPersonTimes, std::int32_t personTimes,
     }
 
     const std::int32_t winningNumber = random_.drawInRange(1, totalPersonTimes);
-    view_.setTitle(winningNumberCaption(winningNumber));
+    const bool showsTexts = view_.showsTexts();
+    if (showsTexts)
+        view_.setTitle(winningNumberCaption(winningNumber));
 
     tallies.batchCount = wrappingAdd(tallies.batchCount, 1);
     tallies.totalSpent = wrappingAdd(tallies.totalSpent, personTimes);
-    view_.setSpentText(spentText(tallies.totalSpent));
-    view_.appendLog(batchLogLine(tallies.batchCount));
+    if (showsTexts) {
+        view_.setSpentText(spentText(tallies.totalSpent));
+        view_.appendLog(batchLogLine(tallies.batchCount));
+    }
 
     if (bought_.count() == 0)
         return;
