@@ -1,6 +1,6 @@
 #include "window_events.h"
 
-#include "about_text.h"
+#include "program_texts.h"
 #include "busy_cursor.h"
 #include "event_hold.h"
 

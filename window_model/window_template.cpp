@@ -1,6 +1,6 @@
 #include "window_template.h"
 
-#include "about_text.h"
+#include "program_texts.h"
 
 #include <set>
 

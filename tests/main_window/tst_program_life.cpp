@@ -1,4 +1,4 @@
-#include "about_text.h"
+#include "program_texts.h"
 #include "allocation_failure.h"
 #include "event_hold.h"
 #include "fatal_report.h"

@@ -1,4 +1,4 @@
-#include "about_text.h"
+#include "program_texts.h"
 #include "box_watcher.h"
 #include "busy_cursor.h"
 #include "info_box.h"

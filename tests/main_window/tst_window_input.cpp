@@ -1,4 +1,4 @@
-#include "about_text.h"
+#include "program_texts.h"
 #include "box_watcher.h"
 #include "main_window_session.h"
 #include "window_template.h"

@@ -1,4 +1,4 @@
-#include "about_text.h"
+#include "program_texts.h"
 #include "main_window_builder.h"
 #include "window_placement.h"
 #include "window_template.h"
