@@ -100,7 +100,7 @@ int runWholeProgram()
         MainWindowSession session(windowTemplate);
         failureReport.reset();
 
-        const int exitCode = runEventLoop();
+        const int exitCode = QApplication::exec();
         raiseEventHold();
         return exitCode;
     } catch (const std::bad_alloc&) {
@@ -109,11 +109,6 @@ int runWholeProgram()
 }
 
 } // namespace
-
-int runEventLoop()
-{
-    return QApplication::exec();
-}
 
 int runProgram()
 {

@@ -1,16 +1,19 @@
 #include "window_events.h"
 
-#include "program_texts.h"
-#include "busy_cursor.h"
 #include "event_hold.h"
-
-#include <QPushButton>
+#include "program_texts.h"
 
 #include <array>
 #include <string>
 
 namespace zorvane {
 namespace {
+
+struct EventBinding {
+    EventSource source;
+    WindowEvent event;
+    void (*handler)(EventContext&);
+};
 
 void onCreated(EventContext& context)
 {
@@ -25,7 +28,7 @@ void onBuyOnce(EventContext& context)
 void onAutoBuy(EventContext& context)
 {
     // The run holds the window until a batch wins; the win box ends the busy pointer early.
-    const BusyCursor busy;
+    const BusyPointerScope busy(context.busyPointer);
     context.simulator.autoBuy();
 }
 
@@ -36,38 +39,16 @@ void onAbout(EventContext& context)
 
 constexpr std::array kEventTable{
     EventBinding{kMainWindowSource, WindowEvent::Created, onCreated},
-    EventBinding{"按钮1", WindowEvent::Clicked, onBuyOnce},
-    EventBinding{"按钮2", WindowEvent::Clicked, onAutoBuy},
-    EventBinding{"按钮3", WindowEvent::Clicked, onAbout},
+    EventBinding{ControlRole::BuyOnceButton, WindowEvent::Clicked, onBuyOnce},
+    EventBinding{ControlRole::AutoBuyButton, WindowEvent::Clicked, onAutoBuy},
+    EventBinding{ControlRole::AboutButton, WindowEvent::Clicked, onAbout},
 };
 
 } // namespace
 
-std::span<const EventBinding> eventTable()
-{
-    return kEventTable;
-}
+WindowEvents::WindowEvents(EventContext context) : context_(context) {}
 
-WindowEvents::WindowEvents(MainWindow& window, BatchView& view, Simulator& simulator)
-    : context_{view, simulator}
-{
-    bindControls(window);
-}
-
-void WindowEvents::bindControls(MainWindow& window)
-{
-    for (const EventBinding& binding : kEventTable) {
-        if (binding.event != WindowEvent::Clicked)
-            continue;
-        if (auto* button = window.controlAs<QPushButton>(binding.source)) {
-            const std::string_view source = binding.source;
-            QObject::connect(button, &QPushButton::clicked, &window,
-                             [this, source] { raiseEvent(source, WindowEvent::Clicked); });
-        }
-    }
-}
-
-void WindowEvents::raiseEvent(std::string_view source, WindowEvent event)
+void WindowEvents::raiseEvent(EventSource source, WindowEvent event)
 {
     if (eventHold() > 0)
         return;

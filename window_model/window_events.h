@@ -1,45 +1,40 @@
 #pragma once
 
 #include "batch_view.h"
-#include "main_window.h"
+#include "busy_pointer.h"
+#include "control_role.h"
 #include "simulator.h"
 
-#include <span>
-#include <string_view>
+#include <optional>
 
 namespace zorvane {
 
 enum class WindowEvent { Created, Clicked };
 
-// The source name of the window's own events; controls go by their template names.
-inline constexpr std::string_view kMainWindowSource = "MainWindow";
+// A control, or the window itself for its own events.
+using EventSource = std::optional<ControlRole>;
+inline constexpr EventSource kMainWindowSource = std::nullopt;
 
+// What a handler may reach: the simulation and, through the front end, the screen.
 struct EventContext {
     BatchView& view;
     Simulator& simulator;
+    BusyPointer& busyPointer;
 };
 
-struct EventBinding {
-    std::string_view source;
-    WindowEvent event;
-    void (*handler)(EventContext&);
-};
-
-// Every (source, event) pair that has a handler; nothing else is delivered anywhere.
-std::span<const EventBinding> eventTable();
-
+// The event table: every (source, event) pair that has a handler; nothing else is delivered.
+// A front end passes each event of the window and its controls to raiseEvent, which finds the
+// handler; pairs without one are simply ignored.
 class WindowEvents {
 public:
-    WindowEvents(MainWindow& window, BatchView& view, Simulator& simulator);
+    explicit WindowEvents(EventContext context);
     WindowEvents(const WindowEvents&) = delete;
     WindowEvents& operator=(const WindowEvents&) = delete;
 
     // Runs the pair's handler at once, unless it has none or events are held.
-    void raiseEvent(std::string_view source, WindowEvent event);
+    void raiseEvent(EventSource source, WindowEvent event);
 
 private:
-    void bindControls(MainWindow& window);
-
     EventContext context_;
 };
 

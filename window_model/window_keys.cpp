@@ -2,32 +2,28 @@
 
 namespace zorvane {
 
-WindowKeyAction windowKeyAction(int key, Qt::KeyboardModifiers modifiers, FocusedControl focused)
+WindowKeyAction windowKeyAction(WindowKey key, KeyModifiers held, FocusedControl focused)
 {
-    const Qt::KeyboardModifiers held =
-        modifiers & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier | Qt::MetaModifier);
+    const bool noneHeld = !held.control && !held.shift && !held.alt && !held.meta;
     switch (key) {
-    case Qt::Key_Tab:
-        if (held == Qt::NoModifier)
+    case WindowKey::Tab:
+        if (noneHeld)
             return WindowKeyAction::FocusNext;
-        return held == Qt::ShiftModifier ? WindowKeyAction::FocusPrevious : WindowKeyAction::Swallow;
-    case Qt::Key_Backtab:
-        // Qt reports Shift+Tab as Backtab, with Shift still held.
-        return (held & ~Qt::ShiftModifier) == Qt::NoModifier ? WindowKeyAction::FocusPrevious
-                                                             : WindowKeyAction::Swallow;
-    case Qt::Key_Escape:
-        return held == Qt::NoModifier ? WindowKeyAction::Close : WindowKeyAction::PassOn;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
+        return held.shift && !held.control && !held.alt && !held.meta ? WindowKeyAction::FocusPrevious
+                                                                       : WindowKeyAction::Swallow;
+    case WindowKey::Escape:
+        return noneHeld ? WindowKeyAction::Close : WindowKeyAction::PassOn;
+    case WindowKey::Enter:
         return focused.claimsEnter ? WindowKeyAction::PassOn : WindowKeyAction::Swallow;
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-    case Qt::Key_Up:
-    case Qt::Key_Down:
+    case WindowKey::Left:
+    case WindowKey::Right:
+    case WindowKey::Up:
+    case WindowKey::Down:
         return focused.isPushButton ? WindowKeyAction::Swallow : WindowKeyAction::PassOn;
-    default:
-        return WindowKeyAction::PassOn;
+    case WindowKey::Other:
+        break;
     }
+    return WindowKeyAction::PassOn;
 }
 
 } // namespace zorvane

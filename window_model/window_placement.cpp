@@ -4,15 +4,15 @@
 
 namespace zorvane {
 
-QPoint centredFramePosition(QSize screen, QSize outer)
+PixelPoint centredFramePosition(PixelSize screen, PixelSize outer)
 {
-    return {(screen.width() - outer.width()) / 2, (screen.height() - outer.height()) / 2};
+    return {(screen.width - outer.width) / 2, (screen.height - outer.height) / 2};
 }
 
-QSize clientSizeWithin(QSize outer, QMargins frame, QSize minimumClient)
+PixelSize clientSizeWithin(PixelSize outer, FrameMargins frame, PixelSize minimumClient)
 {
-    return {std::max(outer.width() - frame.left() - frame.right(), minimumClient.width()),
-            std::max(outer.height() - frame.top() - frame.bottom(), minimumClient.height())};
+    return {std::max(outer.width - frame.left - frame.right, minimumClient.width),
+            std::max(outer.height - frame.top - frame.bottom, minimumClient.height)};
 }
 
 } // namespace zorvane

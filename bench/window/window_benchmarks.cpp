@@ -118,8 +118,8 @@ void timeAutomaticRun(benchmark::State& state, zorvane::BatchView* window)
 void automaticRunOnTheWindow(benchmark::State& state)
 {
     zorvane::MainWindowSession session(zorvane::mainWindowTemplate());
-    session.window().controlAs<QLineEdit>("编辑框2")->setText(QString::number(TimedView::kTotalPersonTimes));
-    session.window().controlAs<QLineEdit>("编辑框3")->setText(QString::number(TimedView::kPersonTimesPerBatch));
+    session.window().controlAs<QLineEdit>(ControlRole::TotalPersonTimesBox)->setText(QString::number(TimedView::kTotalPersonTimes));
+    session.window().controlAs<QLineEdit>(ControlRole::PersonTimesPerBatchBox)->setText(QString::number(TimedView::kPersonTimesPerBatch));
     timeAutomaticRun(state, &session.view());
 }
 

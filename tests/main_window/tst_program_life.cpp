@@ -126,7 +126,7 @@ void probeFatalReport(MainWindow& window, bool failAgainUnderTheBox)
         say("owned", box->parentWidget() ? "yes" : "no");
         say("mainWindowEnabled", window.isEnabled() ? "yes" : "no");
         window.setWindowTitle("untouched");
-        button(window, "按钮1")->click();
+        button(window, ControlRole::BuyOnceButton)->click();
         window.close(); // closing the window must not change the outcome
         QCoreApplication::processEvents();
         say("captionAfterClick", window.windowTitle());
@@ -158,7 +158,7 @@ void failInRunningProgram()
         QMetaObject::invokeMethod(qApp, failInRunningProgram, Qt::QueuedConnection);
         return;
     }
-    numberBox(*window, "编辑框3")->setText("0"); // a batch that cannot win opens no box
+    numberBox(*window, ControlRole::PersonTimesPerBatchBox)->setText("0"); // a batch that cannot win opens no box
     probeFatalReport(*window, false);
     if (childFailure == "fatal-text-allocation") {
         limitAddressSpace();
@@ -194,7 +194,7 @@ int runChild(const QByteArray& scenario)
     int count = 1;
     QApplication application(count, arguments);
     MainWindowSession session(mainWindowTemplate());
-    numberBox(session.window(), "编辑框3")->setText("0"); // a batch that cannot win opens no box
+    numberBox(session.window(), ControlRole::PersonTimesPerBatchBox)->setText("0"); // a batch that cannot win opens no box
     probeFatalReport(session.window(), scenario == "fatal-again");
     QTimer::singleShot(0, [&scenario] {
         if (scenario == "fatal-message" || scenario == "fatal-again")
@@ -278,11 +278,11 @@ void ProgramLifeTest::eventHoldKeepsHandlersIdle()
 {
     MainWindowSession session(mainWindowTemplate());
     MainWindow& window = session.window();
-    numberBox(window, "编辑框3")->setText("0");
+    numberBox(window, ControlRole::PersonTimesPerBatchBox)->setText("0");
 
     raiseEventHold();
     window.setWindowTitle("held");
-    button(window, "按钮1")->click();
+    button(window, ControlRole::BuyOnceButton)->click();
     session.events().raiseEvent(kMainWindowSource, WindowEvent::Created);
     QCOMPARE(window.windowTitle(), QString("held"));
     QCOMPARE(logBox(window)->toPlainText(), qtext(kAboutText));
@@ -290,11 +290,11 @@ void ProgramLifeTest::eventHoldKeepsHandlersIdle()
     lowerEventHold(); // never below 0
     QCOMPARE(eventHold(), 0);
 
-    session.events().raiseEvent("标签3", WindowEvent::Clicked); // no entry: nothing runs
+    session.events().raiseEvent(ControlRole::SpentLabel, WindowEvent::Clicked); // no entry: nothing runs
     QCOMPARE(window.windowTitle(), QString("held"));
     session.events().raiseEvent(kMainWindowSource, WindowEvent::Created);
     QCOMPARE(window.windowTitle(), QString("Zorvane"));
-    button(window, "按钮1")->click();
+    button(window, ControlRole::BuyOnceButton)->click();
     QVERIFY(window.windowTitle().startsWith("Zorvane    本次中奖号："));
 }
 
@@ -312,7 +312,7 @@ void ProgramLifeTest::programEndsWithZeroWhenClosed()
     QVERIFY2(result.errors != "child did not finish", "the program did not end");
     QCOMPARE(result.exitCode, 0);
     QCOMPARE(result.said.value("captionsAtShow"), QString("Zorvane"));
-    QCOMPARE(result.said.value("focus"), QString("编辑框1"));
+    QCOMPARE(result.said.value("focus"), qtext(templateName(ControlRole::Log)));
     QCOMPARE(result.said.value("caret"), QString("0"));
     QCOMPARE(result.said.value("icon"), QString("shown"));
     QCOMPARE(result.said.value("cwd"), QFileInfo(QCoreApplication::applicationFilePath()).absolutePath());
