@@ -188,6 +188,15 @@ int runChild(const QByteArray& scenario)
     }
     if (scenario == "fatal-before-window")
         reportFatalError(kTemplateLoadFailedMessage);
+    if (scenario == "nothrow-allocation") {
+        reportHeapFailuresFromThisThread();
+        volatile std::size_t bytes = kHugeAllocation;
+        char* plain = new (std::nothrow) char[bytes];
+        auto* aligned = new (std::align_val_t{64}, std::nothrow) char[bytes];
+        say("plain", plain ? "memory" : "null");
+        say("aligned", aligned ? "memory" : "null");
+        return 0;
+    }
 
     static char name[] = "child";
     static char* arguments[] = {name, nullptr};
@@ -258,6 +267,7 @@ private slots:
     void fatalReport();
     void fatalReportWithoutWindowSystem();
     void failureUnderTheReportEndsAtOnce();
+    void nothrowAllocationFailsWithNull();
 };
 
 void ProgramLifeTest::startUpSetsTheCaptionBeforeTheFirstShow()
@@ -371,6 +381,15 @@ void ProgramLifeTest::failureUnderTheReportEndsAtOnce()
     QCOMPARE(result.said.value("title"), QString("错误"));
     QVERIFY(!result.said.contains("text")); // nothing ran after the second failure
     QVERIFY(!result.errors.contains("second failure"));
+}
+
+void ProgramLifeTest::nothrowAllocationFailsWithNull()
+{
+    const ChildResult result = runChildProcess("nothrow-allocation");
+    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(result.said.value("plain"), QString("null"));
+    QCOMPARE(result.said.value("aligned"), QString("null"));
+    QVERIFY(!result.errors.contains("运行时出错!"));
 }
 
 int main(int argc, char** argv)
