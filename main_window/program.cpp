@@ -97,6 +97,8 @@ int runWholeProgram()
         setFloatingPointEnvironment();
 
         QApplication::setWindowIcon(applicationIcon());
+        // Ties the window to its desktop entry, for its icon and menu entry on X11 and Wayland.
+        QGuiApplication::setDesktopFileName(QStringLiteral(ZORVANE_APPLICATION_ID));
         MainWindowSession session(windowTemplate);
         failureReport.reset();
 

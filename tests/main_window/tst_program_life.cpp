@@ -90,6 +90,7 @@ void probeRunningProgram()
     say("caret", QString::number(logBox(*window)->textCursor().position()));
     say("cwd", QDir::currentPath());
     say("icon", window->windowIcon().pixmap(32).isNull() ? "none" : "shown");
+    say("desktopFileName", QGuiApplication::desktopFileName());
     if (childClosesByEscape)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     else // the close button and Alt+F4: the window system's close request to the native window
@@ -325,6 +326,7 @@ void ProgramLifeTest::programEndsWithZeroWhenClosed()
     QCOMPARE(result.said.value("focus"), qtext(templateName(ControlRole::Log)));
     QCOMPARE(result.said.value("caret"), QString("0"));
     QCOMPARE(result.said.value("icon"), QString("shown"));
+    QCOMPARE(result.said.value("desktopFileName"), QString(ZORVANE_APPLICATION_ID));
     QCOMPARE(result.said.value("cwd"), QFileInfo(QCoreApplication::applicationFilePath()).absolutePath());
 }
 
