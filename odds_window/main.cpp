@@ -11,6 +11,8 @@
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
+    // Ties the window to its desktop entry.
+    QGuiApplication::setDesktopFileName(QStringLiteral(ZORVANE_APPLICATION_ID));
     zorvane::OddsWindow window;
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
     if (!arguments.empty()) {

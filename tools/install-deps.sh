@@ -9,6 +9,7 @@ packages=(
   qt6-base-dev libqt6svg6 libgl-dev qt6-charts-dev
   fonts-wqy-microhei fonts-arphic-uming
   xvfb xauth
+  desktop-file-utils appstream
   "$@"
 )
 
