@@ -107,7 +107,8 @@ void fillHistogram(QChart* chart, const OddsReport& report)
         window->append(static_cast<double>(bin.runs));
         fair->append(bin.fairRuns);
         most = std::max({most, static_cast<double>(bin.runs), bin.fairRuns});
-        ranges.append(QStringLiteral("%1-%2").arg(bin.firstBatch).arg(bin.lastBatch));
+        // Only the first batch of each bin: a dozen ranges such as 1001-1200 would not fit.
+        ranges.append(QString::number(bin.firstBatch));
     }
     auto* series = new QBarSeries;
     series->append(window);
@@ -115,11 +116,7 @@ void fillHistogram(QChart* chart, const OddsReport& report)
     chart->addSeries(series);
     auto* rangeAxis = new QBarCategoryAxis;
     rangeAxis->append(ranges);
-    rangeAxis->setTitleText(QString::fromUtf8("批数"));
-    // Ranges such as 1001-1500 fit under their bars only in a smaller face.
-    QFont labelsFont = rangeAxis->labelsFont();
-    labelsFont.setPointSizeF(labelsFont.pointSizeF() * 0.8);
-    rangeAxis->setLabelsFont(labelsFont);
+    rangeAxis->setTitleText(QString::fromUtf8("批数（每组的第一批）"));
     attachAxes(chart, rangeAxis, valueAxis("次数", most, "%.0f"));
 }
 
