@@ -92,7 +92,6 @@ void timeAutomaticRun(benchmark::State& state, zorvane::BatchView* window)
     for (auto _ : state) {
         TimedView view(window, batchLimit);
         // A clock that ticks once per reading makes the run repeatable.
-        zorvane::RandomSource::restore(zorvane::GeneratorSnapshot{});
         std::uint32_t tick = static_cast<std::uint32_t>(state.range(1));
         // A batch takes some 25 microseconds, so a real millisecond clock moves every 40 readings.
         zorvane::RandomSource random([&tick] { return tick++ / 40; });

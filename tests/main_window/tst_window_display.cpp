@@ -71,7 +71,6 @@ private:
 
 void WindowDisplayTest::init()
 {
-    RandomSource::restore(GeneratorSnapshot{});
     session_ = std::make_unique<MainWindowSession>(mainWindowTemplate());
     QVERIFY(QTest::qWaitForWindowExposed(&window()));
 }
