@@ -1,7 +1,5 @@
 # cmake -DFOLDERS="a;b" -P CheckPlatformFreeSources.cmake
 # Lists every include of a Qt or Windows header under the folders and fails if there is one.
-# A platform seam, a file named after its platform (monotonic_clock_win32.cpp), may include that
-# platform's headers; the build compiles it only for that platform.
 
 set(qt_header "[<\"](Q[A-Za-z]|Qt[A-Za-z]*/|q[a-z]+\\.h)")
 set(windows_header
@@ -13,15 +11,8 @@ foreach(folder IN LISTS FOLDERS)
   file(GLOB_RECURSE sources "${folder}/*.h" "${folder}/*.hpp" "${folder}/*.cpp" "${folder}/*.cc")
   foreach(source IN LISTS sources)
     file(STRINGS "${source}" lines REGEX "${include_line}")
-    get_filename_component(source_name "${source}" NAME_WE)
-    set(windows_seam FALSE)
-    if(source_name MATCHES "_win32$")
-      set(windows_seam TRUE)
-    endif()
     foreach(line IN LISTS lines)
-      if(line MATCHES "${include_line}${qt_header}")
-        list(APPEND found "${source}: ${line}")
-      elseif(NOT windows_seam AND line MATCHES "${include_line}${windows_header}")
+      if(line MATCHES "${include_line}${qt_header}" OR line MATCHES "${include_line}${windows_header}")
         list(APPEND found "${source}: ${line}")
       endif()
     endforeach()
