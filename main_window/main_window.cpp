@@ -80,12 +80,20 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
+FocusedControl MainWindow::describe(const QObject* target) const
+{
+    return {std::find(enterClaimers_.begin(), enterClaimers_.end(), target) != enterClaimers_.end(),
+            qobject_cast<const QPushButton*>(target) != nullptr};
+}
+
+bool MainWindow::asksToClose(const QObject* target, const QKeyEvent& event) const
+{
+    return windowKeyAction(event.key(), event.modifiers(), describe(target)) == WindowKeyAction::Close;
+}
+
 bool MainWindow::applyWindowKey(QObject* watched, QKeyEvent* event)
 {
-    const FocusedControl focused{
-        std::find(enterClaimers_.begin(), enterClaimers_.end(), watched) != enterClaimers_.end(),
-        qobject_cast<QPushButton*>(watched) != nullptr};
-    switch (windowKeyAction(event->key(), event->modifiers(), focused)) {
+    switch (windowKeyAction(event->key(), event->modifiers(), describe(watched))) {
     case WindowKeyAction::PassOn:
         return false;
     case WindowKeyAction::FocusNext:
