@@ -106,7 +106,7 @@ void armRunningProgramProbe()
 }
 
 // Child: an automatic run on a running window, with input queued by the window system while
-// the run holds the window: a click on 按钮1, the key 9 for 编辑框2 and a close request (the
+// the run holds the window: a click on 按钮3, the key 9 for 编辑框2 and a close request (the
 // close button's or Esc). The run goes to its win box; once that is dismissed the window must
 // close, and nothing else may have reached a control.
 bool childClosesDuringRunByEscape = false;
@@ -138,7 +138,9 @@ void closeDuringAutomaticRun()
     numberBox(*window, "编辑框2")->setText("40");
     numberBox(*window, "编辑框3")->setText("1");
     numberBox(*window, "编辑框2")->setFocus(Qt::OtherFocusReason);
-    auto* boxes = new BoxWatcher;
+    // The window system hands its queued input over as soon as the box's loop runs, before the
+    // user can dismiss the box.
+    auto* boxes = new BoxWatcher([](QMessageBox&) { QWindowSystemInterface::flushWindowSystemEvents(); });
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, [window, boxes] {
         QStringList texts;
         for (const SeenBox& box : boxes->seen())
@@ -150,7 +152,7 @@ void closeDuringAutomaticRun()
     });
 
     QWindow* native = window->windowHandle();
-    queueMouseClick(native, button(*window, "按钮1"));
+    queueMouseClick(native, button(*window, "按钮3"));
     queueKey(native, Qt::Key_9, "9");
     if (childClosesDuringRunByEscape)
         queueKey(native, Qt::Key_Escape, QString());

@@ -150,26 +150,24 @@ void WindowPasteTest::hugeLineInTheLogStaysWrappedAndEditable_data()
     QTest::newRow("Latin word") << QString(1 << 20, u'x');
 }
 
-// One line of a mebibyte without a break point, pasted and then typed after. The suite's
-// timeout is what catches a log that lays such a line out in quadratic time.
+// One line of a mebibyte without a break point, pasted before the about text at start and then
+// typed after. The suite's timeout is what catches a log that lays such a line out in quadratic
+// time.
 void WindowPasteTest::hugeLineInTheLogStaysWrappedAndEditable()
 {
     QFETCH(QString, line);
     MultiLineEdit* log = logBox(session_->window());
     log->setFocus(Qt::OtherFocusReason);
-    log->clearText();
     QApplication::clipboard()->setText(line);
     QTest::keyClick(log, Qt::Key_V, Qt::ControlModifier);
     QTest::keyClick(log, Qt::Key_5);
     QCoreApplication::processEvents();
 
-    QCOMPARE(log->toPlainText().size(), line.size() + 1);
-    QVERIFY(log->toPlainText().endsWith(line.right(3) + "5"));
+    QCOMPARE(log->toPlainText(), line + "5" + qtext(kAboutText));
     const QTextBlock block = log->document()->firstBlock();
     QVERIFY(block.layout()->lineCount() > 1000); // wrapped, not one endless line
     QCOMPARE(log->horizontalScrollBar()->maximum(), 0);
     QVERIFY(log->verticalScrollBar()->maximum() > 0);
-    QCOMPARE(log->verticalScrollBar()->value(), log->verticalScrollBar()->maximum());
 }
 
 void WindowPasteTest::hugeTextInANumberBoxStaysEditable()
