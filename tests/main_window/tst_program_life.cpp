@@ -256,6 +256,12 @@ int runChild(const QByteArray& scenario)
     }
     if (scenario == "fatal-before-window")
         reportFatalError(kTemplateLoadFailedMessage);
+    if (scenario == "mismatched-delete") {
+        // Called through a pointer the compiler cannot follow, so that only the heap sees the pair.
+        void (*volatile release)(int*) = [](int* numbers) { delete numbers; };
+        release(new int[4]);
+        return 0;
+    }
 
     static char name[] = "child";
     static char* arguments[] = {name, nullptr};
@@ -328,6 +334,7 @@ private slots:
     void fatalReport();
     void fatalReportWithoutWindowSystem();
     void failureUnderTheReportEndsAtOnce();
+    void sanitizerSeesTheHeapPairs();
 };
 
 void ProgramLifeTest::startUpSetsTheCaptionBeforeTheFirstShow()
@@ -466,6 +473,15 @@ void ProgramLifeTest::failureUnderTheReportEndsAtOnce()
     QCOMPARE(result.said.value("title"), QString("错误"));
     QVERIFY(!result.said.contains("text")); // nothing ran after the second failure
     QVERIFY(!result.errors.contains("second failure"));
+}
+
+void ProgramLifeTest::sanitizerSeesTheHeapPairs()
+{
+    if (kOperatorNewFailuresReported)
+        QSKIP("only the sanitized build leaves operator new and delete to the sanitizer");
+    const ChildResult result = runChildProcess("mismatched-delete");
+    QVERIFY(result.exitCode != 0);
+    QVERIFY2(result.errors.contains("alloc-dealloc-mismatch"), qPrintable(result.errors.left(2000)));
 }
 
 int main(int argc, char** argv)

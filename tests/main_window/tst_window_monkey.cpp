@@ -75,6 +75,10 @@ public:
     // Returns an empty text, or what went wrong.
     QString act();
     QString lastActions() const;
+    QString tally() const
+    {
+        return QString("%1 batches, %2 automatic runs, %3 boxes").arg(batches_).arg(runs_).arg(boxes_);
+    }
 
 private:
     MainWindow& window() { return session_.window(); }
@@ -102,6 +106,9 @@ private:
     std::int32_t batchCount_ = 0;
     bool spentShown_ = false;
     QString underTheBox_;
+    int batches_ = 0;
+    int runs_ = 0;
+    int boxes_ = 0;
 };
 
 void Monkey::note(const QString& action)
@@ -247,6 +254,8 @@ QString Monkey::checkBatches(const Screen& before, const Screen& after, std::int
     if (batches < 1 || (!automatic && batches != 1))
         return QString::number(batches) + " lines for the batches of this action";
     batchCount_ = batch;
+    batches_ += batches;
+    runs_ += automatic ? 1 : 0;
     totalSpent_ = automatic ? wrappingTimes(batches, m) : wrappingAdd(totalSpent_, m);
     spentShown_ = true;
     if (n >= 1) {
@@ -261,6 +270,7 @@ QString Monkey::checkBatches(const Screen& before, const Screen& after, std::int
 // Called with a box up: clicks and keys on the main window must change nothing.
 void Monkey::pokeUnderTheBox(QMessageBox& box)
 {
+    ++boxes_;
     const Screen before = screen();
     for (int poke = 1 + pick(3); poke > 0; --poke) {
         static constexpr std::string_view controls[] = {"按钮1", "按钮2", "按钮3", "编辑框1", "编辑框2", "编辑框3"};
@@ -397,7 +407,7 @@ void WindowMonkeyTest::randomActionsKeepTheWindowSound()
                 QFAIL(qPrintable(QString("seed %1, action %2: %3\nlast actions:\n%4")
                                      .arg(seeds[i]).arg(actions).arg(problem, monkey.lastActions())));
         }
-        qInfo("seed %u: %d actions", seeds[i], actions);
+        qInfo("seed %u: %d actions, %s", seeds[i], actions, qPrintable(monkey.tally()));
     }
 }
 
