@@ -101,6 +101,7 @@ void probeRunningProgram()
 void armRunningProgramProbe()
 {
     childShowRecorder = new FirstShowRecorder;
+    childShowRecorder->setParent(qApp);
     qApp->installEventFilter(childShowRecorder);
     QMetaObject::invokeMethod(qApp, probeRunningProgram, Qt::QueuedConnection);
 }
@@ -141,6 +142,7 @@ void closeDuringAutomaticRun()
     // The window system hands its queued input over as soon as the box's loop runs, before the
     // user can dismiss the box.
     auto* boxes = new BoxWatcher([](QMessageBox&) { QWindowSystemInterface::flushWindowSystemEvents(); });
+    boxes->setParent(qApp);
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, [window, boxes] {
         QStringList texts;
         for (const SeenBox& box : boxes->seen())
