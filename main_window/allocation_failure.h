@@ -32,8 +32,8 @@ inline constexpr bool kHeapFailuresReported = ZORVANE_REPLACES_HEAP;
 inline constexpr bool kOperatorNewFailuresReported = ZORVANE_REPLACES_OPERATOR_NEW;
 
 // Ends the program through the fatal report with the allocation message for the bytes asked.
-// The global operator new family of this program comes here instead of throwing, when
-// kOperatorNewFailuresReported.
+// The throwing forms of operator new come here instead of throwing, when
+// kOperatorNewFailuresReported; the nothrow forms return null.
 [[noreturn]] void reportAllocationFailure(std::size_t bytes);
 
 // For a std::bad_alloc that did not come from a failing heap request (a size that the toolkit

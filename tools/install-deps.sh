@@ -9,6 +9,7 @@ packages=(
   qt6-base-dev qt6-base-private-dev libqt6svg6 libgl-dev
   fonts-wqy-microhei fonts-arphic-uming
   xvfb xauth
+  desktop-file-utils appstream
   "$@"
 )
 

@@ -42,13 +42,14 @@ void resetPeakMemory()
 }
 
 // Arguments: the pasted length in KiB of characters, and the control's index in kControls.
-constexpr const char* kControls[] = {"编辑框1", "编辑框3"};
+constexpr zorvane::ControlRole kControls[] = {zorvane::ControlRole::Log,
+                                             zorvane::ControlRole::PersonTimesPerBatchBox};
 
 void pasteHugeLine(benchmark::State& state)
 {
     const auto characters = static_cast<qsizetype>(state.range(0) * 1024);
-    const char* control = kControls[state.range(1)];
-    state.SetLabel(control);
+    const zorvane::ControlRole control = kControls[state.range(1)];
+    state.SetLabel(std::string(zorvane::templateName(control)));
     double pasteSeconds = 0;
     double keySeconds = 0;
     double peakBytes = 0;

@@ -1,4 +1,4 @@
-#include "about_text.h"
+#include "program_texts.h"
 #include "allocation_failure.h"
 #include "box_watcher.h"
 #include "event_hold.h"
@@ -92,6 +92,7 @@ void probeRunningProgram()
     say("caret", QString::number(logBox(*window)->textCursor().position()));
     say("cwd", QDir::currentPath());
     say("icon", window->windowIcon().pixmap(32).isNull() ? "none" : "shown");
+    say("desktopFileName", QGuiApplication::desktopFileName());
     if (childClosesByEscape)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     else // the close button and Alt+F4: the window system's close request to the native window
@@ -136,9 +137,9 @@ void closeDuringAutomaticRun()
         return;
     }
     // Short runs: a batch wins with a chance of one in 40.
-    numberBox(*window, "编辑框2")->setText("40");
-    numberBox(*window, "编辑框3")->setText("1");
-    numberBox(*window, "编辑框2")->setFocus(Qt::OtherFocusReason);
+    numberBox(*window, ControlRole::TotalPersonTimesBox)->setText("40");
+    numberBox(*window, ControlRole::PersonTimesPerBatchBox)->setText("1");
+    numberBox(*window, ControlRole::TotalPersonTimesBox)->setFocus(Qt::OtherFocusReason);
     // The window system hands its queued input over as soon as the box's loop runs, before the
     // user can dismiss the box.
     auto* boxes = new BoxWatcher([](QMessageBox&) { QWindowSystemInterface::flushWindowSystemEvents(); });
@@ -149,18 +150,18 @@ void closeDuringAutomaticRun()
             texts << box.text;
         say("boxes", texts.join('|'));
         say("log", logBox(*window)->toPlainText());
-        say("spent", label(*window, "标签3")->text());
-        say("n", numberBox(*window, "编辑框2")->text());
+        say("spent", label(*window, ControlRole::SpentLabel)->text());
+        say("n", numberBox(*window, ControlRole::TotalPersonTimesBox)->text());
     });
 
     QWindow* native = window->windowHandle();
-    queueMouseClick(native, button(*window, "按钮3"));
+    queueMouseClick(native, button(*window, ControlRole::AboutButton));
     queueKey(native, Qt::Key_9, "9");
     if (childClosesDuringRunByEscape)
         queueKey(native, Qt::Key_Escape, QString());
     else
         QWindowSystemInterface::handleCloseEvent(native);
-    button(*window, "按钮2")->click(); // the queued input waits until the run lets it in
+    button(*window, ControlRole::AutoBuyButton)->click(); // the queued input waits until the run lets it in
 }
 
 void armCloseDuringAutomaticRun()
@@ -191,7 +192,7 @@ void probeFatalReport(MainWindow& window, bool failAgainUnderTheBox)
         say("owned", box->parentWidget() ? "yes" : "no");
         say("mainWindowEnabled", window.isEnabled() ? "yes" : "no");
         window.setWindowTitle("untouched");
-        button(window, "按钮1")->click();
+        button(window, ControlRole::BuyOnceButton)->click();
         window.close(); // closing the window must not change the outcome
         QCoreApplication::processEvents();
         say("captionAfterClick", window.windowTitle());
@@ -223,7 +224,7 @@ void failInRunningProgram()
         QMetaObject::invokeMethod(qApp, failInRunningProgram, Qt::QueuedConnection);
         return;
     }
-    numberBox(*window, "编辑框3")->setText("0"); // a batch that cannot win opens no box
+    numberBox(*window, ControlRole::PersonTimesPerBatchBox)->setText("0"); // a batch that cannot win opens no box
     probeFatalReport(*window, false);
     if (childFailure == "fatal-text-allocation") {
         limitAddressSpace();
@@ -264,13 +265,22 @@ int runChild(const QByteArray& scenario)
         release(new int[4]);
         return 0;
     }
+    if (scenario == "nothrow-allocation") {
+        reportHeapFailuresFromThisThread();
+        volatile std::size_t bytes = kHugeAllocation;
+        char* plain = new (std::nothrow) char[bytes];
+        auto* aligned = new (std::align_val_t{64}, std::nothrow) char[bytes];
+        say("plain", plain ? "memory" : "null");
+        say("aligned", aligned ? "memory" : "null");
+        return 0;
+    }
 
     static char name[] = "child";
     static char* arguments[] = {name, nullptr};
     int count = 1;
     QApplication application(count, arguments);
     MainWindowSession session(mainWindowTemplate());
-    numberBox(session.window(), "编辑框3")->setText("0"); // a batch that cannot win opens no box
+    numberBox(session.window(), ControlRole::PersonTimesPerBatchBox)->setText("0"); // a batch that cannot win opens no box
     probeFatalReport(session.window(), scenario == "fatal-again");
     QTimer::singleShot(0, [&scenario] {
         if (scenario == "fatal-message" || scenario == "fatal-again")
@@ -336,6 +346,7 @@ private slots:
     void fatalReport();
     void fatalReportWithoutWindowSystem();
     void failureUnderTheReportEndsAtOnce();
+    void nothrowAllocationFailsWithNull();
     void sanitizerSeesTheHeapPairs();
 };
 
@@ -357,11 +368,11 @@ void ProgramLifeTest::eventHoldKeepsHandlersIdle()
 {
     MainWindowSession session(mainWindowTemplate());
     MainWindow& window = session.window();
-    numberBox(window, "编辑框3")->setText("0");
+    numberBox(window, ControlRole::PersonTimesPerBatchBox)->setText("0");
 
     raiseEventHold();
     window.setWindowTitle("held");
-    button(window, "按钮1")->click();
+    button(window, ControlRole::BuyOnceButton)->click();
     session.events().raiseEvent(kMainWindowSource, WindowEvent::Created);
     QCOMPARE(window.windowTitle(), QString("held"));
     QCOMPARE(logBox(window)->toPlainText(), qtext(kAboutText));
@@ -369,11 +380,11 @@ void ProgramLifeTest::eventHoldKeepsHandlersIdle()
     lowerEventHold(); // never below 0
     QCOMPARE(eventHold(), 0);
 
-    session.events().raiseEvent("标签3", WindowEvent::Clicked); // no entry: nothing runs
+    session.events().raiseEvent(ControlRole::SpentLabel, WindowEvent::Clicked); // no entry: nothing runs
     QCOMPARE(window.windowTitle(), QString("held"));
     session.events().raiseEvent(kMainWindowSource, WindowEvent::Created);
     QCOMPARE(window.windowTitle(), QString("Zorvane"));
-    button(window, "按钮1")->click();
+    button(window, ControlRole::BuyOnceButton)->click();
     QVERIFY(window.windowTitle().startsWith("Zorvane    本次中奖号："));
 }
 
@@ -391,9 +402,10 @@ void ProgramLifeTest::programEndsWithZeroWhenClosed()
     QVERIFY2(result.errors != "child did not finish", "the program did not end");
     QCOMPARE(result.exitCode, 0);
     QCOMPARE(result.said.value("captionsAtShow"), QString("Zorvane"));
-    QCOMPARE(result.said.value("focus"), QString("编辑框1"));
+    QCOMPARE(result.said.value("focus"), qtext(templateName(ControlRole::Log)));
     QCOMPARE(result.said.value("caret"), QString("0"));
     QCOMPARE(result.said.value("icon"), QString("shown"));
+    QCOMPARE(result.said.value("desktopFileName"), QString(ZORVANE_APPLICATION_ID));
     QCOMPARE(result.said.value("cwd"), QFileInfo(QCoreApplication::applicationFilePath()).absolutePath());
 }
 
@@ -484,6 +496,15 @@ void ProgramLifeTest::sanitizerSeesTheHeapPairs()
     const ChildResult result = runChildProcess("mismatched-delete");
     QVERIFY(result.exitCode != 0);
     QVERIFY2(result.errors.contains("alloc-dealloc-mismatch"), qPrintable(result.errors.left(2000)));
+}
+
+void ProgramLifeTest::nothrowAllocationFailsWithNull()
+{
+    const ChildResult result = runChildProcess("nothrow-allocation");
+    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(result.said.value("plain"), QString("null"));
+    QCOMPARE(result.said.value("aligned"), QString("null"));
+    QVERIFY(!result.errors.contains("运行时出错!"));
 }
 
 int main(int argc, char** argv)

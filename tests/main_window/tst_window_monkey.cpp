@@ -88,7 +88,7 @@ private:
     void note(const QString& action);
 
     QString randomText();
-    void clickControl(std::string_view name);
+    void clickControl(ControlRole role);
     void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = {}, const QString& text = {});
     void typeText(const QString& text);
     void fillClipboard();
@@ -126,8 +126,8 @@ QString Monkey::lastActions() const
 
 Screen Monkey::screen()
 {
-    return {window().windowTitle(), label(window(), "标签3")->text(), logBox(window())->toPlainText(),
-            numberBox(window(), "编辑框2")->text(), numberBox(window(), "编辑框3")->text()};
+    return {window().windowTitle(), label(window(), ControlRole::SpentLabel)->text(), logBox(window())->toPlainText(),
+            numberBox(window(), ControlRole::TotalPersonTimesBox)->text(), numberBox(window(), ControlRole::PersonTimesPerBatchBox)->text()};
 }
 
 QString Monkey::randomText()
@@ -147,9 +147,9 @@ QString Monkey::randomText()
     return text;
 }
 
-void Monkey::clickControl(std::string_view name)
+void Monkey::clickControl(ControlRole role)
 {
-    QWidget* control = window().control(name);
+    QWidget* control = window().control(role);
     const QPoint inside(pick(control->width()), pick(control->height()));
     QTest::mouseClick(native(), Qt::LeftButton, {}, control->mapTo(&window(), inside));
 }
@@ -212,8 +212,8 @@ void Monkey::keepInputsSmall(bool forAutomaticRun)
     if (!tooLarge && !tooLong)
         return;
     static const char* const small[] = {"40", "7", "１５", "3e1", "-2", "0", "", "12abc"};
-    numberBox(window(), "编辑框2")->setText(small[pick(std::size(small))]);
-    numberBox(window(), "编辑框3")->setText(small[pick(std::size(small))]);
+    numberBox(window(), ControlRole::TotalPersonTimesBox)->setText(small[pick(std::size(small))]);
+    numberBox(window(), ControlRole::PersonTimesPerBatchBox)->setText(small[pick(std::size(small))]);
     note("inputs made small: " + screen().totalPersonTimes + ", " + screen().personTimesPerBatch);
 }
 
@@ -273,7 +273,7 @@ void Monkey::pokeUnderTheBox(QMessageBox& box)
     ++boxes_;
     const Screen before = screen();
     for (int poke = 1 + pick(3); poke > 0; --poke) {
-        static constexpr std::string_view controls[] = {"按钮1", "按钮2", "按钮3", "编辑框1", "编辑框2", "编辑框3"};
+        static constexpr ControlRole controls[] = {ControlRole::BuyOnceButton, ControlRole::AutoBuyButton, ControlRole::AboutButton, ControlRole::Log, ControlRole::TotalPersonTimesBox, ControlRole::PersonTimesPerBatchBox};
         clickControl(controls[pick(std::size(controls))]);
         pressKey(Qt::Key_5, {}, "5");
         pressKey(Qt::Key_Space, {}, " ");
@@ -297,21 +297,21 @@ QString Monkey::act()
     // Keys sent to the native window go to its focus widget, also while it is not active.
     const QWidget* focus = window().focusWidget();
     const bool spaceOnAButton = action >= 95 && qobject_cast<const QPushButton*>(focus);
-    const auto isButton = [&](std::string_view name) {
+    const auto isButton = [&](ControlRole name) {
         return spaceOnAButton ? focus == window().control(name) : false;
     };
-    const auto press = [&](std::string_view name) {
+    const auto press = [&](ControlRole name) {
         if (spaceOnAButton) {
-            note("Space on " + qtext(name));
+            note("Space on " + qtext(templateName(name)));
             pressKey(Qt::Key_Space, {}, " ");
         } else {
-            note("click " + qtext(name));
+            note("click " + qtext(templateName(name)));
             clickControl(name);
         }
     };
 
-    if (action < 12 || isButton("按钮1") || isButton("按钮2")) {
-        const bool run = spaceOnAButton ? isButton("按钮2") : action < 4;
+    if (action < 12 || isButton(ControlRole::BuyOnceButton) || isButton(ControlRole::AutoBuyButton)) {
+        const bool run = spaceOnAButton ? isButton(ControlRole::AutoBuyButton) : action < 4;
         keepInputsSmall(run);
         n = session_.view().readTotalPersonTimes();
         m = session_.view().readPersonTimesPerBatch();
@@ -319,14 +319,14 @@ QString Monkey::act()
         batchAction = !(run && (n < 1 || m < 1)); // a refused run buys nothing
         note(QString("N=%1, M=%2").arg(n).arg(m));
         boxes = std::make_unique<BoxWatcher>([this](QMessageBox& box) { pokeUnderTheBox(box); });
-        press(run ? "按钮2" : "按钮1");
-    } else if (action < 15 || isButton("按钮3")) {
+        press(run ? ControlRole::AutoBuyButton : ControlRole::BuyOnceButton);
+    } else if (action < 15 || isButton(ControlRole::AboutButton)) {
         boxes = std::make_unique<BoxWatcher>([this](QMessageBox& box) { pokeUnderTheBox(box); });
-        press("按钮3");
+        press(ControlRole::AboutButton);
     } else if (action < 30) {
-        static constexpr std::string_view others[] = {"编辑框1", "编辑框2", "编辑框3", "标签1", "标签2", "标签3"};
-        const std::string_view name = others[pick(std::size(others))];
-        note("click " + qtext(name));
+        static constexpr ControlRole others[] = {ControlRole::Log, ControlRole::TotalPersonTimesBox, ControlRole::PersonTimesPerBatchBox, ControlRole::TotalPersonTimesCaption, ControlRole::PersonTimesPerBatchCaption, ControlRole::SpentLabel};
+        const ControlRole name = others[pick(std::size(others))];
+        note("click " + qtext(templateName(name)));
         clickControl(name);
     } else if (action < 45) {
         const bool back = pick(2) == 0;

@@ -1,4 +1,4 @@
-#include "about_text.h"
+#include "program_texts.h"
 #include "main_window_session.h"
 #include "window_template.h"
 #include "window_test_support.h"
@@ -88,7 +88,7 @@ void WindowPasteTest::cleanup()
 
 void WindowPasteTest::anyClipboardPastesWithoutCrashing_data()
 {
-    QTest::addColumn<QString>("control");
+    QTest::addColumn<ControlRole>("control");
     QTest::addColumn<Clipboard>("content");
     QTest::addColumn<QString>("inserted"); // at the caret, which stands at the start
 
@@ -107,19 +107,20 @@ void WindowPasteTest::anyClipboardPastesWithoutCrashing_data()
         {"CR LF", Clipboard::CrLfText, "1\n2", "1\r\n2"},
     };
     for (const auto& c : cases) {
-        QTest::addRow("log, %s", c.name) << "编辑框1" << c.content << QString(c.inLog);
-        QTest::addRow("N, %s", c.name) << "编辑框2" << c.content << QString(c.inNumberBox);
-        QTest::addRow("M, %s", c.name) << "编辑框3" << c.content << QString(c.inNumberBox);
+        QTest::addRow("log, %s", c.name) << ControlRole::Log << c.content << QString(c.inLog);
+        for (const ControlRole box : kNumberBoxes)
+            QTest::addRow("%s, %s", templateName(box).data(), c.name) << box << c.content
+                                                                    << QString(c.inNumberBox);
     }
 }
 
 void WindowPasteTest::anyClipboardPastesWithoutCrashing()
 {
-    QFETCH(QString, control);
+    QFETCH(ControlRole, control);
     QFETCH(Clipboard, content);
     QFETCH(QString, inserted);
     MainWindow& window = session_->window();
-    QWidget* widget = window.control(control.toStdString());
+    QWidget* widget = window.control(control);
     widget->setFocus(Qt::OtherFocusReason);
     fillClipboard(content);
 
@@ -172,7 +173,7 @@ void WindowPasteTest::hugeLineInTheLogStaysWrappedAndEditable()
 
 void WindowPasteTest::hugeTextInANumberBoxStaysEditable()
 {
-    SingleLineEdit* box = numberBox(session_->window(), "编辑框3");
+    SingleLineEdit* box = numberBox(session_->window(), ControlRole::PersonTimesPerBatchBox);
     box->setFocus(Qt::OtherFocusReason);
     box->clear();
     QApplication::clipboard()->setText(QString(1 << 20, u'1'));
