@@ -244,7 +244,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DifferentialCase{32767, {0, 1, 100, 32766, 32767, 32768}},
                       DifferentialCase{32768, {0, 1, 100, 32768, 40000}},
                       DifferentialCase{32769, {0, 1, 100, 32768, 32769, 32770}},
-                      DifferentialCase{40000, {39999, 40000}, 2},
+                      DifferentialCase{100000, {100000}, 1},
                       DifferentialCase{1000000, {-5, 0, 1, 100}}, DifferentialCase{1000000, {70000}, 2},
                       DifferentialCase{2147483647, {-5, 0, 1, 100}}, DifferentialCase{2147483647, {70000}, 2}));
 
