@@ -1,5 +1,6 @@
 #pragma once
 
+#include "purchase_batch.h"
 #include "random_source.h"
 
 #include <cstdint>
@@ -10,13 +11,16 @@ namespace zorvane {
 // by one millisecond every kReadsPerMillisecond reads, wrapping at 2^32 like the real one.
 //
 // Like the real coarse clock it gives the same value to thousands of reseeds in a row; fifty
-// thousand is about how many purchases a processor of today makes in a millisecond. The rate
-// hardly matters: within a few reseeds at one clock value the seed's low byte settles at 156
-// and each seed is 256 above the last, and a tick of the clock only joins that progression
-// again a few purchases later. What sets the runs apart is the start.
+// thousand is about how many purchases a processor of today makes in a millisecond, and a batch
+// reads the clock once every kPurchasesPerClockReading of them. The rate hardly matters: within
+// a few reseeds at one clock value the seed's low byte settles at 156 and each seed is 256 above
+// the last, and a tick of the clock only joins that progression again a few purchases later.
+// What sets the runs apart is the start.
 class RunClock {
 public:
-    static constexpr std::uint64_t kReadsPerMillisecond = 50'000;
+    static constexpr std::uint64_t kPurchasesPerMillisecond = 50'000;
+    static constexpr std::uint64_t kReadsPerMillisecond =
+        kPurchasesPerMillisecond / PurchaseBatch::kPurchasesPerClockReading;
 
     explicit RunClock(std::uint32_t start)
         : start_(start)
