@@ -1,0 +1,14 @@
+#include "info_box.h"
+
+#include "message_box.h"
+
+#include <windows.h>
+
+namespace zorvane::win32 {
+
+void showInfoBox(std::string_view text)
+{
+    showMessageBox(text, kInfoBoxTitle, MB_OK | MB_TASKMODAL);
+}
+
+} // namespace zorvane::win32
