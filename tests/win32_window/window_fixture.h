@@ -28,6 +28,15 @@ inline std::wstring wide(std::string_view utf8)
     return win32::wideFromUtf8(utf8);
 }
 
+// Texts far longer than anyone types: the full sizes on Windows. Under Wine the edit control's
+// work grows with the square of a line's length or worse (a 16000-character line in the log
+// took 104 s, 4000 characters 2 s), so there they are cut to what runs in seconds.
+inline std::size_t longTextLength(std::size_t onWindows, std::size_t underWine)
+{
+    const bool wine = GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
+    return wine ? underWine : onWindows;
+}
+
 // The program's window, built and shown as start-up does, with a clock the test scripts.
 class WindowFixture : public ::testing::Test {
 protected:

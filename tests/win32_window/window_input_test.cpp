@@ -175,10 +175,11 @@ TEST_F(NumberBoxInput, APasteFromAnEmptyClipboardChangesNothing)
     }
 }
 
-TEST_F(NumberBoxInput, ASixteenMebibytePasteIsTakenWholeAndRead)
+TEST_F(NumberBoxInput, AVeryLongPasteIsTakenWholeAndRead)
 {
     std::wstring pasted = L"42";
-    pasted.resize(16u << 20, L'9');
+    // Beyond the edit control's default limit of 32767 characters also under Wine.
+    pasted.resize(longTextLength(std::size_t{16} << 20, 40'000), L'9');
     setClipboardText(&pasted);
     SetWindowTextW(control("编辑框3"), L"");
     SendMessageW(control("编辑框3"), WM_PASTE, 0, 0);
