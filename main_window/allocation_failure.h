@@ -24,7 +24,8 @@ namespace zorvane {
 inline constexpr bool kHeapFailuresReported = ZORVANE_REPLACES_HEAP;
 
 // Ends the program through the fatal report with the allocation message for the bytes asked.
-// The global operator new family of this program comes here instead of throwing.
+// The throwing forms of operator new come here instead of throwing; the nothrow forms return
+// null.
 [[noreturn]] void reportAllocationFailure(std::size_t bytes);
 
 // For a std::bad_alloc that did not come from a failing heap request (a size that the toolkit

@@ -125,11 +125,11 @@ std::unique_ptr<MainWindow> buildMainWindow(const WindowTemplate& windowTemplate
         QWidget* widget = makeControl(control);
         if (!widget)
             return nullptr;
-        widget->setObjectName(textOf(control.name));
+        widget->setObjectName(textOf(templateName(control.role)));
         if (control.font)
             widget->setFont(fontFromTemplate(*control.font));
         widget->setFocusPolicy(control.tabStop ? Qt::StrongFocus : Qt::NoFocus);
-        window->addControl(control.name, widget, control.tabStop,
+        window->addControl(control.role, widget, control.tabStop,
                            control.kind == ControlKind::EditBox && control.multiLine);
         widget->setGeometry(control.left, control.top, control.width, heightFor(*widget, control));
         widget->setEnabled(control.enabled);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "busy_cursor.h"
 #include "main_window.h"
 #include "main_window_view.h"
 #include "random_source.h"
@@ -28,9 +29,12 @@ public:
     WindowEvents& events() { return *events_; }
 
 private:
+    void bindClicks(const WindowTemplate& windowTemplate);
+
     std::unique_ptr<MainWindow> window_;
     std::unique_ptr<MainWindowView> view_;
     RandomSource random_;
+    BusyCursor busyCursor_;
     std::unique_ptr<Simulator> simulator_;
     std::unique_ptr<WindowEvents> events_;
 };

@@ -12,9 +12,9 @@ namespace zorvane {
 namespace {
 
 template <typename Control>
-Control& requireControl(const MainWindow& window, std::string_view name)
+Control& requireControl(const MainWindow& window, ControlRole role)
 {
-    Control* control = window.controlAs<Control>(name);
+    Control* control = window.controlAs<Control>(role);
     if (!control)
         reportFatalError(kWindowBuildFailedMessage);
     return *control;
@@ -24,10 +24,12 @@ Control& requireControl(const MainWindow& window, std::string_view name)
 
 MainWindowView::MainWindowView(MainWindow& window)
     : window_(window),
-      log_(requireControl<MultiLineEdit>(window, "编辑框1")),
-      totalPersonTimesBox_(requireControl<SingleLineEdit>(window, "编辑框2")),
-      personTimesPerBatchBox_(requireControl<SingleLineEdit>(window, "编辑框3")),
-      spentLabel_(requireControl<PaintedLabel>(window, "标签3"))
+      log_(requireControl<MultiLineEdit>(window, ControlRole::Log)),
+      totalPersonTimesBox_(
+          requireControl<SingleLineEdit>(window, ControlRole::TotalPersonTimesBox)),
+      personTimesPerBatchBox_(
+          requireControl<SingleLineEdit>(window, ControlRole::PersonTimesPerBatchBox)),
+      spentLabel_(requireControl<PaintedLabel>(window, ControlRole::SpentLabel))
 {
 }
 

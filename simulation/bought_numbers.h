@@ -1,5 +1,7 @@
 #pragma once
 
+#include "random_source.h"
+
 #include <bitset>
 #include <cstdint>
 
@@ -9,7 +11,7 @@ namespace zorvane {
 // kHighestWinningNumber (a draw adds at most 32767 to 1), so only those numbers are remembered.
 class BoughtNumbers {
 public:
-    static constexpr std::int32_t kHighestWinningNumber = 32768;
+    static constexpr std::int32_t kHighestWinningNumber = RandomSource::kOutputCount;
 
     void clear();
     void add(std::int32_t number);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "random_source.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -15,7 +17,7 @@ namespace zorvane {
 // N and M are. Storage is kept between batches; reset() clears only what the last batch touched.
 class NumberPool {
 public:
-    static constexpr std::int32_t kMaxPosition = 32768;
+    static constexpr std::int32_t kMaxPosition = RandomSource::kOutputCount;
 
     // Starts a new pool 1..totalPersonTimes (empty below 1).
     void reset(std::int32_t totalPersonTimes);

@@ -1,15 +1,10 @@
 #pragma once
 
+#include "millisecond_clock.h"
+
 #include <cstdint>
-#include <functional>
 
 namespace zorvane {
-
-// Milliseconds from a fixed start, wrapping at 2^32.
-using MillisecondClock = std::function<std::uint32_t()>;
-
-// A steady, coarse (millisecond-grained) clock; cheap enough to read before every purchase.
-std::uint32_t monotonicMilliseconds();
 
 struct GeneratorSnapshot {
     std::uint32_t state = 1;
@@ -17,12 +12,16 @@ struct GeneratorSnapshot {
     friend bool operator==(const GeneratorSnapshot&, const GeneratorSnapshot&) = default;
 };
 
-// The generator state belongs to the calling thread (1 when the thread starts); the reseed
-// offset is shared by the whole program (0 at start). Instances differ only in the clock they read.
+// The generator with its reseed offset, read from one clock. The program makes one instance at
+// start-up and draws only through it; tests and other callers make their own, each independent.
+// An instance is not shared between threads.
 class RandomSource {
 public:
     static constexpr std::uint32_t kInitialState = 1;
     static constexpr std::int32_t kOutputMask = 0x7FFF;
+    // How many distinct values a generator step yields: no draw adds more than this minus one to
+    // its low bound.
+    static constexpr std::int32_t kOutputCount = kOutputMask + 1;
 
     explicit RandomSource(MillisecondClock clock = monotonicMilliseconds);
 
@@ -36,13 +35,13 @@ public:
     // one. For purchases whose positions no longer matter; it reads the clock `count` times.
     void advanceThroughPurchases(std::int64_t count, std::int64_t poolSize);
 
-    std::uint32_t readClock() const { return clock_(); }
-
-    static GeneratorSnapshot snapshot();
-    static void restore(const GeneratorSnapshot& snapshot);
+    GeneratorSnapshot snapshot() const { return {state_, offset_}; }
+    void restore(const GeneratorSnapshot& snapshot);
 
 private:
     MillisecondClock clock_;
+    std::uint32_t state_ = kInitialState;
+    std::uint32_t offset_ = 0;
 };
 
 } // namespace zorvane

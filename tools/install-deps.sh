@@ -9,7 +9,8 @@ packages=(
   qt6-base-dev libqt6svg6 libgl-dev
   fonts-wqy-microhei fonts-arphic-uming
   xvfb xauth
-  g++-mingw-w64-x86-64-posix wine wine64
+  desktop-file-utils appstream
+  g++-mingw-w64-x86-64-posix wine wine64 icoutils librsvg2-bin
   "$@"
 )
 

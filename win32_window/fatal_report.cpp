@@ -3,6 +3,7 @@
 #include "event_hold.h"
 #include "fatal_report_text.h"
 #include "message_box.h"
+#include "program_texts.h"
 
 #include <windows.h>
 

@@ -1,6 +1,7 @@
 #include "info_box.h"
 
 #include "message_box.h"
+#include "program_texts.h"
 
 #include <windows.h>
 

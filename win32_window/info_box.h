@@ -4,8 +4,6 @@
 
 namespace zorvane::win32 {
 
-inline constexpr std::string_view kInfoBoxTitle = "信息：";
-
 // Owned by no window and task-modal, so no window of the thread takes input while it is up:
 // title "信息：", no icon, one OK button. Returns once the user has dismissed it.
 void showInfoBox(std::string_view text);

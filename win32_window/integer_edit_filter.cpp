@@ -1,21 +1,19 @@
 #include "integer_edit_filter.h"
 
+#include "integer_input.h"
+
 #include <commctrl.h>
 
 namespace zorvane::win32 {
 namespace {
-
-bool keepsTypedCharacter(WPARAM character)
-{
-    return character < L' ' || character == L'-' || (character >= L'0' && character <= L'9');
-}
 
 LRESULT CALLBACK filterProcedure(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR)
 {
     switch (message) {
     case WM_CHAR:
     case WM_IME_CHAR:
-        if (!keepsTypedCharacter(wParam))
+        // A half of a surrogate pair is no digit either, so both halves are dropped.
+        if (!keepsTypedCharacter(static_cast<char32_t>(wParam)))
             return 0;
         break;
     case WM_NCDESTROY:

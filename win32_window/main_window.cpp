@@ -1,5 +1,7 @@
 #include "main_window.h"
 
+#include "window_keys.h"
+
 
 namespace zorvane::win32 {
 namespace {
@@ -11,9 +13,37 @@ COLORREF colourRef(TemplateColour colour)
     return RGB((colour >> 16) & 0xFF, (colour >> 8) & 0xFF, colour & 0xFF);
 }
 
-bool modifierDown(int key)
+bool keyDown(int key)
 {
     return (GetKeyState(key) & 0x8000) != 0;
+}
+
+WindowKey windowKeyOf(WPARAM virtualKey)
+{
+    switch (virtualKey) {
+    case VK_TAB:
+        return WindowKey::Tab;
+    case VK_ESCAPE:
+        return WindowKey::Escape;
+    case VK_RETURN:
+        return WindowKey::Enter;
+    case VK_LEFT:
+        return WindowKey::Left;
+    case VK_RIGHT:
+        return WindowKey::Right;
+    case VK_UP:
+        return WindowKey::Up;
+    case VK_DOWN:
+        return WindowKey::Down;
+    default:
+        return WindowKey::Other;
+    }
+}
+
+KeyModifiers heldModifiers()
+{
+    return {.control = keyDown(VK_CONTROL), .shift = keyDown(VK_SHIFT), .alt = keyDown(VK_MENU),
+            .meta = keyDown(VK_LWIN) || keyDown(VK_RWIN)};
 }
 
 } // namespace
@@ -53,9 +83,8 @@ LRESULT MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
     switch (message) {
     case WM_COMMAND:
         if (HIWORD(wParam) == BN_CLICKED) {
-            const std::ptrdiff_t index = indexOf(reinterpret_cast<HWND>(lParam));
-            if (index >= 0 && template_.controls[static_cast<std::size_t>(index)].kind == ControlKind::PushButton)
-                onClick_(static_cast<std::size_t>(index));
+            if (const std::optional<ControlRole> role = roleWithWin32Id(LOWORD(wParam)))
+                onClick_(*role);
             return 0;
         }
         break;
@@ -117,10 +146,10 @@ HBRUSH MainWindow::brushFor(TemplateColour colour)
     return place->second;
 }
 
-HWND MainWindow::control(std::string_view name) const
+HWND MainWindow::control(ControlRole role) const
 {
     for (std::size_t i = 0; i < controls_.size(); ++i)
-        if (template_.controls[i].name == name)
+        if (template_.controls[i].role == role)
             return controls_[i];
     return nullptr;
 }
@@ -173,27 +202,26 @@ bool MainWindow::preTranslateKey(const MSG& message)
         return false;
     if (!IsWindowEnabled(message.hwnd))
         return false;
-    const bool ctrl = modifierDown(VK_CONTROL);
-    const bool shift = modifierDown(VK_SHIFT);
-    const bool alt = modifierDown(VK_MENU);
-    switch (message.wParam) {
-    case VK_TAB:
-        if (ctrl || alt)
-            return true; // never a tab character
-        moveFocus(!shift);
+    const std::ptrdiff_t index = indexOf(message.hwnd);
+    const ControlTemplate* focused = index >= 0 ? &template_.controls[static_cast<std::size_t>(index)] : nullptr;
+    const FocusedControl focus{.claimsEnter = focused && focused->multiLine,
+                               .isPushButton = focused && focused->kind == ControlKind::PushButton};
+    switch (windowKeyAction(windowKeyOf(message.wParam), heldModifiers(), focus)) {
+    case WindowKeyAction::PassOn:
+        return false;
+    case WindowKeyAction::FocusNext:
+        moveFocus(true);
         return true;
-    case VK_ESCAPE:
-        if (ctrl || shift || alt)
-            return false;
+    case WindowKeyAction::FocusPrevious:
+        moveFocus(false);
+        return true;
+    case WindowKeyAction::Close:
         SendMessageW(window_, WM_CLOSE, 0, 0);
         return true;
-    case VK_RETURN: {
-        const std::ptrdiff_t index = indexOf(message.hwnd);
-        return !(index >= 0 && template_.controls[static_cast<std::size_t>(index)].multiLine);
+    case WindowKeyAction::Swallow:
+        return true;
     }
-    default:
-        return false;
-    }
+    return false;
 }
 
 } // namespace zorvane::win32

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "control_role.h"
 #include "window_template.h"
 
 #include <windows.h>
@@ -8,7 +9,6 @@
 #include <cstddef>
 #include <functional>
 #include <map>
-#include <string_view>
 
 namespace zorvane::win32 {
 
@@ -18,8 +18,8 @@ inline constexpr wchar_t kMainWindowClass[] = L"ZorvaneMainWindow";
 // It owns the fonts and brushes of its controls; the controls themselves die with the window.
 class MainWindow {
 public:
-    // Called with the index of a clicked push button in the template's creation order.
-    using ClickHandler = std::function<void(std::size_t control)>;
+    // Called with the role of a push button that reports a click.
+    using ClickHandler = std::function<void(ControlRole button)>;
 
     MainWindow(const WindowTemplate& windowTemplate, ClickHandler onClick);
     ~MainWindow();
@@ -27,13 +27,13 @@ public:
     MainWindow& operator=(const MainWindow&) = delete;
 
     HWND handle() const { return window_; }
-    HWND control(std::size_t index) const { return controls_[index]; }
-    // nullptr when the template has no control of that name or it was not built.
-    HWND control(std::string_view name) const;
+    // nullptr when the control was not built.
+    HWND control(ControlRole role) const;
     const WindowTemplate& windowTemplate() const { return template_; }
 
-    // Applies the window-level keys (Tab, Shift+Tab, Esc, Enter) to a key message of the thread;
-    // true when the window consumed it.
+    // Applies the window-level keys (Tab, Shift+Tab, Esc, Enter, the arrows on a button) to a
+    // key message of the thread before the focused control sees it; true when the window
+    // consumed it.
     bool preTranslateKey(const MSG& message);
 
 private:

@@ -4,14 +4,13 @@
 #include "painted_label.h"
 #include "ui_fonts.h"
 #include "wide_text.h"
+#include "window_placement.h"
 
 #include <algorithm>
 #include <array>
 
 namespace zorvane::win32 {
 namespace {
-
-inline constexpr int kFirstControlId = 100;
 
 struct NativeControl {
     const wchar_t* windowClass;
@@ -99,8 +98,6 @@ DWORD windowStyle(const WindowRecord& record)
         style |= WS_MINIMIZEBOX;
     if (record.maximiseButton)
         style |= WS_MAXIMIZEBOX;
-    if (record.resizable)
-        style |= WS_THICKFRAME;
     return style;
 }
 
@@ -112,9 +109,9 @@ bool MainWindowBuilder::build(MainWindow& window, HINSTANCE instance)
     registerPaintedLabelClass(instance);
 
     const WindowRecord& record = window.template_.window;
-    // Each half truncates toward zero, so a screen narrower than the window by one pixel gives 0.
-    const int left = (GetSystemMetrics(SM_CXSCREEN) - record.outerWidth) / 2;
-    const int top = (GetSystemMetrics(SM_CYSCREEN) - record.outerHeight) / 2;
+    const auto [left, top] =
+        centredFramePosition({GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)},
+                             {record.outerWidth, record.outerHeight});
     const DWORD extendedStyle = record.alwaysOnTop ? DWORD{WS_EX_TOPMOST} : 0;
     HWND frame = CreateWindowExW(extendedStyle, kMainWindowClass, wideFromUtf8(record.caption).c_str(),
                                  windowStyle(record), left, top, record.outerWidth, record.outerHeight, nullptr,
@@ -140,7 +137,7 @@ bool MainWindowBuilder::build(MainWindow& window, HINSTANCE instance)
         HWND control = CreateWindowExW(native.extendedStyle, native.windowClass,
                                        wideFromUtf8(controlTemplate.initialText).c_str(), style, controlTemplate.left,
                                        controlTemplate.top, controlTemplate.width, controlTemplate.height, frame,
-                                       reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstControlId + i)), instance,
+                                       reinterpret_cast<HMENU>(static_cast<INT_PTR>(win32ControlId(controlTemplate.role))), instance,
                                        nullptr);
         if (!control)
             return false;

@@ -1,19 +1,16 @@
 #include "main_window_session.h"
 
-#include "about_text.h"
-#include "busy_pointer.h"
 #include "event_hold.h"
 #include "fatal_report.h"
 #include "fatal_report_text.h"
 #include "main_window_builder.h"
 
-#include <string>
-
 namespace zorvane::win32 {
 
 MainWindowSession::MainWindowSession(const WindowTemplate& windowTemplate, RandomSource& random)
-    : window_(windowTemplate, [this](std::size_t control) {
-          raiseClicked(window_.windowTemplate().controls[control].name);
+    : window_(windowTemplate, [this](ControlRole button) {
+          if (events_)
+              events_->raiseEvent(button, WindowEvent::Clicked);
       })
 {
     handleWaitingMessages(window_);
@@ -23,36 +20,16 @@ MainWindowSession::MainWindowSession(const WindowTemplate& windowTemplate, Rando
             reportFatalError(kWindowBuildFailedMessage);
         view_.emplace(window_);
         simulator_.emplace(*view_, random);
+        events_.emplace(EventContext{*view_, *simulator_, busyPointer_});
         handleWaitingMessages(window_);
     }
-    raiseCreated();
+    events_->raiseEvent(kMainWindowSource, WindowEvent::Created);
 }
 
 void MainWindowSession::show()
 {
     if (IsWindow(window_.handle()) && window_.windowTemplate().window.visible)
         ShowWindow(window_.handle(), SW_SHOW);
-}
-
-void MainWindowSession::raiseCreated()
-{
-    if (eventHold() > 0)
-        return;
-    view_->setTitle(std::string(kProgramTitle));
-}
-
-void MainWindowSession::raiseClicked(std::string_view source)
-{
-    if (eventHold() > 0)
-        return;
-    if (source == "按钮1") {
-        simulator_->buyOnce();
-    } else if (source == "按钮2") {
-        const BusyPointer busy;
-        simulator_->autoBuy();
-    } else if (source == "按钮3") {
-        view_->showInfo(std::string(kAboutText));
-    }
 }
 
 void handleWaitingMessages(MainWindow& window)

@@ -4,10 +4,11 @@
 #include "main_window_view.h"
 #include "random_source.h"
 #include "simulator.h"
+#include "wait_pointer.h"
+#include "window_events.h"
 #include "window_template.h"
 
 #include <optional>
-#include <string_view>
 
 namespace zorvane::win32 {
 
@@ -25,14 +26,12 @@ public:
     MainWindowView& view() { return *view_; }
     Simulator& simulator() { return *simulator_; }
 
-    // Runs the handler of a clicked control at once, unless it has none or events are held.
-    void raiseClicked(std::string_view source);
-    void raiseCreated();
-
 private:
     MainWindow window_;
+    WaitPointer busyPointer_;
     std::optional<MainWindowView> view_;
     std::optional<Simulator> simulator_;
+    std::optional<WindowEvents> events_;
 };
 
 // Handles the messages waiting in the thread's queue as the event loop would; a quit request

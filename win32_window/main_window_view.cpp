@@ -23,12 +23,12 @@ MainWindowView::MainWindowView(const MainWindow& window)
 
 std::int32_t MainWindowView::readTotalPersonTimes()
 {
-    return totalPersonTimesFromText(textOf(window_.control("编辑框2")));
+    return totalPersonTimesFromText(textOf(window_.control(ControlRole::TotalPersonTimesBox)));
 }
 
 std::int32_t MainWindowView::readPersonTimesPerBatch()
 {
-    return personTimesPerBatchFromText(textOf(window_.control("编辑框3")));
+    return personTimesPerBatchFromText(textOf(window_.control(ControlRole::PersonTimesPerBatchBox)));
 }
 
 void MainWindowView::setTitle(const std::string& text)
@@ -38,7 +38,7 @@ void MainWindowView::setTitle(const std::string& text)
 
 void MainWindowView::setSpentText(const std::string& text)
 {
-    HWND label = window_.control("标签3");
+    HWND label = window_.control(ControlRole::SpentLabel);
     SetWindowTextW(label, wideFromUtf8(text).c_str());
     // Drawn when the window next paints, not before.
     InvalidateRect(label, nullptr, FALSE);
@@ -46,7 +46,7 @@ void MainWindowView::setSpentText(const std::string& text)
 
 void MainWindowView::appendLog(const std::string& text)
 {
-    HWND log = window_.control("编辑框1");
+    HWND log = window_.control(ControlRole::Log);
     const LPARAM end = GetWindowTextLengthW(log);
     SendMessageW(log, EM_SETSEL, static_cast<WPARAM>(end), end);
     SendMessageW(log, EM_SCROLLCARET, 0, 0);
@@ -55,7 +55,7 @@ void MainWindowView::appendLog(const std::string& text)
 
 void MainWindowView::clearLog()
 {
-    SetWindowTextW(window_.control("编辑框1"), L"");
+    SetWindowTextW(window_.control(ControlRole::Log), L"");
 }
 
 void MainWindowView::showInfo(const std::string& text)

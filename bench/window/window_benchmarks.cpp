@@ -92,7 +92,6 @@ void timeAutomaticRun(benchmark::State& state, zorvane::BatchView* window)
     for (auto _ : state) {
         TimedView view(window, batchLimit);
         // A clock that ticks once per reading makes the run repeatable.
-        zorvane::RandomSource::restore(zorvane::GeneratorSnapshot{});
         std::uint32_t tick = static_cast<std::uint32_t>(state.range(1));
         // A batch takes some 25 microseconds, so a real millisecond clock moves every 40 readings.
         zorvane::RandomSource random([&tick] { return tick++ / 40; });
@@ -118,8 +117,11 @@ void timeAutomaticRun(benchmark::State& state, zorvane::BatchView* window)
 void automaticRunOnTheWindow(benchmark::State& state)
 {
     zorvane::MainWindowSession session(zorvane::mainWindowTemplate());
-    session.window().controlAs<QLineEdit>("编辑框2")->setText(QString::number(TimedView::kTotalPersonTimes));
-    session.window().controlAs<QLineEdit>("编辑框3")->setText(QString::number(TimedView::kPersonTimesPerBatch));
+    const zorvane::MainWindow& window = session.window();
+    window.controlAs<QLineEdit>(zorvane::ControlRole::TotalPersonTimesBox)
+        ->setText(QString::number(TimedView::kTotalPersonTimes));
+    window.controlAs<QLineEdit>(zorvane::ControlRole::PersonTimesPerBatchBox)
+        ->setText(QString::number(TimedView::kPersonTimesPerBatch));
     timeAutomaticRun(state, &session.view());
 }
 

@@ -1,4 +1,4 @@
-#include "about_text.h"
+#include "program_texts.h"
 #include "allocation_failure.h"
 #include "event_hold.h"
 #include "fatal_report.h"
@@ -90,6 +90,7 @@ void probeRunningProgram()
     say("caret", QString::number(logBox(*window)->textCursor().position()));
     say("cwd", QDir::currentPath());
     say("icon", window->windowIcon().pixmap(32).isNull() ? "none" : "shown");
+    say("desktopFileName", QGuiApplication::desktopFileName());
     if (childClosesByEscape)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     else // the close button and Alt+F4: the window system's close request to the native window
@@ -126,7 +127,7 @@ void probeFatalReport(MainWindow& window, bool failAgainUnderTheBox)
         say("owned", box->parentWidget() ? "yes" : "no");
         say("mainWindowEnabled", window.isEnabled() ? "yes" : "no");
         window.setWindowTitle("untouched");
-        button(window, "按钮1")->click();
+        button(window, ControlRole::BuyOnceButton)->click();
         window.close(); // closing the window must not change the outcome
         QCoreApplication::processEvents();
         say("captionAfterClick", window.windowTitle());
@@ -158,7 +159,7 @@ void failInRunningProgram()
         QMetaObject::invokeMethod(qApp, failInRunningProgram, Qt::QueuedConnection);
         return;
     }
-    numberBox(*window, "编辑框3")->setText("0"); // a batch that cannot win opens no box
+    numberBox(*window, ControlRole::PersonTimesPerBatchBox)->setText("0"); // a batch that cannot win opens no box
     probeFatalReport(*window, false);
     if (childFailure == "fatal-text-allocation") {
         limitAddressSpace();
@@ -188,13 +189,22 @@ int runChild(const QByteArray& scenario)
     }
     if (scenario == "fatal-before-window")
         reportFatalError(kTemplateLoadFailedMessage);
+    if (scenario == "nothrow-allocation") {
+        reportHeapFailuresFromThisThread();
+        volatile std::size_t bytes = kHugeAllocation;
+        char* plain = new (std::nothrow) char[bytes];
+        auto* aligned = new (std::align_val_t{64}, std::nothrow) char[bytes];
+        say("plain", plain ? "memory" : "null");
+        say("aligned", aligned ? "memory" : "null");
+        return 0;
+    }
 
     static char name[] = "child";
     static char* arguments[] = {name, nullptr};
     int count = 1;
     QApplication application(count, arguments);
     MainWindowSession session(mainWindowTemplate());
-    numberBox(session.window(), "编辑框3")->setText("0"); // a batch that cannot win opens no box
+    numberBox(session.window(), ControlRole::PersonTimesPerBatchBox)->setText("0"); // a batch that cannot win opens no box
     probeFatalReport(session.window(), scenario == "fatal-again");
     QTimer::singleShot(0, [&scenario] {
         if (scenario == "fatal-message" || scenario == "fatal-again")
@@ -258,6 +268,7 @@ private slots:
     void fatalReport();
     void fatalReportWithoutWindowSystem();
     void failureUnderTheReportEndsAtOnce();
+    void nothrowAllocationFailsWithNull();
 };
 
 void ProgramLifeTest::startUpSetsTheCaptionBeforeTheFirstShow()
@@ -278,11 +289,11 @@ void ProgramLifeTest::eventHoldKeepsHandlersIdle()
 {
     MainWindowSession session(mainWindowTemplate());
     MainWindow& window = session.window();
-    numberBox(window, "编辑框3")->setText("0");
+    numberBox(window, ControlRole::PersonTimesPerBatchBox)->setText("0");
 
     raiseEventHold();
     window.setWindowTitle("held");
-    button(window, "按钮1")->click();
+    button(window, ControlRole::BuyOnceButton)->click();
     session.events().raiseEvent(kMainWindowSource, WindowEvent::Created);
     QCOMPARE(window.windowTitle(), QString("held"));
     QCOMPARE(logBox(window)->toPlainText(), qtext(kAboutText));
@@ -290,11 +301,11 @@ void ProgramLifeTest::eventHoldKeepsHandlersIdle()
     lowerEventHold(); // never below 0
     QCOMPARE(eventHold(), 0);
 
-    session.events().raiseEvent("标签3", WindowEvent::Clicked); // no entry: nothing runs
+    session.events().raiseEvent(ControlRole::SpentLabel, WindowEvent::Clicked); // no entry: nothing runs
     QCOMPARE(window.windowTitle(), QString("held"));
     session.events().raiseEvent(kMainWindowSource, WindowEvent::Created);
     QCOMPARE(window.windowTitle(), QString("Zorvane"));
-    button(window, "按钮1")->click();
+    button(window, ControlRole::BuyOnceButton)->click();
     QVERIFY(window.windowTitle().startsWith("Zorvane    本次中奖号："));
 }
 
@@ -312,9 +323,10 @@ void ProgramLifeTest::programEndsWithZeroWhenClosed()
     QVERIFY2(result.errors != "child did not finish", "the program did not end");
     QCOMPARE(result.exitCode, 0);
     QCOMPARE(result.said.value("captionsAtShow"), QString("Zorvane"));
-    QCOMPARE(result.said.value("focus"), QString("编辑框1"));
+    QCOMPARE(result.said.value("focus"), qtext(templateName(ControlRole::Log)));
     QCOMPARE(result.said.value("caret"), QString("0"));
     QCOMPARE(result.said.value("icon"), QString("shown"));
+    QCOMPARE(result.said.value("desktopFileName"), QString(ZORVANE_APPLICATION_ID));
     QCOMPARE(result.said.value("cwd"), QFileInfo(QCoreApplication::applicationFilePath()).absolutePath());
 }
 
@@ -371,6 +383,15 @@ void ProgramLifeTest::failureUnderTheReportEndsAtOnce()
     QCOMPARE(result.said.value("title"), QString("错误"));
     QVERIFY(!result.said.contains("text")); // nothing ran after the second failure
     QVERIFY(!result.errors.contains("second failure"));
+}
+
+void ProgramLifeTest::nothrowAllocationFailsWithNull()
+{
+    const ChildResult result = runChildProcess("nothrow-allocation");
+    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(result.said.value("plain"), QString("null"));
+    QCOMPARE(result.said.value("aligned"), QString("null"));
+    QVERIFY(!result.errors.contains("运行时出错!"));
 }
 
 int main(int argc, char** argv)

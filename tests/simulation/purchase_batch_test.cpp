@@ -21,9 +21,6 @@ using Call = RecordingView::Call;
 
 class PurchaseBatchTest : public ::testing::Test {
 protected:
-    void SetUp() override { RandomSource::restore({}); }
-    void TearDown() override { RandomSource::restore({}); }
-
     ScriptedClock script{5000, 7};
     RandomSource random{script.clock()};
     RecordingView view;
@@ -88,7 +85,7 @@ TEST_F(PurchaseBatchTest, SingleNumberIsBoughtAndWinsWithoutConsumingOutput)
     EXPECT_EQ(view.calls.back(), (Call{"showInfo", "中奖了"}));
     EXPECT_EQ(tallies.wonFlag, 1);
     // The reseed set the state to the seed; neither draw stepped it.
-    EXPECT_EQ(RandomSource::snapshot().state, 5000u);
+    EXPECT_EQ(random.snapshot().state, 5000u);
 }
 
 TEST_F(PurchaseBatchTest, TalliesWrapAt32Bits)
@@ -130,8 +127,8 @@ Outcome runWith(Runner runner, std::int32_t total, std::int32_t personTimes, con
                 ScriptedClock& script, std::int32_t wonFlagBefore, ReferencePool extent)
 {
     script.restart();
-    RandomSource::restore(start);
     RandomSource random(script.clock());
+    random.restore(start);
     RecordingView view;
     SimulatorTallies tallies{1000, 41, wonFlagBefore};
     std::vector<std::int32_t> bought;
@@ -146,8 +143,8 @@ Outcome runWith(Runner runner, std::int32_t total, std::int32_t personTimes, con
         testing::runReferenceBatch(total, personTimes, tallies, random, view, bought, extent);
         break;
     }
-    return {bought, view.calls, tallies.totalSpent, tallies.batchCount, tallies.wonFlag,
-            RandomSource::snapshot(), script.reads()};
+    return {bought, view.calls, tallies.totalSpent, tallies.batchCount, tallies.wonFlag, random.snapshot(),
+            script.reads()};
 }
 
 void expectSameOutcome(std::int32_t total, std::int32_t personTimes, const GeneratorSnapshot& start,
@@ -181,10 +178,7 @@ struct DifferentialCase {
     std::size_t scripts = 4; // the long cases run on fewer clock scripts
 };
 
-class PurchaseBatchDifferentialTest : public ::testing::TestWithParam<DifferentialCase> {
-protected:
-    void TearDown() override { RandomSource::restore({}); }
-};
+class PurchaseBatchDifferentialTest : public ::testing::TestWithParam<DifferentialCase> {};
 
 TEST_P(PurchaseBatchDifferentialTest, MatchesTheReferenceBatch)
 {
@@ -236,35 +230,34 @@ TEST(PurchaseBatchReuseTest, OneBatchObjectMatchesTheReferenceBatchAfterBatch)
         const GeneratorSnapshot start{0x1234567u ^ static_cast<std::uint32_t>(step.total), 4242};
 
         script.restart();
-        RandomSource::restore(start);
+        fastRandom.restore(start);
         RecordingView referenceView;
         SimulatorTallies referenceTallies;
         std::vector<std::int32_t> expected;
         testing::runReferenceBatch(step.total, step.personTimes, referenceTallies, fastRandom, referenceView,
                                    expected, ReferencePool::Reachable);
-        const GeneratorSnapshot expectedGenerator = RandomSource::snapshot();
+        const GeneratorSnapshot expectedGenerator = fastRandom.snapshot();
 
         script.restart();
-        RandomSource::restore(start);
+        fastRandom.restore(start);
         fastView.calls.clear();
         SimulatorTallies tallies;
         std::vector<std::int32_t> bought;
         reused.run(step.total, step.personTimes, tallies, [&](std::int32_t n) { bought.push_back(n); });
         EXPECT_EQ(bought, expected);
         EXPECT_EQ(fastView.calls, referenceView.calls);
-        EXPECT_EQ(RandomSource::snapshot(), expectedGenerator);
+        EXPECT_EQ(fastRandom.snapshot(), expectedGenerator);
         EXPECT_EQ(tallies.wonFlag, referenceTallies.wonFlag);
 
         // Unobserved, the batch may skip the pool, which leaves it in yet another state.
         script.restart();
-        RandomSource::restore(start);
+        fastRandom.restore(start);
         fastView.calls.clear();
         SimulatorTallies unobservedTallies;
         reused.run(step.total, step.personTimes, unobservedTallies);
         EXPECT_EQ(fastView.calls, referenceView.calls);
-        EXPECT_EQ(RandomSource::snapshot(), expectedGenerator);
+        EXPECT_EQ(fastRandom.snapshot(), expectedGenerator);
     }
-    RandomSource::restore({});
 }
 
 TEST(PurchaseBatchRandomDifferentialTest, MatchesTheReferenceBatchOnRandomInputs)
@@ -278,7 +271,6 @@ TEST(PurchaseBatchRandomDifferentialTest, MatchesTheReferenceBatchOnRandomInputs
         const GeneratorSnapshot start{static_cast<std::uint32_t>(random()), static_cast<std::uint32_t>(random())};
         expectSameOutcome(total, personTimes, start, script, round % 2);
     }
-    RandomSource::restore({});
 }
 
 } // namespace

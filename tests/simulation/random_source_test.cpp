@@ -4,19 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include <thread>
 #include <vector>
 
 namespace zorvane {
 namespace {
 
-class RandomSourceTest : public ::testing::Test {
-protected:
-    void SetUp() override { RandomSource::restore({}); }
-    void TearDown() override { RandomSource::restore({}); }
-};
-
-TEST_F(RandomSourceTest, GeneratorFromInitialStateYieldsKnownSequence)
+TEST(RandomSourceTest, GeneratorFromInitialStateYieldsKnownSequence)
 {
     RandomSource random([] { return 0u; });
     const std::vector<std::int32_t> expected{41, 18467, 6334, 26500, 19169};
@@ -24,28 +17,28 @@ TEST_F(RandomSourceTest, GeneratorFromInitialStateYieldsKnownSequence)
         EXPECT_EQ(random.next(), value);
 }
 
-TEST_F(RandomSourceTest, FirstDrawBeforeAnyReseedIsPredictable)
+TEST(RandomSourceTest, FirstDrawBeforeAnyReseedIsPredictable)
 {
     RandomSource random([] { return 0u; });
     EXPECT_EQ(random.drawInRange(1, 7088), 42);
 }
 
-TEST_F(RandomSourceTest, ReseedsWithinOneMillisecondGiveDifferentSeeds)
+TEST(RandomSourceTest, ReseedsWithinOneMillisecondGiveDifferentSeeds)
 {
     RandomSource random([] { return 1000u; });
     random.reseedFromClock();
-    EXPECT_EQ(RandomSource::snapshot(), (GeneratorSnapshot{1000, 332}));
+    EXPECT_EQ(random.snapshot(), (GeneratorSnapshot{1000, 332}));
     random.reseedFromClock();
-    EXPECT_EQ(RandomSource::snapshot(), (GeneratorSnapshot{1332, 484}));
+    EXPECT_EQ(random.snapshot(), (GeneratorSnapshot{1332, 484}));
 }
 
-TEST_F(RandomSourceTest, SeedAndOffsetWrapAt32Bits)
+TEST(RandomSourceTest, SeedAndOffsetWrapAt32Bits)
 {
     RandomSource random([] { return 0xFFFFFFF0u; });
-    RandomSource::restore({1, 0x20});
+    random.restore({1, 0x20});
     random.reseedFromClock();
     // seed = 0x10 after the wrap; the offset grows by 0x10 + 100.
-    EXPECT_EQ(RandomSource::snapshot(), (GeneratorSnapshot{0x10, 0x20 + 0x10 + 100}));
+    EXPECT_EQ(random.snapshot(), (GeneratorSnapshot{0x10, 0x20 + 0x10 + 100}));
 }
 
 struct RangeCase {
@@ -55,18 +48,18 @@ struct RangeCase {
     std::int32_t high;
 };
 
-class DrawInRangeTest : public RandomSourceTest, public ::testing::WithParamInterface<RangeCase> {};
+class DrawInRangeTest : public ::testing::TestWithParam<RangeCase> {};
 
 TEST_P(DrawInRangeTest, StaysWithinAdjustedBoundsAndStepsOnlyForWiderRanges)
 {
     const RangeCase range = GetParam();
     RandomSource random([] { return 0u; });
     for (std::uint32_t state = 0; state < 2000; ++state) {
-        RandomSource::restore({state * 2654435761u, 0});
+        random.restore({state * 2654435761u, 0});
         const std::int32_t result = random.drawInRange(range.lo, range.hi);
         EXPECT_GE(result, range.low);
         EXPECT_LE(result, range.high);
-        const bool stepped = RandomSource::snapshot().state != state * 2654435761u;
+        const bool stepped = random.snapshot().state != state * 2654435761u;
         EXPECT_EQ(stepped, range.low != range.high);
     }
 }
@@ -81,18 +74,18 @@ INSTANTIATE_TEST_SUITE_P(Ranges, DrawInRangeTest,
                                            RangeCase{0, 2147483647, 0, 32767},
                                            RangeCase{2147483647, 2147483646, 2147483646, 2147483647}));
 
-TEST_F(RandomSourceTest, DrawIsLowBoundPlusOutputModuloWidth)
+TEST(RandomSourceTest, DrawIsLowBoundPlusOutputModuloWidth)
 {
     RandomSource random([] { return 0u; });
     for (std::uint32_t state : {1u, 77u, 123456789u, 0xFFFFFFFFu}) {
-        RandomSource::restore({state, 0});
+        random.restore({state, 0});
         const std::int32_t output = random.next();
-        RandomSource::restore({state, 0});
+        random.restore({state, 0});
         EXPECT_EQ(random.drawInRange(3, 9), 3 + output % 7);
     }
 }
 
-TEST_F(RandomSourceTest, AdvanceThroughPurchasesMatchesReseedingAndDrawing)
+TEST(RandomSourceTest, AdvanceThroughPurchasesMatchesReseedingAndDrawing)
 {
     struct Case {
         std::int64_t count;
@@ -104,34 +97,33 @@ TEST_F(RandomSourceTest, AdvanceThroughPurchasesMatchesReseedingAndDrawing)
         zorvane::testing::ScriptedClock script(4294967000u, 3);
         RandomSource random(script.clock());
 
-        RandomSource::restore({99, 12345});
+        random.restore({99, 12345});
         for (std::int64_t i = 0; i < c.count; ++i) {
             random.reseedFromClock();
             random.drawInRange(1, static_cast<std::int32_t>(c.poolSize - i));
         }
-        const GeneratorSnapshot expected = RandomSource::snapshot();
+        const GeneratorSnapshot expected = random.snapshot();
         const std::uint64_t expectedReads = script.reads();
 
         script.restart();
-        RandomSource::restore({99, 12345});
+        random.restore({99, 12345});
         random.advanceThroughPurchases(c.count, c.poolSize);
-        EXPECT_EQ(RandomSource::snapshot(), expected);
+        EXPECT_EQ(random.snapshot(), expected);
         EXPECT_EQ(script.reads(), expectedReads);
     }
 }
 
-TEST_F(RandomSourceTest, StateBelongsToEachThreadWhileTheOffsetIsShared)
+TEST(RandomSourceTest, InstancesKeepTheirOwnStateAndOffset)
 {
-    RandomSource random([] { return 1000u; });
-    random.reseedFromClock();
-    GeneratorSnapshot seenByOtherThread;
-    std::thread([&] {
-        RandomSource other([] { return 1000u; });
-        seenByOtherThread = RandomSource::snapshot();
-        EXPECT_EQ(other.next(), 41);
-    }).join();
-    EXPECT_EQ(seenByOtherThread, (GeneratorSnapshot{1, 332}));
-    EXPECT_EQ(RandomSource::snapshot().state, 1000u);
+    RandomSource first([] { return 1000u; });
+    RandomSource second([] { return 1000u; });
+    first.reseedFromClock();
+    EXPECT_EQ(first.snapshot(), (GeneratorSnapshot{1000, 332}));
+    EXPECT_EQ(second.snapshot(), GeneratorSnapshot{});
+    EXPECT_EQ(second.next(), 41);
+    second.reseedFromClock();
+    EXPECT_EQ(second.snapshot(), (GeneratorSnapshot{1000, 332}));
+    EXPECT_EQ(first.snapshot(), (GeneratorSnapshot{1000, 332}));
 }
 
 TEST(MonotonicMillisecondsTest, NeverGoesBackwards)

@@ -13,9 +13,6 @@ using Call = RecordingView::Call;
 
 class SimulatorTest : public ::testing::Test {
 protected:
-    void SetUp() override { RandomSource::restore({}); }
-    void TearDown() override { RandomSource::restore({}); }
-
     testing::ScriptedClock script{100000, 3};
     RandomSource random{script.clock()};
     RecordingView view;
@@ -107,7 +104,7 @@ TEST_P(AutoBuyRefusalTest, RefusesBeforeAnythingChanges)
     view.personTimesPerBatch = 100;
     simulator.buyOnce();
     const SimulatorTallies before = simulator.tallies();
-    const GeneratorSnapshot generatorBefore = RandomSource::snapshot();
+    const GeneratorSnapshot generatorBefore = random.snapshot();
     view.calls.clear();
 
     view.totalPersonTimes = GetParam().totalPersonTimes;
@@ -122,7 +119,7 @@ TEST_P(AutoBuyRefusalTest, RefusesBeforeAnythingChanges)
     EXPECT_EQ(simulator.tallies().totalSpent, before.totalSpent);
     EXPECT_EQ(simulator.tallies().batchCount, before.batchCount);
     EXPECT_EQ(simulator.tallies().wonFlag, before.wonFlag);
-    EXPECT_EQ(RandomSource::snapshot(), generatorBefore);
+    EXPECT_EQ(random.snapshot(), generatorBefore);
 }
 
 INSTANTIATE_TEST_SUITE_P(Inputs, AutoBuyRefusalTest,

@@ -1,4 +1,4 @@
-#include "about_text.h"
+#include "program_texts.h"
 #include "box_watcher.h"
 #include "event_hold.h"
 #include "recording_view.h"
@@ -17,12 +17,12 @@ const std::wstring kWinText = L"中奖了";
 
 TEST_F(WindowDisplay, OneBatchShowsItsCaptionSpentTextAndLogLineAsTheReferenceBatchDoes)
 {
-    const GeneratorSnapshot start = RandomSource::snapshot();
-    const std::wstring aboutInLog = textOf(control("编辑框1"));
+    const GeneratorSnapshot start = random_.snapshot();
+    const std::wstring aboutInLog = textOf(control(ControlRole::Log));
     BoxWatcher watcher({.mainWindow = frame()});
-    click("按钮1");
+    click(ControlRole::BuyOnceButton);
 
-    RandomSource::restore(start);
+    random_.restore(start);
     clock_.restart();
     RecordingView expected;
     SimulatorTallies tallies;
@@ -31,16 +31,16 @@ TEST_F(WindowDisplay, OneBatchShowsItsCaptionSpentTextAndLogLineAsTheReferenceBa
 
     ASSERT_EQ(expected.callsOf("setTitle").size(), 1u);
     EXPECT_EQ(textOf(frame()), wide(expected.callsOf("setTitle")[0].text));
-    EXPECT_EQ(textOf(control("标签3")), L"共花100元");
+    EXPECT_EQ(textOf(control(ControlRole::SpentLabel)), L"共花100元");
     // The line follows the contact handle that ends the start text, on the same line.
-    EXPECT_EQ(textOf(control("编辑框1")), aboutInLog + wide(expected.callsOf("appendLog")[0].text));
-    EXPECT_EQ(textOf(control("编辑框1")), aboutInLog + L"正在第1购买……\r\n");
+    EXPECT_EQ(textOf(control(ControlRole::Log)), aboutInLog + wide(expected.callsOf("appendLog")[0].text));
+    EXPECT_EQ(textOf(control(ControlRole::Log)), aboutInLog + L"正在第1购买……\r\n");
     EXPECT_EQ(watcher.boxes().size(), expected.callsOf("showInfo").size());
 }
 
 TEST_F(WindowDisplay, AppendingGoesToTheEndDropsTheSelectionAndScrollsThere)
 {
-    HWND log = control("编辑框1");
+    HWND log = control(ControlRole::Log);
     SetWindowTextW(log, L"");
     for (int line = 0; line < 40; ++line)
         session_->view().appendLog("行\r\n");
@@ -61,7 +61,7 @@ TEST_F(WindowDisplay, AppendingGoesToTheEndDropsTheSelectionAndScrollsThere)
 
 TEST_F(WindowDisplay, TheSpentTextIsDrawnAtTheNextPaintNotBefore)
 {
-    HWND label = control("标签3");
+    HWND label = control(ControlRole::SpentLabel);
     UpdateWindow(frame());
     session_->view().setSpentText("共花7元");
     RECT pending{};
@@ -74,7 +74,7 @@ TEST_F(WindowDisplay, TheSpentTextIsDrawnAtTheNextPaintNotBefore)
 TEST_F(WindowDisplay, TheAboutBoxShowsTheAboutTextAndHoldsTheWindowUntilDismissed)
 {
     BoxWatcher watcher({.mainWindow = frame()});
-    click("按钮3");
+    click(ControlRole::AboutButton);
     ASSERT_EQ(watcher.boxes().size(), 1u);
     const SeenBox& box = watcher.boxes()[0];
     EXPECT_EQ(box.title, L"信息：");
@@ -93,22 +93,22 @@ TEST_F(WindowDisplay, AnAutomaticRunEmptiesTheLogAndEndsWithTheWinBox)
     };
     for (const Case& c : {Case{L"1", L"1"}, Case{L"5", L"5"}, Case{L"20", L"3"}}) {
         SCOPED_TRACE(win32::utf8FromWide(c.total + L"/" + c.perBatch));
-        SetWindowTextW(control("编辑框2"), c.total.c_str());
-        SetWindowTextW(control("编辑框3"), c.perBatch.c_str());
+        SetWindowTextW(control(ControlRole::TotalPersonTimesBox), c.total.c_str());
+        SetWindowTextW(control(ControlRole::PersonTimesPerBatchBox), c.perBatch.c_str());
         HCURSOR pointerAtBox = nullptr;
         BoxWatcher watcher({.mainWindow = frame(), .whileShown = [&](HWND) { pointerAtBox = GetCursor(); }});
-        click("按钮2");
+        click(ControlRole::AutoBuyButton);
         ASSERT_EQ(watcher.boxes().size(), 1u);
         EXPECT_EQ(watcher.boxes()[0].text, kWinText);
         EXPECT_FALSE(watcher.boxes()[0].mainWindowEnabled);
         EXPECT_EQ(pointerAtBox, LoadCursorW(nullptr, IDC_ARROW));
 
         const int batches = session_->simulator().tallies().batchCount;
-        const std::wstring log = textOf(control("编辑框1"));
+        const std::wstring log = textOf(control(ControlRole::Log));
         EXPECT_EQ(log.rfind(L"正在第1购买……\r\n", 0), 0u);
         EXPECT_EQ(log.substr(log.size() - 2), L"\r\n");
         EXPECT_NE(log.find(L"正在第" + std::to_wstring(batches) + L"购买……\r\n"), std::wstring::npos);
-        EXPECT_EQ(textOf(control("标签3")),
+        EXPECT_EQ(textOf(control(ControlRole::SpentLabel)),
                   L"共花" + std::to_wstring(batches * std::stoi(c.perBatch)) + L"元");
     }
 }
@@ -146,11 +146,11 @@ TEST_F(WindowDisplay, AClickOnCloseDuringAnAutomaticRunDoesNotCloseTheWindow)
 {
     const POINT closeButton = closeButtonOf(frame());
     ASSERT_GE(closeButton.x, 0);
-    SetWindowTextW(control("编辑框2"), L"50");
-    SetWindowTextW(control("编辑框3"), L"1");
+    SetWindowTextW(control(ControlRole::TotalPersonTimesBox), L"50");
+    SetWindowTextW(control(ControlRole::PersonTimesPerBatchBox), L"1");
     HWND window = frame();
     BoxWatcher watcher({.mainWindow = frame()});
-    PostMessageW(control("按钮2"), BM_CLICK, 0, 0);
+    PostMessageW(control(ControlRole::AutoBuyButton), BM_CLICK, 0, 0);
     clickAt(closeButton);
     handleMessages();
     ASSERT_EQ(watcher.boxes().size(), 1u);
@@ -169,17 +169,17 @@ TEST_F(WindowDisplay, AClickOnCloseDuringAnAutomaticRunDoesNotCloseTheWindow)
 TEST_F(WindowDisplay, ALongLineInTheLogIsKeptWhole)
 {
     const std::size_t length = longTextLength(std::size_t{1} << 20, 4'000);
-    SetWindowTextW(control("编辑框1"), L"");
+    SetWindowTextW(control(ControlRole::Log), L"");
     session_->view().appendLog(std::string(length, '7'));
-    EXPECT_EQ(static_cast<std::size_t>(GetWindowTextLengthW(control("编辑框1"))), length);
+    EXPECT_EQ(static_cast<std::size_t>(GetWindowTextLengthW(control(ControlRole::Log))), length);
 }
 
 TEST_F(WindowDisplay, NoHandlerRunsWhileEventsAreHeld)
 {
     raiseEventHold();
     BoxWatcher watcher({.mainWindow = frame()});
-    click("按钮1");
-    click("按钮3");
+    click(ControlRole::BuyOnceButton);
+    click(ControlRole::AboutButton);
     lowerEventHold();
     EXPECT_EQ(textOf(frame()), L"Zorvane");
     EXPECT_EQ(watcher.boxes().size(), 0u);

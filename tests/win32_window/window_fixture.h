@@ -58,7 +58,7 @@ protected:
 
     win32::MainWindow& window() { return session_->window(); }
     HWND frame() { return session_->window().handle(); }
-    HWND control(std::string_view name) { return session_->window().control(name); }
+    HWND control(ControlRole role) { return session_->window().control(role); }
 
     void handleMessages() { win32::handleWaitingMessages(session_->window()); }
 
@@ -91,7 +91,7 @@ protected:
         }
     }
 
-    void click(std::string_view button)
+    void click(ControlRole button)
     {
         SendMessageW(control(button), BM_CLICK, 0, 0);
         handleMessages();

@@ -10,7 +10,14 @@ using WindowKeys = WindowFixture;
 using NumberBoxInput = WindowFixture;
 
 
-const std::vector<std::string_view> kFocusOrder = {"编辑框1", "编辑框2", "按钮1", "编辑框3", "按钮2", "按钮3"};
+const std::vector<ControlRole> kFocusOrder = {ControlRole::Log,           ControlRole::TotalPersonTimesBox,
+                                              ControlRole::BuyOnceButton, ControlRole::PersonTimesPerBatchBox,
+                                              ControlRole::AutoBuyButton, ControlRole::AboutButton};
+
+std::string nameOf(ControlRole role)
+{
+    return std::string(templateName(role));
+}
 
 class FocusNames {
 public:
@@ -18,8 +25,8 @@ public:
     std::string operator()(HWND focus) const
     {
         for (const ControlTemplate& control : mainWindowTemplate().controls)
-            if (window_.control(control.name) == focus)
-                return std::string(control.name);
+            if (window_.control(control.role) == focus)
+                return nameOf(control.role);
         return focus ? "another window" : "nothing";
     }
 
@@ -45,24 +52,24 @@ void setClipboardText(const std::wstring* text)
 TEST_F(WindowKeys, FocusStartsInTheLogAndTabWalksTheSixStopsBothWays)
 {
     const FocusNames focused(window());
-    EXPECT_EQ(focused(GetFocus()), "编辑框1");
+    EXPECT_EQ(focused(GetFocus()), nameOf(ControlRole::Log));
     for (std::size_t step = 1; step <= kFocusOrder.size(); ++step) {
         pressKey(VK_TAB);
-        EXPECT_EQ(focused(GetFocus()), kFocusOrder[step % kFocusOrder.size()]) << "after Tab " << step;
+        EXPECT_EQ(focused(GetFocus()), nameOf(kFocusOrder[step % kFocusOrder.size()])) << "after Tab " << step;
     }
     for (std::size_t step = 1; step <= kFocusOrder.size(); ++step) {
         pressKey(VK_TAB, {VK_SHIFT});
-        EXPECT_EQ(focused(GetFocus()), kFocusOrder[(kFocusOrder.size() * 2 - step) % kFocusOrder.size()])
+        EXPECT_EQ(focused(GetFocus()), nameOf(kFocusOrder[(kFocusOrder.size() * 2 - step) % kFocusOrder.size()]))
             << "after Shift+Tab " << step;
     }
-    EXPECT_EQ(textOf(control("编辑框1")).find(L'\t'), std::wstring::npos);
+    EXPECT_EQ(textOf(control(ControlRole::Log)).find(L'\t'), std::wstring::npos);
 }
 
 TEST_F(WindowKeys, TabKeepsTheCaretOfTheBoxItEnters)
 {
     pressKey(VK_TAB);
     type(L"5");
-    EXPECT_EQ(textOf(control("编辑框2")), L"57088");
+    EXPECT_EQ(textOf(control(ControlRole::TotalPersonTimesBox)), L"57088");
 }
 
 TEST_F(WindowKeys, FocusComesBackToTheControlThatHadItWhenTheWindowIsActivatedAgain)
@@ -70,22 +77,22 @@ TEST_F(WindowKeys, FocusComesBackToTheControlThatHadItWhenTheWindowIsActivatedAg
     const FocusNames focused(window());
     pressKey(VK_TAB);
     pressKey(VK_TAB);
-    ASSERT_EQ(focused(GetFocus()), "按钮1");
+    ASSERT_EQ(focused(GetFocus()), nameOf(ControlRole::BuyOnceButton));
     SendMessageW(frame(), WM_ACTIVATE, WA_INACTIVE, 0);
     SetFocus(nullptr);
     SendMessageW(frame(), WM_ACTIVATE, WA_ACTIVE, 0);
-    EXPECT_EQ(focused(GetFocus()), "按钮1");
+    EXPECT_EQ(focused(GetFocus()), nameOf(ControlRole::BuyOnceButton));
 }
 
 TEST_F(WindowKeys, EnterBreaksALineOnlyInTheLog)
 {
     pressKey(VK_RETURN);
-    EXPECT_EQ(textOf(control("编辑框1")).substr(0, 2), L"\r\n");
+    EXPECT_EQ(textOf(control(ControlRole::Log)).substr(0, 2), L"\r\n");
     pressKey(VK_TAB);
     pressKey(VK_TAB);
     pressKey(VK_TAB);
     pressKey(VK_RETURN);
-    EXPECT_EQ(textOf(control("编辑框3")), L"100");
+    EXPECT_EQ(textOf(control(ControlRole::PersonTimesPerBatchBox)), L"100");
     EXPECT_EQ(textOf(frame()), L"Zorvane"); // Enter clicked no button
 }
 
@@ -132,46 +139,46 @@ TEST_F(NumberBoxInput, TypedCharactersAreFilteredPastedTextIsNot)
     pressKey(VK_TAB);
     for (const Case& c : cases) {
         SCOPED_TRACE(win32::utf8FromWide(c.typed));
-        SetWindowTextW(control("编辑框2"), L"");
+        SetWindowTextW(control(ControlRole::TotalPersonTimesBox), L"");
         type(c.typed);
-        EXPECT_EQ(textOf(control("编辑框2")), c.kept);
+        EXPECT_EQ(textOf(control(ControlRole::TotalPersonTimesBox)), c.kept);
     }
     // Text from an input method arrives as WM_IME_CHAR and is filtered alike.
-    SetWindowTextW(control("编辑框2"), L"");
+    SetWindowTextW(control(ControlRole::TotalPersonTimesBox), L"");
     for (wchar_t character : std::wstring(L"4x２")) {
-        PostMessageW(control("编辑框2"), WM_IME_CHAR, character, 1);
+        PostMessageW(control(ControlRole::TotalPersonTimesBox), WM_IME_CHAR, character, 1);
         handleMessages();
     }
-    EXPECT_EQ(textOf(control("编辑框2")), L"4");
+    EXPECT_EQ(textOf(control(ControlRole::TotalPersonTimesBox)), L"4");
 
     // Backspace still edits.
-    SetWindowTextW(control("编辑框2"), L"12");
-    SendMessageW(control("编辑框2"), EM_SETSEL, 2, 2);
+    SetWindowTextW(control(ControlRole::TotalPersonTimesBox), L"12");
+    SendMessageW(control(ControlRole::TotalPersonTimesBox), EM_SETSEL, 2, 2);
     type(L"\b");
-    EXPECT_EQ(textOf(control("编辑框2")), L"1");
+    EXPECT_EQ(textOf(control(ControlRole::TotalPersonTimesBox)), L"1");
 
     const std::wstring pasted = L"abc７";
     setClipboardText(&pasted);
-    SetWindowTextW(control("编辑框3"), L"");
-    SendMessageW(control("编辑框3"), WM_PASTE, 0, 0);
-    EXPECT_EQ(textOf(control("编辑框3")), pasted);
+    SetWindowTextW(control(ControlRole::PersonTimesPerBatchBox), L"");
+    SendMessageW(control(ControlRole::PersonTimesPerBatchBox), WM_PASTE, 0, 0);
+    EXPECT_EQ(textOf(control(ControlRole::PersonTimesPerBatchBox)), pasted);
 }
 
 TEST_F(NumberBoxInput, TheLogTakesAnyTypedCharacterInRed)
 {
-    SetWindowTextW(control("编辑框1"), L"");
+    SetWindowTextW(control(ControlRole::Log), L"");
     type(L"ab７中");
-    EXPECT_EQ(textOf(control("编辑框1")), L"ab７中");
+    EXPECT_EQ(textOf(control(ControlRole::Log)), L"ab７中");
 }
 
 TEST_F(NumberBoxInput, APasteFromAnEmptyClipboardChangesNothing)
 {
     setClipboardText(nullptr);
-    for (std::string_view box : {"编辑框1", "编辑框2", "编辑框3"}) {
+    for (ControlRole box : {ControlRole::Log, ControlRole::TotalPersonTimesBox, ControlRole::PersonTimesPerBatchBox}) {
         const std::wstring before = textOf(control(box));
         SendMessageW(control(box), WM_PASTE, 0, 0);
         handleMessages();
-        EXPECT_EQ(textOf(control(box)), before) << std::string(box);
+        EXPECT_EQ(textOf(control(box)), before) << std::string(templateName(box));
     }
 }
 
@@ -181,9 +188,9 @@ TEST_F(NumberBoxInput, AVeryLongPasteIsTakenWholeAndRead)
     // Beyond the edit control's default limit of 32767 characters also under Wine.
     pasted.resize(longTextLength(std::size_t{16} << 20, 40'000), L'9');
     setClipboardText(&pasted);
-    SetWindowTextW(control("编辑框3"), L"");
-    SendMessageW(control("编辑框3"), WM_PASTE, 0, 0);
-    EXPECT_EQ(GetWindowTextLengthW(control("编辑框3")), static_cast<int>(pasted.size()));
+    SetWindowTextW(control(ControlRole::PersonTimesPerBatchBox), L"");
+    SendMessageW(control(ControlRole::PersonTimesPerBatchBox), WM_PASTE, 0, 0);
+    EXPECT_EQ(GetWindowTextLengthW(control(ControlRole::PersonTimesPerBatchBox)), static_cast<int>(pasted.size()));
     // The digits wrap modulo 2^32 as the reader says; the box only has to hand them all over.
     const std::int32_t expected = [&] {
         std::uint32_t value = 0;

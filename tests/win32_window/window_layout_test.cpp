@@ -1,4 +1,4 @@
-#include "about_text.h"
+#include "program_texts.h"
 #include "painted_label.h"
 #include "window_fixture.h"
 
@@ -53,8 +53,8 @@ bool hasStyle(HWND window, LONG_PTR style)
 TEST_F(WindowLayout, EveryControlIsMadeFromItsTemplateRecord)
 {
     for (const ControlTemplate& expected : mainWindowTemplate().controls) {
-        SCOPED_TRACE(std::string(expected.name));
-        HWND made = control(expected.name);
+        SCOPED_TRACE(std::string(templateName(expected.role)));
+        HWND made = control(expected.role);
         ASSERT_NE(made, nullptr);
         EXPECT_EQ(_wcsicmp(classOf(made).c_str(), nativeClassFor(expected.kind)), 0) << classOf(made).c_str();
         const RECT rect = rectInClient(made);
@@ -66,6 +66,7 @@ TEST_F(WindowLayout, EveryControlIsMadeFromItsTemplateRecord)
             EXPECT_GE(rect.bottom - rect.top, expected.height);
         else
             EXPECT_EQ(rect.bottom - rect.top, expected.height);
+        EXPECT_EQ(GetDlgCtrlID(made), win32ControlId(expected.role));
         EXPECT_EQ(textOf(made), wide(expected.initialText));
         EXPECT_EQ(hasStyle(made, WS_TABSTOP), expected.tabStop);
         EXPECT_EQ(IsWindowVisible(made) != FALSE, expected.visible);
@@ -91,15 +92,15 @@ TEST_F(WindowLayout, EveryControlIsMadeFromItsTemplateRecord)
 TEST_F(WindowLayout, EditBoxesHaveTheirLinesScrollingLimitAndCaret)
 {
     struct EditCase {
-        std::string_view name;
+        ControlRole role;
         bool multiLine;
         bool verticalScrollBar;
         bool wraps;
     };
-    for (const EditCase& c : {EditCase{"编辑框1", true, true, true}, EditCase{"编辑框2", false, false, false},
-                              EditCase{"编辑框3", false, false, false}}) {
-        SCOPED_TRACE(std::string(c.name));
-        HWND edit = control(c.name);
+    for (const EditCase& c : {EditCase{ControlRole::Log, true, true, true}, EditCase{ControlRole::TotalPersonTimesBox, false, false, false},
+                              EditCase{ControlRole::PersonTimesPerBatchBox, false, false, false}}) {
+        SCOPED_TRACE(std::string(templateName(c.role)));
+        HWND edit = control(c.role);
         EXPECT_EQ(hasStyle(edit, ES_MULTILINE), c.multiLine);
         EXPECT_EQ(hasStyle(edit, WS_VSCROLL), c.verticalScrollBar);
         EXPECT_EQ(hasStyle(edit, WS_HSCROLL), false);
@@ -114,7 +115,7 @@ TEST_F(WindowLayout, EditBoxesHaveTheirLinesScrollingLimitAndCaret)
         EXPECT_EQ(start, 0u);
         EXPECT_EQ(end, 0u);
     }
-    EXPECT_EQ(SendMessageW(control("编辑框1"), EM_GETFIRSTVISIBLELINE, 0, 0), 0);
+    EXPECT_EQ(SendMessageW(control(ControlRole::Log), EM_GETFIRSTVISIBLELINE, 0, 0), 0);
 }
 
 TEST_F(WindowLayout, ControlsAreColouredAsTheTemplateSays)
@@ -123,10 +124,10 @@ TEST_F(WindowLayout, ControlsAreColouredAsTheTemplateSays)
     for (const ControlTemplate& expected : mainWindowTemplate().controls) {
         if (expected.kind != ControlKind::EditBox)
             continue;
-        SCOPED_TRACE(std::string(expected.name));
+        SCOPED_TRACE(std::string(templateName(expected.role)));
         const auto brush = reinterpret_cast<HBRUSH>(
             SendMessageW(frame(), WM_CTLCOLOREDIT, reinterpret_cast<WPARAM>(dc),
-                         reinterpret_cast<LPARAM>(control(expected.name))));
+                         reinterpret_cast<LPARAM>(control(expected.role))));
         const COLORREF text = GetTextColor(dc);
         EXPECT_EQ(GetRValue(text) << 16 | GetGValue(text) << 8 | GetBValue(text), expected.textColour);
         const COLORREF background = GetBkColor(dc);
@@ -141,11 +142,11 @@ TEST_F(WindowLayout, ControlsAreColouredAsTheTemplateSays)
 
 TEST_F(WindowLayout, ButtonsAreOrdinaryPushButtonsAndNoneIsTheDefault)
 {
-    for (std::string_view name : {"按钮1", "按钮2", "按钮3"}) {
-        SCOPED_TRACE(std::string(name));
-        const LONG_PTR type = GetWindowLongPtrW(control(name), GWL_STYLE) & BS_TYPEMASK;
+    for (ControlRole button : {ControlRole::BuyOnceButton, ControlRole::AutoBuyButton, ControlRole::AboutButton}) {
+        SCOPED_TRACE(std::string(templateName(button)));
+        const LONG_PTR type = GetWindowLongPtrW(control(button), GWL_STYLE) & BS_TYPEMASK;
         EXPECT_EQ(type, BS_PUSHBUTTON);
-        EXPECT_TRUE(hasStyle(control(name), BS_MULTILINE));
+        EXPECT_TRUE(hasStyle(control(button), BS_MULTILINE));
     }
 }
 
@@ -181,7 +182,7 @@ TEST_F(WindowLayout, ControlsStackInReverseCreationOrder)
     HWND stacked = GetWindow(frame(), GW_CHILD);
     for (auto expected = controls.rbegin(); expected != controls.rend(); ++expected) {
         ASSERT_NE(stacked, nullptr);
-        EXPECT_EQ(stacked, control(expected->name)) << std::string(expected->name);
+        EXPECT_EQ(stacked, control(expected->role)) << std::string(templateName(expected->role));
         stacked = GetWindow(stacked, GW_HWNDNEXT);
     }
 }

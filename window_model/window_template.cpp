@@ -1,6 +1,6 @@
 #include "window_template.h"
 
-#include "about_text.h"
+#include "program_texts.h"
 
 #include <set>
 
@@ -10,32 +10,32 @@ namespace {
 constexpr TemplateFont kLogFont{.face = "微软雅黑", .pixelHeight = 16, .weight = 400};
 constexpr TemplateFont kSpentFont{.face = "宋体", .pixelHeight = 24, .weight = 700};
 
-ControlTemplate editBox(std::string_view name, int left, int top, int width, int height,
+ControlTemplate editBox(ControlRole role, int left, int top, int width, int height,
                         std::string_view text)
 {
-    return {.name = name, .kind = ControlKind::EditBox, .left = left, .top = top, .width = width,
+    return {.role = role, .kind = ControlKind::EditBox, .left = left, .top = top, .width = width,
             .height = height, .tabStop = true, .initialText = text, .font = {}, .textColour = 0x000000,
             .backgroundColour = 0xFFFFFF, .integerInput = true, .sunkenBorder = true};
 }
 
-ControlTemplate label(std::string_view name, int left, int top, int width, int height,
+ControlTemplate label(ControlRole role, int left, int top, int width, int height,
                       std::string_view text)
 {
-    return {.name = name, .kind = ControlKind::Label, .left = left, .top = top, .width = width,
+    return {.role = role, .kind = ControlKind::Label, .left = left, .top = top, .width = width,
             .height = height, .tabStop = false, .initialText = text, .font = {}, .textColour = 0x000000,
             .backgroundColour = kSystemFaceColour};
 }
 
-ControlTemplate pushButton(std::string_view name, int left, int top, int width, int height,
+ControlTemplate pushButton(ControlRole role, int left, int top, int width, int height,
                            std::string_view text)
 {
-    return {.name = name, .kind = ControlKind::PushButton, .left = left, .top = top,
+    return {.role = role, .kind = ControlKind::PushButton, .left = left, .top = top,
             .width = width, .height = height, .tabStop = true, .initialText = text, .font = {}};
 }
 
 WindowTemplate makeMainWindowTemplate()
 {
-    ControlTemplate log = editBox("编辑框1", 0, 0, 328, 232, kAboutText);
+    ControlTemplate log = editBox(ControlRole::Log, 0, 0, 328, 232, kAboutText);
     log.font = kLogFont;
     log.textColour = 0xFF0000;
     log.multiLine = true;
@@ -43,22 +43,22 @@ WindowTemplate makeMainWindowTemplate()
     log.wrapsLines = true;
     log.integerInput = false;
 
-    ControlTemplate spent = label("标签3", 352, 144, 192, 48, "标签");
+    ControlTemplate spent = label(ControlRole::SpentLabel, 352, 144, 192, 48, "标签");
     spent.font = kSpentFont;
 
     return {
-        .window = {.outerWidth = 574, .outerHeight = 268, .recordedLeft = 50, .recordedTop = 50,
-                   .minimumClientWidth = 544, .minimumClientHeight = 232, .caption = ""},
+        .window = {.outerWidth = 574, .outerHeight = 268, .minimumClientWidth = 544,
+                   .minimumClientHeight = 232, .caption = ""},
         .controls = {
             log,
-            editBox("编辑框2", 456, 8, 80, 24, "7088"),
-            pushButton("按钮1", 344, 72, 72, 40, "购买一次"),
-            label("标签1", 336, 8, 104, 24, "商品所需总人次数"),
-            editBox("编辑框3", 456, 40, 80, 24, "100"),
-            label("标签2", 344, 40, 88, 24, "一次买几人次"),
-            pushButton("按钮2", 440, 72, 80, 40, "自动买"),
+            editBox(ControlRole::TotalPersonTimesBox, 456, 8, 80, 24, "7088"),
+            pushButton(ControlRole::BuyOnceButton, 344, 72, 72, 40, "购买一次"),
+            label(ControlRole::TotalPersonTimesCaption, 336, 8, 104, 24, "商品所需总人次数"),
+            editBox(ControlRole::PersonTimesPerBatchBox, 456, 40, 80, 24, "100"),
+            label(ControlRole::PersonTimesPerBatchCaption, 344, 40, 88, 24, "一次买几人次"),
+            pushButton(ControlRole::AutoBuyButton, 440, 72, 80, 40, "自动买"),
             spent,
-            pushButton("按钮3", 392, 200, 88, 32, "说明"),
+            pushButton(ControlRole::AboutButton, 392, 200, 88, 32, "说明"),
         },
     };
 }
@@ -86,22 +86,23 @@ std::vector<std::string> templateProblems(const WindowTemplate& windowTemplate)
         || window.outerHeight < window.minimumClientHeight)
         problems.push_back("window size");
 
-    std::set<std::string_view> names;
+    std::set<ControlRole> roles;
     bool anyTabStop = false;
     for (std::size_t i = 0; i < windowTemplate.controls.size(); ++i) {
         const ControlTemplate& control = windowTemplate.controls[i];
-        const std::string name(control.name);
-        if (control.name.empty())
-            problems.push_back("control without a name");
-        else if (!names.insert(control.name).second)
-            problems.push_back("duplicate name " + name);
+        const std::string name(templateName(control.role));
+        if (name.empty())
+            problems.push_back("control without a known role");
+        else if (!roles.insert(control.role).second)
+            problems.push_back("duplicate control " + name);
         if (control.width <= 0 || control.height <= 0 || control.left < 0 || control.top < 0
             || control.left + control.width > window.minimumClientWidth
             || control.top + control.height > window.minimumClientHeight)
             problems.push_back(name + " outside the client area");
         for (std::size_t j = 0; j < i; ++j)
             if (overlap(control, windowTemplate.controls[j]))
-                problems.push_back(name + " overlaps " + std::string(windowTemplate.controls[j].name));
+                problems.push_back(name + " overlaps "
+                                   + std::string(templateName(windowTemplate.controls[j].role)));
         anyTabStop = anyTabStop || (control.tabStop && control.visible && control.enabled);
     }
     if (!anyTabStop)
