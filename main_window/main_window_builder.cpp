@@ -116,6 +116,19 @@ int heightFor(const QWidget& widget, const ControlTemplate& control)
     return std::max(control.height, QFontMetrics(widget.font()).height() + 2 * edge);
 }
 
+// A control without a name of its own is named by its text: Qt's buttons by theirs, the painted
+// labels by the one they show.
+void nameForScreenReaders(QWidget& widget, const ControlTemplate& control,
+                          const WindowTemplate& windowTemplate)
+{
+    const ControlTemplate* caption =
+        control.caption ? findControl(windowTemplate, *control.caption) : nullptr;
+    if (caption)
+        widget.setAccessibleName(textOf(caption->initialText));
+    else if (!control.accessibleName.empty())
+        widget.setAccessibleName(textOf(control.accessibleName));
+}
+
 } // namespace
 
 std::unique_ptr<MainWindow> buildMainWindow(const WindowTemplate& windowTemplate)
@@ -129,6 +142,7 @@ std::unique_ptr<MainWindow> buildMainWindow(const WindowTemplate& windowTemplate
         if (control.font)
             widget->setFont(fontFromTemplate(*control.font));
         widget->setFocusPolicy(control.tabStop ? Qt::StrongFocus : Qt::NoFocus);
+        nameForScreenReaders(*widget, control, windowTemplate);
         window->addControl(control.role, widget, control.tabStop,
                            control.kind == ControlKind::EditBox && control.multiLine);
         widget->setGeometry(control.left, control.top, control.width, heightFor(*widget, control));

@@ -3,6 +3,7 @@
 #include "busy_cursor.h"
 #include "main_window.h"
 #include "main_window_view.h"
+#include "monotonic_clock.h"
 #include "random_source.h"
 #include "simulator.h"
 #include "window_events.h"

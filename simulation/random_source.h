@@ -23,7 +23,7 @@ public:
     // its low bound.
     static constexpr std::int32_t kOutputCount = kOutputMask + 1;
 
-    explicit RandomSource(MillisecondClock clock = monotonicMilliseconds);
+    explicit RandomSource(MillisecondClock clock);
 
     void reseedFromClock();
     std::int32_t drawInRange(std::int32_t lo, std::int32_t hi);

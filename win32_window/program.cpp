@@ -4,6 +4,7 @@
 #include "fatal_report.h"
 #include "fatal_report_text.h"
 #include "main_window_session.h"
+#include "monotonic_clock.h"
 #include "random_source.h"
 #include "window_template.h"
 
@@ -52,7 +53,7 @@ int runProgram()
         reportFatalError(kTemplateLoadFailedMessage);
     setFloatingPointEnvironment();
 
-    RandomSource random;
+    RandomSource random(monotonicMilliseconds);
     MainWindowSession session(windowTemplate, random);
     session.show();
 

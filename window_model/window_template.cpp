@@ -2,6 +2,7 @@
 
 #include "program_texts.h"
 
+#include <algorithm>
 #include <set>
 
 namespace zorvane {
@@ -42,6 +43,14 @@ WindowTemplate makeMainWindowTemplate()
     log.verticalScrollBar = true;
     log.wrapsLines = true;
     log.integerInput = false;
+    log.accessibleName = "购买记录";
+
+    ControlTemplate totalPersonTimes =
+        editBox(ControlRole::TotalPersonTimesBox, 456, 8, 80, 24, "7088");
+    totalPersonTimes.caption = ControlRole::TotalPersonTimesCaption;
+    ControlTemplate personTimesPerBatch =
+        editBox(ControlRole::PersonTimesPerBatchBox, 456, 40, 80, 24, "100");
+    personTimesPerBatch.caption = ControlRole::PersonTimesPerBatchCaption;
 
     ControlTemplate spent = label(ControlRole::SpentLabel, 352, 144, 192, 48, "标签");
     spent.font = kSpentFont;
@@ -51,10 +60,10 @@ WindowTemplate makeMainWindowTemplate()
                    .minimumClientHeight = 232, .caption = ""},
         .controls = {
             log,
-            editBox(ControlRole::TotalPersonTimesBox, 456, 8, 80, 24, "7088"),
+            totalPersonTimes,
             pushButton(ControlRole::BuyOnceButton, 344, 72, 72, 40, "购买一次"),
             label(ControlRole::TotalPersonTimesCaption, 336, 8, 104, 24, "商品所需总人次数"),
-            editBox(ControlRole::PersonTimesPerBatchBox, 456, 40, 80, 24, "100"),
+            personTimesPerBatch,
             label(ControlRole::PersonTimesPerBatchCaption, 344, 40, 88, 24, "一次买几人次"),
             pushButton(ControlRole::AutoBuyButton, 440, 72, 80, 40, "自动买"),
             spent,
@@ -75,6 +84,14 @@ const WindowTemplate& mainWindowTemplate()
 {
     static const WindowTemplate windowTemplate = makeMainWindowTemplate();
     return windowTemplate;
+}
+
+const ControlTemplate* findControl(const WindowTemplate& windowTemplate, ControlRole role)
+{
+    const auto found =
+        std::find_if(windowTemplate.controls.begin(), windowTemplate.controls.end(),
+                     [role](const ControlTemplate& control) { return control.role == role; });
+    return found == windowTemplate.controls.end() ? nullptr : &*found;
 }
 
 std::vector<std::string> templateProblems(const WindowTemplate& windowTemplate)
@@ -103,6 +120,11 @@ std::vector<std::string> templateProblems(const WindowTemplate& windowTemplate)
             if (overlap(control, windowTemplate.controls[j]))
                 problems.push_back(name + " overlaps "
                                    + std::string(templateName(windowTemplate.controls[j].role)));
+        if (control.caption) {
+            const ControlTemplate* caption = findControl(windowTemplate, *control.caption);
+            if (!caption || caption->kind != ControlKind::Label)
+                problems.push_back(name + " captioned by no label");
+        }
         anyTabStop = anyTabStop || (control.tabStop && control.visible && control.enabled);
     }
     if (!anyTabStop)

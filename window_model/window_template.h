@@ -46,6 +46,10 @@ struct ControlTemplate {
     bool wrapsLines = false;
     bool integerInput = false;
     bool sunkenBorder = false;
+    // What a screen reader calls the control: the text of its caption label when it has one,
+    // else accessibleName when that is set, else its own text.
+    std::optional<ControlRole> caption = std::nullopt;
+    std::string_view accessibleName = {};
 };
 
 // The window's frame is always fixed and its background the system face colour.
@@ -73,8 +77,12 @@ struct WindowTemplate {
 
 const WindowTemplate& mainWindowTemplate();
 
+// The control with the role, or null when the template has none.
+const ControlTemplate* findControl(const WindowTemplate& windowTemplate, ControlRole role);
+
 // Why a template cannot be built from (a control without a known role or with the role of another,
-// overlapping controls, controls outside the client area, no focusable control); empty when it can.
+// overlapping controls, controls outside the client area, a caption that is not a label of the
+// template, no focusable control); empty when it can.
 std::vector<std::string> templateProblems(const WindowTemplate& windowTemplate);
 
 } // namespace zorvane

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ios>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -14,12 +16,16 @@ struct TypedCase {
     bool kept;
 };
 
+void PrintTo(const TypedCase& typed, std::ostream* out)
+{
+    *out << "U+" << std::hex << std::uppercase << static_cast<unsigned>(typed.character);
+}
+
 class NumberBoxTyping : public ::testing::TestWithParam<TypedCase> {};
 
 TEST_P(NumberBoxTyping, KeepsControlCharactersMinusAndAsciiDigits)
 {
-    EXPECT_EQ(keepsTypedCharacter(GetParam().character), GetParam().kept)
-        << "U+" << std::hex << static_cast<unsigned>(GetParam().character);
+    EXPECT_EQ(keepsTypedCharacter(GetParam().character), GetParam().kept);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,11 @@ struct UnboundPair {
     EventSource source;
     WindowEvent event;
 };
+
+void PrintTo(const UnboundPair& pair, std::ostream* out)
+{
+    *out << pair.what;
+}
 
 class UnboundEvents : public WindowEventsTest, public ::testing::WithParamInterface<UnboundPair> {};
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace zorvane {
@@ -25,6 +26,11 @@ struct KeyCase {
     FocusedControl focused;
     WindowKeyAction action;
 };
+
+void PrintTo(const KeyCase& keyCase, std::ostream* out)
+{
+    *out << keyCase.what;
+}
 
 class WindowKeys : public ::testing::TestWithParam<KeyCase> {};
 
