@@ -21,6 +21,22 @@ bool isMessageBox(HWND window)
     return std::wstring_view(className) == L"#32770" && IsWindowVisible(window);
 }
 
+// Windows and Wine give the icon control different IDs; both show the icon in an icon static.
+bool showsIcon(HWND box)
+{
+    bool found = false;
+    EnumChildWindows(
+        box,
+        [](HWND child, LPARAM found) -> BOOL {
+            if ((GetWindowLongPtrW(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON && IsWindowVisible(child)
+                && SendMessageW(child, STM_GETICON, 0, 0) != 0)
+                *reinterpret_cast<bool*>(found) = true;
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&found));
+    return found;
+}
+
 } // namespace
 
 BoxWatcher::BoxWatcher(Options options)
@@ -66,7 +82,7 @@ void BoxWatcher::look()
         seen.title = windowText(window);
         if (HWND text = GetDlgItem(window, 0xFFFF))
             seen.text = windowText(text);
-        seen.hasIcon = GetDlgItem(window, 0x14) != nullptr;
+        seen.hasIcon = showsIcon(window);
         seen.owner = GetWindow(window, GW_OWNER);
         seen.mainWindowEnabled = options_.mainWindow && IsWindowEnabled(options_.mainWindow);
         boxes_.push_back(seen);
