@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything and runs every suite: core tests (plain and sanitized), window tests under
 # the offscreen platform, and a bounded fuzzing run of the number readers; then the Windows build
-# (mingw-w64) with its suites under Wine.
+# (mingw-w64) with the core and window suites under Wine, on a virtual display.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -16,5 +16,7 @@ windows_build_dir=build/test-windows
 cmake -S . -B "$windows_build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake >/dev/null
 cmake --build "$windows_build_dir" -j"$(nproc)"
-tools/with-wine.sh "$PWD/$windows_build_dir/wine-prefix" \
+# The window suites take turns on the display (a CTest resource lock); the core suites run beside them.
+xvfb-run -a -s '-screen 0 1366x768x24' \
+  tools/with-wine.sh "$PWD/$windows_build_dir/wine-prefix" \
   ctest --test-dir "$windows_build_dir" --output-on-failure -j"$(nproc)" --timeout 300

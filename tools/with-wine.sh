@@ -21,6 +21,9 @@ setup_log=$WINEPREFIX.setup.log
 if ! {
   wineserver -p
   wine cmd /c exit
+  # Wine draws the title bar's buttons with Marlett, which this prefix does not find on its own.
+  marlett=/usr/share/wine/fonts/marlett.ttf
+  if [[ -f $marlett ]]; then cp "$marlett" "$WINEPREFIX/drive_c/windows/Fonts/"; fi
   # regedit reads UTF-16; the file is kept in UTF-8 so it stays readable in the sources.
   iconv -f UTF-8 -t UTF-16 "$tools_dir/wine/zorvane-prefix.reg" >"$WINEPREFIX/zorvane-prefix.reg"
   wine regedit /S "$(winepath -w "$WINEPREFIX/zorvane-prefix.reg")"
