@@ -52,16 +52,20 @@ void BM_ReferenceBatch(benchmark::State& state)
 }
 BENCHMARK(BM_ReferenceBatch)->Args({7088, 100})->Args({1000000, 100});
 
-// What any exact batch of the same size must pay: a reseed from the clock before every purchase
-// and one draw per purchase plus the winning draw, with no pool at all.
+// What any exact batch of the same size must pay: the clock read as the batch reads it, a reseed
+// before every purchase and one draw per purchase from the shrinking pool's size, plus the
+// winning draw, with no pool at all.
 void BM_Draws(benchmark::State& state)
 {
     const auto purchases = state.range(0);
     RandomSource random{monotonicMilliseconds};
     for (auto _ : state) {
+        std::uint32_t milliseconds = 0;
         for (std::int64_t i = 0; i < purchases; ++i) {
-            random.reseedFromClock();
-            benchmark::DoNotOptimize(random.drawInRange(1, 7088));
+            if (i % PurchaseBatch::kPurchasesPerClockReading == 0)
+                milliseconds = random.readClock();
+            random.reseed(milliseconds);
+            benchmark::DoNotOptimize(random.drawInRange(1, static_cast<std::int32_t>(7088 - i)));
         }
         benchmark::DoNotOptimize(random.drawInRange(1, 7088));
     }

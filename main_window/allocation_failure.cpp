@@ -104,6 +104,7 @@ void free(void* memory) noexcept
 } // extern "C"
 #endif
 
+#if ZORVANE_REPLACES_OPERATOR_NEW
 namespace {
 
 void* allocateOrReport(std::size_t size)
@@ -240,3 +241,4 @@ void operator delete[](void* memory, std::align_val_t, const std::nothrow_t&) no
 {
     std::free(memory);
 }
+#endif

@@ -80,13 +80,26 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
+FocusedControl MainWindow::describe(const QObject* target) const
+{
+    return {std::find(enterClaimers_.begin(), enterClaimers_.end(), target) != enterClaimers_.end(),
+            qobject_cast<const QPushButton*>(target) != nullptr};
+}
+
+WindowKeyAction MainWindow::windowKeyActionFor(const QObject* target, const QKeyEvent& event) const
+{
+    const int key = event.key();
+    return windowKeyAction(windowKeyOf(key), keyModifiersOf(key, event.modifiers()), describe(target));
+}
+
+bool MainWindow::asksToClose(const QObject* target, const QKeyEvent& event) const
+{
+    return windowKeyActionFor(target, event) == WindowKeyAction::Close;
+}
+
 bool MainWindow::applyWindowKey(QObject* watched, QKeyEvent* event)
 {
-    const FocusedControl focused{
-        std::find(enterClaimers_.begin(), enterClaimers_.end(), watched) != enterClaimers_.end(),
-        qobject_cast<QPushButton*>(watched) != nullptr};
-    const int key = event->key();
-    switch (windowKeyAction(windowKeyOf(key), keyModifiersOf(key, event->modifiers()), focused)) {
+    switch (windowKeyActionFor(watched, *event)) {
     case WindowKeyAction::PassOn:
         return false;
     case WindowKeyAction::FocusNext:

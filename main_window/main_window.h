@@ -1,5 +1,6 @@
 #pragma once
 
+#include "window_keys.h"
 #include "window_template.h"
 
 #include <QWidget>
@@ -31,6 +32,9 @@ public:
     // the focus goes to the control that last had it, else to the first of the focus order.
     void showCentred();
 
+    // Whether the key, aimed at the target, is a window-level request to close (Esc).
+    bool asksToClose(const QObject* target, const QKeyEvent& event) const;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool event(QEvent* event) override;
@@ -41,6 +45,8 @@ private:
         QWidget* widget;
     };
 
+    FocusedControl describe(const QObject* target) const;
+    WindowKeyAction windowKeyActionFor(const QObject* target, const QKeyEvent& event) const;
     bool applyWindowKey(QObject* watched, QKeyEvent* event);
     void moveFocus(int step);
     void fitOuterSize();

@@ -6,6 +6,7 @@
 #include "multi_line_edit.h"
 #include "number_readers.h"
 #include "painted_label.h"
+#include "queued_input.h"
 #include "single_line_edit.h"
 
 namespace zorvane {
@@ -65,7 +66,12 @@ void MainWindowView::clearLog()
 
 void MainWindowView::showInfo(const std::string& text)
 {
+    // The held window cannot answer a close request, but the request must not vanish: it is
+    // carried out once the handler that shows the box has returned to the event loop.
+    const bool closeAsked = takeQueuedInput(window_);
     showInfoBox(QString::fromStdString(text));
+    if (closeAsked)
+        QMetaObject::invokeMethod(&window_, &QWidget::close, Qt::QueuedConnection);
 }
 
 } // namespace zorvane

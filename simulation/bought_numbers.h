@@ -2,7 +2,7 @@
 
 #include "random_source.h"
 
-#include <bitset>
+#include <array>
 #include <cstdint>
 
 namespace zorvane {
@@ -25,7 +25,10 @@ public:
     std::int32_t rememberedCount() const { return remembered_; }
 
 private:
-    std::bitset<kHighestWinningNumber + 1> bought_;
+    static constexpr std::int32_t kWords = kHighestWinningNumber / 64 + 1;
+
+    std::array<std::uint64_t, kWords> bought_{};
+    std::int32_t touchedWords_ = 0; // words beyond it are clear, so clearing stays short
     std::int64_t count_ = 0;
     std::int32_t remembered_ = 0;
 };

@@ -29,54 +29,79 @@ std::string batchLogLine(std::int32_t batchNumber)
     return "正在第" + integerToText(batchNumber) + "购买……\r\n";
 }
 
-PurchaseBatch::PurchaseBatch(RandomSource& random, BatchView& view)
+PurchaseBatch::PurchaseBatch(RandomSource& random, BatchView& view, WordSelect select)
     : random_(random)
     , view_(view)
+    , pool_(select)
 {
 }
 
 void PurchaseBatch::run(std::int32_t totalPersonTimes, std::int32_t personTimes, SimulatorTallies& tallies,
                         const PurchaseObserver& observer)
 {
-    pool_.reset(totalPersonTimes);
-    bought_.clear();
-
     // Buying stops early when the pool runs empty (more person-times asked than the goods have).
-    const std::int64_t purchases = std::min<std::int64_t>(std::max(personTimes, 0), pool_.size());
-    const std::int32_t possibleWinners = std::min(pool_.size(), BoughtNumbers::kHighestWinningNumber);
+    const std::int64_t purchases = std::clamp<std::int64_t>(personTimes, 0, std::max(totalPersonTimes, 0));
+    const bool won = observer ? buyWatched(totalPersonTimes, purchases, observer)
+                              : buyUnwatched(totalPersonTimes, purchases);
 
-    std::int64_t made = 0;
-    for (; made < purchases; ++made) {
-        if (!observer && bought_.rememberedCount() == possibleWinners)
-            break;
-        random_.reseedFromClock();
-        const std::int32_t number = pool_.takeAt(random_.drawInRange(1, pool_.size()));
-        bought_.add(number);
-        if (observer)
-            observer(number);
-    }
-    // Every number that could win is bought: the rest of the purchases only move the generator.
-    if (made < purchases) {
-        random_.advanceThroughPurchases(purchases - made, pool_.size());
-        bought_.addUnremembered(purchases - made);
-    }
-
-    const std::int32_t winningNumber = random_.drawInRange(1, totalPersonTimes);
-    view_.setTitle(winningNumberCaption(winningNumber));
-
+    view_.setTitle(winningNumberCaption(winningNumber_));
     tallies.batchCount = wrappingAdd(tallies.batchCount, 1);
     tallies.totalSpent = wrappingAdd(tallies.totalSpent, personTimes);
     view_.setSpentText(spentText(tallies.totalSpent));
     view_.appendLog(batchLogLine(tallies.batchCount));
 
-    if (bought_.count() == 0)
+    if (purchases == 0)
         return;
-    if (bought_.contains(winningNumber)) {
+    if (won) {
         view_.showInfo(kWinText);
         tallies.wonFlag = 1;
     } else {
         tallies.wonFlag = 0;
     }
+}
+
+// Reading the clock costs more than the rest of a purchase, so it is read before the first
+// purchase and then before every kPurchasesPerClockReading-th, and each purchase reseeds from the
+// latest value read. The rules ask for any count of milliseconds from a fixed start, and a value
+// read a few microseconds ago is such a count, just as the coarse clock's value, itself up to a
+// few milliseconds old, is: the results are exactly those of reseeding from a clock that shows,
+// at each purchase, the latest value read at or before it. The purchases skipped at the end of an
+// unwatched batch take no time at all, so they reseed from the latest value too.
+void PurchaseBatch::reseedForPurchase(std::int64_t purchase)
+{
+    if (purchase % kPurchasesPerClockReading == 0)
+        milliseconds_ = random_.readClock();
+    random_.reseed(milliseconds_);
+}
+
+bool PurchaseBatch::buyWatched(std::int32_t totalPersonTimes, std::int64_t purchases,
+                               const PurchaseObserver& observer)
+{
+    pool_.reset(totalPersonTimes);
+    bought_.clear();
+    for (std::int64_t purchase = 0; purchase < purchases; ++purchase) {
+        reseedForPurchase(purchase);
+        const std::int32_t number = pool_.takeAt(random_.drawInRange(1, pool_.size()));
+        bought_.add(number);
+        observer(number);
+    }
+    winningNumber_ = random_.drawInRange(1, totalPersonTimes);
+    return bought_.contains(winningNumber_);
+}
+
+bool PurchaseBatch::buyUnwatched(std::int32_t totalPersonTimes, std::int64_t purchases)
+{
+    winnable_.reset(totalPersonTimes);
+    std::int32_t poolSize = std::max(totalPersonTimes, 0);
+    std::int64_t purchase = 0;
+    for (; purchase < purchases && winnable_.unsold() > 0; ++purchase) {
+        reseedForPurchase(purchase);
+        winnable_.add(random_.drawInRange(1, poolSize--));
+    }
+    // Every number that could win is bought: the rest of the purchases only move the generator.
+    random_.advanceThroughPurchases(purchases - purchase, poolSize, milliseconds_);
+    winningNumber_ = random_.drawInRange(1, totalPersonTimes);
+    return winnable_.bought(winningNumber_);
 }
 
 } // namespace zorvane

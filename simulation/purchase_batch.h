@@ -4,6 +4,8 @@
 #include "bought_numbers.h"
 #include "number_pool.h"
 #include "random_source.h"
+#include "winnable_purchases.h"
+#include "word_select.h"
 
 #include <cstdint>
 #include <functional>
@@ -30,17 +32,29 @@ std::string batchLogLine(std::int32_t batchNumber);
 // caption, spent text, log line and, on a win, the information box, in that order.
 class PurchaseBatch {
 public:
-    PurchaseBatch(RandomSource& random, BatchView& view);
+    // The clock is read before the first purchase and again after at most this many; see
+    // reseedForPurchase().
+    static constexpr std::int64_t kPurchasesPerClockReading = 64;
+
+    PurchaseBatch(RandomSource& random, BatchView& view, WordSelect select = fastestWordSelect());
 
     void run(std::int32_t totalPersonTimes, std::int32_t personTimes, SimulatorTallies& tallies,
              const PurchaseObserver& observer = {});
 
 private:
+    void reseedForPurchase(std::int64_t purchase);
+    // Each returns whether the winning number, drawn after the purchases, was bought.
+    bool buyWatched(std::int32_t totalPersonTimes, std::int64_t purchases, const PurchaseObserver& observer);
+    bool buyUnwatched(std::int32_t totalPersonTimes, std::int64_t purchases);
+
     RandomSource& random_;
     BatchView& view_;
+    std::uint32_t milliseconds_ = 0;
+    std::int32_t winningNumber_ = 0;
     // Reused from batch to batch so that a batch allocates nothing; each run starts them afresh.
     NumberPool pool_;
     BoughtNumbers bought_;
+    WinnablePurchases winnable_;
 };
 
 } // namespace zorvane

@@ -1,6 +1,6 @@
 #include "random_source.h"
 
-#include <utility>
+#include "reseed_jump.h"
 
 namespace zorvane {
 
@@ -9,38 +9,15 @@ RandomSource::RandomSource(MillisecondClock clock)
 {
 }
 
-void RandomSource::reseedFromClock()
-{
-    const std::uint32_t seed = clock_() + offset_;
-    offset_ += (seed & 0xFFu) + 100u;
-    state_ = seed;
-}
-
-std::int32_t RandomSource::next()
-{
-    state_ = state_ * 214013u + 2531011u;
-    return static_cast<std::int32_t>((state_ >> 16) & kOutputMask);
-}
-
-std::int32_t RandomSource::drawInRange(std::int32_t lo, std::int32_t hi)
-{
-    std::int64_t low = lo < 0 ? 0 : lo;
-    std::int64_t high = hi < 0 ? 0 : hi;
-    if (low > high)
-        std::swap(low, high);
-    if (low == high)
-        return static_cast<std::int32_t>(low);
-    return static_cast<std::int32_t>(low + next() % (high - low + 1));
-}
-
-void RandomSource::advanceThroughPurchases(std::int64_t count, std::int64_t poolSize)
+void RandomSource::advanceThroughPurchases(std::int64_t count, std::int64_t poolSize, std::uint32_t milliseconds)
 {
     if (count <= 0)
         return;
-    for (std::int64_t i = 0; i < count; ++i)
-        reseedFromClock();
+    const ReseedJump jump = jumpReseeds(milliseconds, offset_, static_cast<std::uint64_t>(count));
+    offset_ = jump.offset;
     // Each reseed overwrites the state, so only the last purchase's draw survives; a draw from a
     // single number consumes no output.
+    state_ = jump.lastSeed;
     if (poolSize - (count - 1) >= 2)
         next();
 }

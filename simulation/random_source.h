@@ -3,6 +3,7 @@
 #include "millisecond_clock.h"
 
 #include <cstdint>
+#include <utility>
 
 namespace zorvane {
 
@@ -25,15 +26,43 @@ public:
 
     explicit RandomSource(MillisecondClock clock);
 
-    void reseedFromClock();
-    std::int32_t drawInRange(std::int32_t lo, std::int32_t hi);
+    std::uint32_t readClock() { return clock_(); }
+    // The reseed steps for a clock value already read; reseedFromClock() reads a fresh one.
+    void reseed(std::uint32_t milliseconds)
+    {
+        const std::uint32_t seed = milliseconds + offset_;
+        offset_ += (seed & 0xFFu) + 100u;
+        state_ = seed;
+    }
+    void reseedFromClock() { reseed(readClock()); }
+
+    std::int32_t drawInRange(std::int32_t lo, std::int32_t hi)
+    {
+        std::int32_t low = lo < 0 ? 0 : lo;
+        std::int32_t high = hi < 0 ? 0 : hi;
+        if (low > high)
+            std::swap(low, high);
+        if (low == high)
+            return low;
+        // An output is below every width above kOutputMask, where the remainder is the output
+        // itself; below it the width fits a 32-bit division.
+        const auto width = static_cast<std::uint32_t>(high - low) + 1u;
+        const auto output = static_cast<std::uint32_t>(next());
+        return low + static_cast<std::int32_t>(width > kOutputMask ? output : output % width);
+    }
+
     // One generator step; yields 0..32767.
-    std::int32_t next();
+    std::int32_t next()
+    {
+        state_ = state_ * 214013u + 2531011u;
+        return static_cast<std::int32_t>((state_ >> 16) & kOutputMask);
+    }
 
     // Leaves the generator and the offset exactly as `count` purchases from a pool of `poolSize`
-    // numbers would: each purchase reseeds, then draws a position in the pool, which shrinks by
-    // one. For purchases whose positions no longer matter; it reads the clock `count` times.
-    void advanceThroughPurchases(std::int64_t count, std::int64_t poolSize);
+    // numbers would if each reseeded from the clock value `milliseconds` and then drew a position
+    // in the pool, which shrinks by one per purchase. For purchases whose positions no longer
+    // matter; it takes a few steps whatever the count.
+    void advanceThroughPurchases(std::int64_t count, std::int64_t poolSize, std::uint32_t milliseconds);
 
     GeneratorSnapshot snapshot() const { return {state_, offset_}; }
     void restore(const GeneratorSnapshot& snapshot);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <numeric>
 #include <random>
+#include <tuple>
 #include <vector>
 
 namespace zorvane {
@@ -41,15 +42,17 @@ struct PoolCase {
     const char* positions; // how positions are chosen
 };
 
-class NumberPoolTest : public ::testing::TestWithParam<PoolCase> {};
+class NumberPoolTest : public ::testing::TestWithParam<std::tuple<PoolCase, WordSelect>> {};
 
 TEST_P(NumberPoolTest, TakesTheSameNumbersAsAVectorPool)
 {
-    const PoolCase c = GetParam();
+    const auto [c, select] = GetParam();
+    if (!canRunWordSelect(select))
+        GTEST_SKIP() << "this processor or build has no BMI2 search";
     std::mt19937 random(static_cast<unsigned>(c.totalPersonTimes) ^ static_cast<unsigned>(c.takes));
-    NumberPool pool;
-    // A pool must not remember earlier batches: one long enough to compact its front, and one
-    // that just passed into the tree with few slots taken.
+    NumberPool pool(select);
+    // A pool must not remember earlier batches: one long enough to compact its window several
+    // times, and a short one.
     for (const std::int32_t earlierTakes : {60000, 300}) {
         pool.reset(100000);
         for (std::int32_t i = 0; i < earlierTakes; ++i)
@@ -78,12 +81,13 @@ TEST_P(NumberPoolTest, TakesTheSameNumbersAsAVectorPool)
 
 INSTANTIATE_TEST_SUITE_P(
     Pools, NumberPoolTest,
-    ::testing::Values(PoolCase{1, 1, "first"}, PoolCase{7, 7, "uniform"}, PoolCase{7088, 7088, "uniform"},
+    ::testing::Combine(::testing::Values(PoolCase{1, 1, "first"}, PoolCase{7, 7, "uniform"}, PoolCase{7088, 7088, "uniform"},
                       PoolCase{32768, 32768, "last"}, PoolCase{32769, 32769, "uniform"},
                       PoolCase{65536, 65536, "skewed"}, PoolCase{65537, 65537, "uniform"},
                       PoolCase{70000, 70000, "skewed"}, PoolCase{1000000, 100000, "uniform"},
                       PoolCase{1000000, 100000, "last"}, PoolCase{2147483647, 100000, "skewed"},
-                      PoolCase{2147483647, 50000, "first"}));
+                      PoolCase{2147483647, 50000, "first"}),
+                       ::testing::Values(WordSelect::Portable, WordSelect::Bmi2)));
 
 TEST(NumberPoolEdgeTest, EmptyBelowOne)
 {

@@ -64,7 +64,27 @@ TEST_F(PurchaseBatchTest, BuysDistinctNumbersOfThePool)
     EXPECT_EQ(std::set<std::int32_t>(bought.begin(), bought.end()).size(), 100u);
     EXPECT_GE(*std::min_element(bought.begin(), bought.end()), 1);
     EXPECT_LE(*std::max_element(bought.begin(), bought.end()), 7088);
-    EXPECT_EQ(script.reads(), 100u); // one clock read, that is one reseed, per purchase
+}
+
+TEST(PurchaseBatchClockTest, ReadsTheClockBeforeTheFirstPurchaseAndThenEveryKth)
+{
+    constexpr std::int64_t k = PurchaseBatch::kPurchasesPerClockReading;
+    for (const std::int32_t personTimes : {1, 63, 64, 65, 128, 129, 1000}) {
+        SCOPED_TRACE(::testing::Message() << "M " << personTimes);
+        std::vector<std::int64_t> readBefore; // the purchase each reading came before
+        std::int64_t purchasesMade = 0;
+        RandomSource random([&] {
+            readBefore.push_back(purchasesMade);
+            return 5000u;
+        });
+        RecordingView view;
+        SimulatorTallies tallies;
+        PurchaseBatch(random, view).run(7088, personTimes, tallies, [&](std::int32_t) { ++purchasesMade; });
+        std::vector<std::int64_t> expected;
+        for (std::int64_t purchase = 0; purchase < personTimes; purchase += k)
+            expected.push_back(purchase);
+        EXPECT_EQ(readBefore, expected);
+    }
 }
 
 TEST_F(PurchaseBatchTest, NegativePersonTimesSpendNegativelyAndBuyNothing)
@@ -74,7 +94,7 @@ TEST_F(PurchaseBatchTest, NegativePersonTimesSpendNegativelyAndBuyNothing)
     EXPECT_EQ(view.callsOf("setSpentText").back().text, "共花-5元");
     EXPECT_EQ(tallies.batchCount, 1);
     EXPECT_EQ(tallies.wonFlag, 1);
-    EXPECT_EQ(script.reads(), 0u);
+    EXPECT_EQ(script.reads(), 0u); // nothing to buy, so the clock is not read
     EXPECT_TRUE(view.callsOf("showInfo").empty());
 }
 
@@ -109,8 +129,9 @@ TEST_F(PurchaseBatchTest, EveryNumberBoughtAlwaysWins)
     }
 }
 
-// Runs the fast batch and the reference on the same clock script from the same generator state,
-// and compares everything either of them lets anyone see.
+// Runs the fast batch on a clock script, then the reference on the values the fast batch read,
+// each at the purchases it used them for, from the same generator state; and compares everything
+// either of them lets anyone see.
 struct Outcome {
     std::vector<std::int32_t> bought;
     std::vector<Call> calls;
@@ -118,33 +139,42 @@ struct Outcome {
     std::int32_t batchCount;
     std::int32_t wonFlag;
     GeneratorSnapshot generator;
-    std::uint64_t clockReads;
+    std::vector<std::uint32_t> readings;
 };
 
-enum class Runner { Fast, FastWithoutObserver, Reference };
+struct BatchInputs {
+    std::int32_t total;
+    std::int32_t personTimes;
+    GeneratorSnapshot start;
+    std::int32_t wonFlagBefore;
+};
 
-Outcome runWith(Runner runner, std::int32_t total, std::int32_t personTimes, const GeneratorSnapshot& start,
-                ScriptedClock& script, std::int32_t wonFlagBefore, ReferencePool extent)
+Outcome runFast(const BatchInputs& in, ScriptedClock& script, bool observed, WordSelect select)
 {
     script.restart();
     RandomSource random(script.clock());
-    random.restore(start);
+    random.restore(in.start);
     RecordingView view;
-    SimulatorTallies tallies{1000, 41, wonFlagBefore};
+    SimulatorTallies tallies{1000, 41, in.wonFlagBefore};
     std::vector<std::int32_t> bought;
-    switch (runner) {
-    case Runner::Fast:
-        PurchaseBatch(random, view).run(total, personTimes, tallies, [&](std::int32_t n) { bought.push_back(n); });
-        break;
-    case Runner::FastWithoutObserver:
-        PurchaseBatch(random, view).run(total, personTimes, tallies);
-        break;
-    case Runner::Reference:
-        testing::runReferenceBatch(total, personTimes, tallies, random, view, bought, extent);
-        break;
-    }
+    PurchaseBatch batch(random, view, select);
+    if (observed)
+        batch.run(in.total, in.personTimes, tallies, [&](std::int32_t n) { bought.push_back(n); });
+    else
+        batch.run(in.total, in.personTimes, tallies);
     return {bought, view.calls, tallies.totalSpent, tallies.batchCount, tallies.wonFlag, random.snapshot(),
-            script.reads()};
+            script.given()};
+}
+
+Outcome runReference(const BatchInputs& in, const std::vector<std::uint32_t>& readings, ReferencePool extent)
+{
+    RandomSource random(testing::replayPerPurchase(readings, PurchaseBatch::kPurchasesPerClockReading));
+    random.restore(in.start);
+    RecordingView view;
+    SimulatorTallies tallies{1000, 41, in.wonFlagBefore};
+    std::vector<std::int32_t> bought;
+    testing::runReferenceBatch(in.total, in.personTimes, tallies, random, view, bought, extent);
+    return {bought, view.calls, tallies.totalSpent, tallies.batchCount, tallies.wonFlag, random.snapshot(), {}};
 }
 
 void expectSameOutcome(std::int32_t total, std::int32_t personTimes, const GeneratorSnapshot& start,
@@ -152,24 +182,30 @@ void expectSameOutcome(std::int32_t total, std::int32_t personTimes, const Gener
 {
     SCOPED_TRACE(::testing::Message() << "N " << total << " M " << personTimes << " state " << start.state
                                       << " offset " << start.offset);
+    const BatchInputs in{total, personTimes, start, wonFlagBefore};
     const ReferencePool extent = total > 2'000'000 || personTimes > 20'000 ? ReferencePool::Reachable
                                                                             : ReferencePool::Whole;
-    const Outcome expected = runWith(Runner::Reference, total, personTimes, start, script, wonFlagBefore, extent);
-    const Outcome fast = runWith(Runner::Fast, total, personTimes, start, script, wonFlagBefore, extent);
-    EXPECT_EQ(fast.bought, expected.bought);
-    EXPECT_EQ(fast.calls, expected.calls);
-    EXPECT_EQ(fast.generator, expected.generator);
-    EXPECT_EQ(fast.clockReads, expected.clockReads);
-    EXPECT_EQ(fast.wonFlag, expected.wonFlag);
-    EXPECT_EQ(fast.totalSpent, expected.totalSpent);
-    EXPECT_EQ(fast.batchCount, expected.batchCount);
-
-    const Outcome unobserved =
-        runWith(Runner::FastWithoutObserver, total, personTimes, start, script, wonFlagBefore, extent);
-    EXPECT_EQ(unobserved.calls, expected.calls);
-    EXPECT_EQ(unobserved.generator, expected.generator);
-    EXPECT_EQ(unobserved.clockReads, expected.clockReads);
-    EXPECT_EQ(unobserved.wonFlag, expected.wonFlag);
+    struct Run {
+        bool observed;
+        WordSelect select;
+    };
+    std::vector<Run> runs{{false, fastestWordSelect()}, {true, WordSelect::Portable}};
+    if (canRunWordSelect(WordSelect::Bmi2))
+        runs.push_back({true, WordSelect::Bmi2});
+    for (const Run& run : runs) {
+        SCOPED_TRACE(::testing::Message() << (run.observed ? "observed" : "unobserved") << " select "
+                                          << static_cast<int>(run.select));
+        const Outcome fast = runFast(in, script, run.observed, run.select);
+        const Outcome expected = runReference(in, fast.readings, extent);
+        if (run.observed) {
+            EXPECT_EQ(fast.bought, expected.bought);
+        }
+        EXPECT_EQ(fast.calls, expected.calls);
+        EXPECT_EQ(fast.generator, expected.generator);
+        EXPECT_EQ(fast.wonFlag, expected.wonFlag);
+        EXPECT_EQ(fast.totalSpent, expected.totalSpent);
+        EXPECT_EQ(fast.batchCount, expected.batchCount);
+    }
 }
 
 struct DifferentialCase {
@@ -208,6 +244,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DifferentialCase{32767, {0, 1, 100, 32766, 32767, 32768}},
                       DifferentialCase{32768, {0, 1, 100, 32768, 40000}},
                       DifferentialCase{32769, {0, 1, 100, 32768, 32769, 32770}},
+                      DifferentialCase{100000, {100000}, 1},
                       DifferentialCase{1000000, {-5, 0, 1, 100}}, DifferentialCase{1000000, {70000}, 2},
                       DifferentialCase{2147483647, {-5, 0, 1, 100}}, DifferentialCase{2147483647, {70000}, 2}));
 
@@ -217,7 +254,7 @@ TEST(PurchaseBatchReuseTest, OneBatchObjectMatchesTheReferenceBatchAfterBatch)
         std::int32_t total;
         std::int32_t personTimes;
     };
-    // Each step follows one that left the pool in another state: compacted, in the tree, short.
+    // Each step follows one that left the pool in another state: compacted, long, short, empty.
     const Step steps[] = {{1000000, 70000}, {65539, 46629}, {7088, 100},   {2147483647, 40000},
                           {300, 290},       {32769, 32769}, {70000, 300}, {5, 3},
                           {100000, 257},    {100000, 100},  {0, 5}};
@@ -227,36 +264,27 @@ TEST(PurchaseBatchReuseTest, OneBatchObjectMatchesTheReferenceBatchAfterBatch)
     PurchaseBatch reused(fastRandom, fastView);
     for (const Step& step : steps) {
         SCOPED_TRACE(::testing::Message() << "N " << step.total << " M " << step.personTimes);
-        const GeneratorSnapshot start{0x1234567u ^ static_cast<std::uint32_t>(step.total), 4242};
-
-        script.restart();
-        fastRandom.restore(start);
-        RecordingView referenceView;
-        SimulatorTallies referenceTallies;
-        std::vector<std::int32_t> expected;
-        testing::runReferenceBatch(step.total, step.personTimes, referenceTallies, fastRandom, referenceView,
-                                   expected, ReferencePool::Reachable);
-        const GeneratorSnapshot expectedGenerator = fastRandom.snapshot();
-
-        script.restart();
-        fastRandom.restore(start);
-        fastView.calls.clear();
-        SimulatorTallies tallies;
-        std::vector<std::int32_t> bought;
-        reused.run(step.total, step.personTimes, tallies, [&](std::int32_t n) { bought.push_back(n); });
-        EXPECT_EQ(bought, expected);
-        EXPECT_EQ(fastView.calls, referenceView.calls);
-        EXPECT_EQ(fastRandom.snapshot(), expectedGenerator);
-        EXPECT_EQ(tallies.wonFlag, referenceTallies.wonFlag);
-
-        // Unobserved, the batch may skip the pool, which leaves it in yet another state.
-        script.restart();
-        fastRandom.restore(start);
-        fastView.calls.clear();
-        SimulatorTallies unobservedTallies;
-        reused.run(step.total, step.personTimes, unobservedTallies);
-        EXPECT_EQ(fastView.calls, referenceView.calls);
-        EXPECT_EQ(fastRandom.snapshot(), expectedGenerator);
+        const BatchInputs in{step.total, step.personTimes,
+                             GeneratorSnapshot{0x1234567u ^ static_cast<std::uint32_t>(step.total), 4242}, 0};
+        for (const bool observed : {true, false}) {
+            SCOPED_TRACE(observed ? "observed" : "unobserved");
+            script.restart();
+            fastRandom.restore(in.start);
+            fastView.calls.clear();
+            SimulatorTallies tallies{1000, 41, in.wonFlagBefore};
+            std::vector<std::int32_t> bought;
+            if (observed)
+                reused.run(step.total, step.personTimes, tallies, [&](std::int32_t n) { bought.push_back(n); });
+            else
+                reused.run(step.total, step.personTimes, tallies);
+            const Outcome expected = runReference(in, script.given(), ReferencePool::Reachable);
+            if (observed) {
+                EXPECT_EQ(bought, expected.bought);
+            }
+            EXPECT_EQ(fastView.calls, expected.calls);
+            EXPECT_EQ(fastRandom.snapshot(), expected.generator);
+            EXPECT_EQ(tallies.wonFlag, expected.wonFlag);
+        }
     }
 }
 
@@ -271,6 +299,35 @@ TEST(PurchaseBatchRandomDifferentialTest, MatchesTheReferenceBatchOnRandomInputs
         const GeneratorSnapshot start{static_cast<std::uint32_t>(random()), static_cast<std::uint32_t>(random())};
         expectSameOutcome(total, personTimes, start, script, round % 2);
     }
+}
+
+// Every number is bought, so the batch wins whatever it drew; the generator and the winning
+// number come from 2^31 - 1 reseeds, each followed by its draw, with no jump.
+TEST(PurchaseBatchWorstPairTest, MatchesALiteralLoopOverEveryPurchase)
+{
+    constexpr std::int32_t kAll = 2147483647;
+    ScriptedClock script(4294967200u, 1);
+    RandomSource fastRandom(script.clock());
+    fastRandom.restore({777, 0xABCDEF});
+    RecordingView fastView;
+    SimulatorTallies fastTallies;
+    PurchaseBatch(fastRandom, fastView).run(kAll, kAll, fastTallies);
+
+    RandomSource literal(testing::replayPerPurchase(script.given(), PurchaseBatch::kPurchasesPerClockReading));
+    literal.restore({777, 0xABCDEF});
+    for (std::int32_t purchase = 0; purchase < kAll; ++purchase) {
+        literal.reseedFromClock();
+        literal.drawInRange(1, kAll - purchase);
+    }
+    const std::int32_t winningNumber = literal.drawInRange(1, kAll);
+
+    EXPECT_EQ(fastRandom.snapshot(), literal.snapshot());
+    const std::vector<Call> expected{{"setTitle", winningNumberCaption(winningNumber)},
+                                     {"setSpentText", spentText(kAll)},
+                                     {"appendLog", batchLogLine(1)},
+                                     {"showInfo", kWinText}};
+    EXPECT_EQ(fastView.calls, expected);
+    EXPECT_EQ(fastTallies.wonFlag, 1);
 }
 
 } // namespace

@@ -1,8 +1,6 @@
 #include "monotonic_clock.h"
 #include "random_source.h"
 
-#include "scripted_clock.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -92,26 +90,33 @@ TEST(RandomSourceTest, AdvanceThroughPurchasesMatchesReseedingAndDrawing)
         std::int64_t count;
         std::int64_t poolSize;
     };
-    const Case cases[] = {{0, 10}, {1, 1}, {1, 2}, {3, 3}, {5, 5}, {5, 6}, {1000, 2147483647}, {700, 700}};
+    // The last draw steps the generator only when it had two numbers or more to choose from.
+    const Case cases[] = {{0, 10}, {1, 1}, {1, 2}, {3, 3}, {5, 5}, {5, 6}, {1000, 2147483647}, {700, 700}, {700, 701}};
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "count " << c.count << " pool " << c.poolSize);
-        zorvane::testing::ScriptedClock script(4294967000u, 3);
-        RandomSource random(script.clock());
-
-        random.restore({99, 12345});
+        RandomSource literal([] { return 4294967000u; });
+        literal.restore({99, 12345});
         for (std::int64_t i = 0; i < c.count; ++i) {
-            random.reseedFromClock();
-            random.drawInRange(1, static_cast<std::int32_t>(c.poolSize - i));
+            literal.reseedFromClock();
+            literal.drawInRange(1, static_cast<std::int32_t>(c.poolSize - i));
         }
-        const GeneratorSnapshot expected = random.snapshot();
-        const std::uint64_t expectedReads = script.reads();
-
-        script.restart();
-        random.restore({99, 12345});
-        random.advanceThroughPurchases(c.count, c.poolSize);
-        EXPECT_EQ(random.snapshot(), expected);
-        EXPECT_EQ(script.reads(), expectedReads);
+        RandomSource jumping([] { return 0u; }); // the jump reads no clock
+        jumping.restore({99, 12345});
+        jumping.advanceThroughPurchases(c.count, c.poolSize, 4294967000u);
+        EXPECT_EQ(jumping.snapshot(), literal.snapshot());
     }
+}
+
+TEST(RandomSourceTest, ReseedFromClockIsReseedFromTheValueRead)
+{
+    RandomSource fromClock([] { return 1000u; });
+    RandomSource fromValue([] { return 0u; });
+    for (int i = 0; i < 5; ++i) {
+        fromClock.reseedFromClock();
+        fromValue.reseed(1000u);
+        EXPECT_EQ(fromClock.snapshot(), fromValue.snapshot());
+    }
+    EXPECT_EQ(fromClock.readClock(), 1000u);
 }
 
 TEST(RandomSourceTest, InstancesKeepTheirOwnStateAndOffset)

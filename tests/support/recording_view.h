@@ -3,6 +3,7 @@
 #include "batch_view.h"
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@ public:
         std::string operation;
         std::string text;
         friend bool operator==(const Call&, const Call&) = default;
+        friend void PrintTo(const Call& call, std::ostream* out) { *out << call.operation << "(" << call.text << ")"; }
     };
 
     std::int32_t totalPersonTimes = 7088;
