@@ -20,14 +20,17 @@ TEST_F(WindowDisplay, OneBatchShowsItsCaptionSpentTextAndLogLineAsTheReferenceBa
     const GeneratorSnapshot start = random_.snapshot();
     const std::wstring aboutInLog = textOf(control(ControlRole::Log));
     BoxWatcher watcher({.mainWindow = frame()});
+    clock_.restart();
     click(ControlRole::BuyOnceButton);
 
-    random_.restore(start);
-    clock_.restart();
+    // The batch reads the clock once for several purchases; the reference reseeds at each one
+    // from the same readings.
+    RandomSource reference(replayPerPurchase(clock_.given(), PurchaseBatch::kPurchasesPerClockReading));
+    reference.restore(start);
     RecordingView expected;
     SimulatorTallies tallies;
     std::vector<std::int32_t> bought;
-    runReferenceBatch(7088, 100, tallies, random_, expected, bought);
+    runReferenceBatch(7088, 100, tallies, reference, expected, bought);
 
     ASSERT_EQ(expected.callsOf("setTitle").size(), 1u);
     EXPECT_EQ(textOf(frame()), wide(expected.callsOf("setTitle")[0].text));
