@@ -10,6 +10,7 @@ packages=(
   fonts-wqy-microhei fonts-arphic-uming
   xvfb xauth
   desktop-file-utils appstream
+  g++-mingw-w64-x86-64-posix wine wine64 icoutils librsvg2-bin
   "$@"
 )
 

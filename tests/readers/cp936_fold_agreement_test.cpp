@@ -1,8 +1,7 @@
+#include "cp936_pair_decoder.h"
 #include "number_readers.h"
 
 #include <gtest/gtest.h>
-
-#include <iconv.h>
 
 #include <cstdint>
 #include <optional>
@@ -79,31 +78,19 @@ class Cp936FoldAgreement : public testing::Test {
 protected:
     static void SetUpTestSuite() {
         characters_ = new std::vector<Cp936Character>;
-        const iconv_t converter = iconv_open("UTF-8", "CP936");
-        if (converter == reinterpret_cast<iconv_t>(-1)) {
-            return;
-        }
         for (unsigned lead = 0x80; lead <= 0xFF; ++lead) {
             for (unsigned trail = 0x00; trail <= 0xFF; ++trail) {
-                char in[2] = {static_cast<char>(lead), static_cast<char>(trail)};
-                char out[16];
-                char* inCursor = in;
-                char* outCursor = out;
-                std::size_t inLeft = sizeof in;
-                std::size_t outLeft = sizeof out;
-                iconv(converter, nullptr, nullptr, nullptr, nullptr);
-                if (iconv(converter, &inCursor, &inLeft, &outCursor, &outLeft) == static_cast<std::size_t>(-1) ||
-                    inLeft != 0) {
+                std::optional<std::string> utf8 =
+                    decodeCp936Pair(static_cast<unsigned char>(lead), static_cast<unsigned char>(trail));
+                if (!utf8) {
                     continue;
                 }
-                std::string utf8(out, outCursor);
-                if (const auto codePoint = onlyCodePoint(utf8)) {
+                if (const auto codePoint = onlyCodePoint(*utf8)) {
                     characters_->push_back({static_cast<unsigned char>(lead), static_cast<unsigned char>(trail),
-                                            std::move(utf8), *codePoint});
+                                            std::move(*utf8), *codePoint});
                 }
             }
         }
-        iconv_close(converter);
     }
 
     static void TearDownTestSuite() {

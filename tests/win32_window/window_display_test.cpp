@@ -1,0 +1,192 @@
+#include "program_texts.h"
+#include "box_watcher.h"
+#include "event_hold.h"
+#include "recording_view.h"
+#include "reference_batch.h"
+#include "window_fixture.h"
+
+#include <string>
+#include <vector>
+
+namespace zorvane::testing {
+namespace {
+
+using WindowDisplay = WindowFixture;
+
+const std::wstring kWinText = L"中奖了";
+
+TEST_F(WindowDisplay, OneBatchShowsItsCaptionSpentTextAndLogLineAsTheReferenceBatchDoes)
+{
+    const GeneratorSnapshot start = random_.snapshot();
+    const std::wstring aboutInLog = textOf(control(ControlRole::Log));
+    BoxWatcher watcher({.mainWindow = frame()});
+    clock_.restart();
+    click(ControlRole::BuyOnceButton);
+
+    // The batch reads the clock once for several purchases; the reference reseeds at each one
+    // from the same readings.
+    RandomSource reference(replayPerPurchase(clock_.given(), PurchaseBatch::kPurchasesPerClockReading));
+    reference.restore(start);
+    RecordingView expected;
+    SimulatorTallies tallies;
+    std::vector<std::int32_t> bought;
+    runReferenceBatch(7088, 100, tallies, reference, expected, bought);
+
+    ASSERT_EQ(expected.callsOf("setTitle").size(), 1u);
+    EXPECT_EQ(textOf(frame()), wide(expected.callsOf("setTitle")[0].text));
+    EXPECT_EQ(textOf(control(ControlRole::SpentLabel)), L"共花100元");
+    // The line follows the contact handle that ends the start text, on the same line.
+    EXPECT_EQ(textOf(control(ControlRole::Log)), aboutInLog + wide(expected.callsOf("appendLog")[0].text));
+    EXPECT_EQ(textOf(control(ControlRole::Log)), aboutInLog + L"正在第1购买……\r\n");
+    EXPECT_EQ(watcher.boxes().size(), expected.callsOf("showInfo").size());
+}
+
+TEST_F(WindowDisplay, AppendingGoesToTheEndDropsTheSelectionAndScrollsThere)
+{
+    HWND log = control(ControlRole::Log);
+    SetWindowTextW(log, L"");
+    for (int line = 0; line < 40; ++line)
+        session_->view().appendLog("行\r\n");
+    SendMessageW(log, EM_SETSEL, 0, 3);
+    SendMessageW(log, WM_VSCROLL, SB_TOP, 0);
+    session_->view().appendLog("末尾");
+    const std::wstring text = textOf(log);
+    EXPECT_EQ(text.substr(text.size() - 2), L"末尾");
+    DWORD start = 0;
+    DWORD end = 0;
+    SendMessageW(log, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    EXPECT_EQ(start, text.size());
+    EXPECT_EQ(end, text.size());
+    EXPECT_GT(SendMessageW(log, EM_GETFIRSTVISIBLELINE, 0, 0), 0);
+    // No undo record: the append cannot be taken back.
+    EXPECT_FALSE(SendMessageW(log, EM_CANUNDO, 0, 0));
+}
+
+TEST_F(WindowDisplay, TheSpentTextIsDrawnAtTheNextPaintNotBefore)
+{
+    HWND label = control(ControlRole::SpentLabel);
+    UpdateWindow(frame());
+    session_->view().setSpentText("共花7元");
+    RECT pending{};
+    EXPECT_TRUE(GetUpdateRect(label, &pending, FALSE));
+    EXPECT_EQ(textOf(label), L"共花7元");
+    UpdateWindow(frame());
+    EXPECT_FALSE(GetUpdateRect(label, &pending, FALSE));
+}
+
+TEST_F(WindowDisplay, TheAboutBoxShowsTheAboutTextAndHoldsTheWindowUntilDismissed)
+{
+    BoxWatcher watcher({.mainWindow = frame()});
+    click(ControlRole::AboutButton);
+    ASSERT_EQ(watcher.boxes().size(), 1u);
+    const SeenBox& box = watcher.boxes()[0];
+    EXPECT_EQ(box.title, L"信息：");
+    EXPECT_EQ(box.text, wide(kAboutText));
+    EXPECT_FALSE(box.hasIcon);
+    EXPECT_EQ(box.owner, nullptr);
+    EXPECT_FALSE(box.mainWindowEnabled);
+    EXPECT_TRUE(IsWindowEnabled(frame()));
+}
+
+TEST_F(WindowDisplay, AnAutomaticRunEmptiesTheLogAndEndsWithTheWinBox)
+{
+    struct Case {
+        std::wstring total;
+        std::wstring perBatch;
+    };
+    for (const Case& c : {Case{L"1", L"1"}, Case{L"5", L"5"}, Case{L"20", L"3"}}) {
+        SCOPED_TRACE(win32::utf8FromWide(c.total + L"/" + c.perBatch));
+        SetWindowTextW(control(ControlRole::TotalPersonTimesBox), c.total.c_str());
+        SetWindowTextW(control(ControlRole::PersonTimesPerBatchBox), c.perBatch.c_str());
+        HCURSOR pointerAtBox = nullptr;
+        BoxWatcher watcher({.mainWindow = frame(), .whileShown = [&](HWND) { pointerAtBox = GetCursor(); }});
+        click(ControlRole::AutoBuyButton);
+        ASSERT_EQ(watcher.boxes().size(), 1u);
+        EXPECT_EQ(watcher.boxes()[0].text, kWinText);
+        EXPECT_FALSE(watcher.boxes()[0].mainWindowEnabled);
+        EXPECT_EQ(pointerAtBox, LoadCursorW(nullptr, IDC_ARROW));
+
+        const int batches = session_->simulator().tallies().batchCount;
+        const std::wstring log = textOf(control(ControlRole::Log));
+        EXPECT_EQ(log.rfind(L"正在第1购买……\r\n", 0), 0u);
+        EXPECT_EQ(log.substr(log.size() - 2), L"\r\n");
+        EXPECT_NE(log.find(L"正在第" + std::to_wstring(batches) + L"购买……\r\n"), std::wstring::npos);
+        EXPECT_EQ(textOf(control(ControlRole::SpentLabel)),
+                  L"共花" + std::to_wstring(batches * std::stoi(c.perBatch)) + L"元");
+    }
+}
+
+// A point of the screen where a click lands on the window's close button.
+POINT closeButtonOf(HWND window)
+{
+    RECT outer{};
+    GetWindowRect(window, &outer);
+    for (LONG y = outer.top; y < outer.top + 40; ++y)
+        for (LONG x = outer.right - 1; x > outer.right - 60; --x)
+            if (SendMessageW(window, WM_NCHITTEST, 0, MAKELPARAM(x, y)) == HTCLOSE)
+                return {x, y};
+    return {-1, -1};
+}
+
+void clickAt(POINT point)
+{
+    const auto absolute = [](LONG value, int extent) { return static_cast<LONG>((value * 65535 + extent / 2) / (extent - 1)); };
+    INPUT inputs[3] = {};
+    for (INPUT& input : inputs) {
+        input.type = INPUT_MOUSE;
+        input.mi.dx = absolute(point.x, GetSystemMetrics(SM_CXSCREEN));
+        input.mi.dy = absolute(point.y, GetSystemMetrics(SM_CYSCREEN));
+    }
+    inputs[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    inputs[1].mi.dwFlags = MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_ABSOLUTE;
+    inputs[2].mi.dwFlags = MOUSEEVENTF_LEFTUP | MOUSEEVENTF_ABSOLUTE;
+    SendInput(3, inputs, sizeof(INPUT));
+}
+
+// The click on the close button waits in the queue while the run holds the thread; it reaches
+// the window only while the win box keeps the window from taking input, and so closes nothing.
+TEST_F(WindowDisplay, AClickOnCloseDuringAnAutomaticRunDoesNotCloseTheWindow)
+{
+    const POINT closeButton = closeButtonOf(frame());
+    ASSERT_GE(closeButton.x, 0);
+    SetWindowTextW(control(ControlRole::TotalPersonTimesBox), L"50");
+    SetWindowTextW(control(ControlRole::PersonTimesPerBatchBox), L"1");
+    HWND window = frame();
+    BoxWatcher watcher({.mainWindow = frame()});
+    PostMessageW(control(ControlRole::AutoBuyButton), BM_CLICK, 0, 0);
+    clickAt(closeButton);
+    handleMessages();
+    ASSERT_EQ(watcher.boxes().size(), 1u);
+    EXPECT_EQ(watcher.boxes()[0].text, kWinText);
+    EXPECT_TRUE(IsWindow(window));
+
+    // The same click once the window takes input again closes it.
+    clickAt(closeButton);
+    for (int wait = 0; wait < 100 && IsWindow(window); ++wait) {
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
+        handleMessages();
+    }
+    EXPECT_FALSE(IsWindow(window));
+}
+
+TEST_F(WindowDisplay, ALongLineInTheLogIsKeptWhole)
+{
+    const std::size_t length = longTextLength(std::size_t{1} << 20, 4'000);
+    SetWindowTextW(control(ControlRole::Log), L"");
+    session_->view().appendLog(std::string(length, '7'));
+    EXPECT_EQ(static_cast<std::size_t>(GetWindowTextLengthW(control(ControlRole::Log))), length);
+}
+
+TEST_F(WindowDisplay, NoHandlerRunsWhileEventsAreHeld)
+{
+    raiseEventHold();
+    BoxWatcher watcher({.mainWindow = frame()});
+    click(ControlRole::BuyOnceButton);
+    click(ControlRole::AboutButton);
+    lowerEventHold();
+    EXPECT_EQ(textOf(frame()), L"Zorvane");
+    EXPECT_EQ(watcher.boxes().size(), 0u);
+}
+
+} // namespace
+} // namespace zorvane::testing

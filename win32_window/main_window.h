@@ -1,0 +1,58 @@
+#pragma once
+
+#include "control_role.h"
+#include "window_template.h"
+
+#include <windows.h>
+
+#include <array>
+#include <cstddef>
+#include <functional>
+#include <map>
+
+namespace zorvane::win32 {
+
+inline constexpr wchar_t kMainWindowClass[] = L"ZorvaneMainWindow";
+
+// The program's window and its nine controls, made from the template by buildMainWindow.
+// It owns the fonts and brushes of its controls; the controls themselves die with the window.
+class MainWindow {
+public:
+    // Called with the role of a push button that reports a click.
+    using ClickHandler = std::function<void(ControlRole button)>;
+
+    MainWindow(const WindowTemplate& windowTemplate, ClickHandler onClick);
+    ~MainWindow();
+    MainWindow(const MainWindow&) = delete;
+    MainWindow& operator=(const MainWindow&) = delete;
+
+    HWND handle() const { return window_; }
+    // nullptr when the control was not built.
+    HWND control(ControlRole role) const;
+    const WindowTemplate& windowTemplate() const { return template_; }
+
+    // Applies the window-level keys (Tab, Shift+Tab, Esc, Enter, the arrows on a button) to a
+    // key message of the thread before the focused control sees it; true when the window
+    // consumed it.
+    bool preTranslateKey(const MSG& message);
+
+private:
+    friend class MainWindowBuilder;
+    static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT controlColours(HDC dc, HWND control);
+    HBRUSH brushFor(TemplateColour colour);
+    void restoreFocus();
+    void moveFocus(bool forward);
+    std::ptrdiff_t indexOf(HWND control) const;
+
+    const WindowTemplate& template_;
+    ClickHandler onClick_;
+    HWND window_ = nullptr;
+    std::array<HWND, kControlCount> controls_{};
+    std::array<HFONT, kControlCount> ownFonts_{};
+    std::map<TemplateColour, HBRUSH> brushes_;
+    HWND lastFocus_ = nullptr;
+};
+
+} // namespace zorvane::win32

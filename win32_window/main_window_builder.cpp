@@ -1,0 +1,172 @@
+#include "main_window_builder.h"
+
+#include "integer_edit_filter.h"
+#include "painted_label.h"
+#include "ui_fonts.h"
+#include "wide_text.h"
+#include "window_placement.h"
+
+#include <algorithm>
+#include <array>
+
+namespace zorvane::win32 {
+namespace {
+
+struct NativeControl {
+    const wchar_t* windowClass;
+    DWORD style;
+    DWORD extendedStyle;
+};
+
+NativeControl editBox(const ControlTemplate& control)
+{
+    DWORD style = ES_LEFT;
+    style |= control.multiLine ? ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN : ES_AUTOHSCROLL;
+    if (control.verticalScrollBar)
+        style |= WS_VSCROLL;
+    if (control.multiLine && !control.wrapsLines)
+        style |= ES_AUTOHSCROLL;
+    return {L"EDIT", style, control.sunkenBorder ? DWORD{WS_EX_CLIENTEDGE} : 0};
+}
+
+NativeControl label(const ControlTemplate&)
+{
+    return {kPaintedLabelClass, 0, 0};
+}
+
+NativeControl pushButton(const ControlTemplate&)
+{
+    return {L"BUTTON", BS_PUSHBUTTON | BS_CENTER | BS_VCENTER | BS_MULTILINE, 0};
+}
+
+struct ControlFactory {
+    ControlKind kind;
+    NativeControl (*make)(const ControlTemplate&);
+};
+
+constexpr std::array kFactories{
+    ControlFactory{ControlKind::EditBox, editBox},
+    ControlFactory{ControlKind::Label, label},
+    ControlFactory{ControlKind::PushButton, pushButton},
+};
+
+NativeControl nativeControlFor(const ControlTemplate& control)
+{
+    for (const ControlFactory& factory : kFactories)
+        if (factory.kind == control.kind)
+            return factory.make(control);
+    return {nullptr, 0, 0};
+}
+
+// A single-line box is at least one line of its font plus its border high.
+int heightFor(HWND control, HFONT font, const ControlTemplate& controlTemplate)
+{
+    if (controlTemplate.kind != ControlKind::EditBox || controlTemplate.multiLine)
+        return controlTemplate.height;
+    HDC dc = GetDC(control);
+    const HGDIOBJ previous = SelectObject(dc, font);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    SelectObject(dc, previous);
+    ReleaseDC(control, dc);
+    return std::max(controlTemplate.height,
+                    static_cast<int>(metrics.tmHeight) + 2 * GetSystemMetrics(SM_CYEDGE));
+}
+
+void registerMainWindowClass(HINSTANCE instance, WNDPROC procedure)
+{
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.lpfnWndProc = procedure;
+    windowClass.hInstance = instance;
+    windowClass.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(1));
+    windowClass.hIconSm = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(1), IMAGE_ICON,
+                                                        GetSystemMetrics(SM_CXSMICON),
+                                                        GetSystemMetrics(SM_CYSMICON), 0));
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
+    windowClass.lpszClassName = kMainWindowClass;
+    RegisterClassExW(&windowClass);
+}
+
+DWORD windowStyle(const WindowRecord& record)
+{
+    DWORD style = WS_OVERLAPPED | WS_CAPTION;
+    if (record.systemMenu)
+        style |= WS_SYSMENU;
+    if (record.minimiseButton)
+        style |= WS_MINIMIZEBOX;
+    if (record.maximiseButton)
+        style |= WS_MAXIMIZEBOX;
+    return style;
+}
+
+} // namespace
+
+bool MainWindowBuilder::build(MainWindow& window, HINSTANCE instance)
+{
+    registerMainWindowClass(instance, MainWindow::procedure);
+    registerPaintedLabelClass(instance);
+
+    const WindowRecord& record = window.template_.window;
+    const auto [left, top] =
+        centredFramePosition({GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)},
+                             {record.outerWidth, record.outerHeight});
+    const DWORD extendedStyle = record.alwaysOnTop ? DWORD{WS_EX_TOPMOST} : 0;
+    HWND frame = CreateWindowExW(extendedStyle, kMainWindowClass, wideFromUtf8(record.caption).c_str(),
+                                 windowStyle(record), left, top, record.outerWidth, record.outerHeight, nullptr,
+                                 nullptr, instance, &window);
+    if (!frame)
+        return false;
+    RECT placed{};
+    GetWindowRect(frame, &placed);
+    if (placed.right - placed.left != record.outerWidth || placed.bottom - placed.top != record.outerHeight)
+        SetWindowPos(frame, nullptr, left, top, record.outerWidth, record.outerHeight,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+
+    for (std::size_t i = 0; i < kControlCount; ++i) {
+        const ControlTemplate& controlTemplate = window.template_.controls[i];
+        const NativeControl native = nativeControlFor(controlTemplate);
+        DWORD style = WS_CHILD | native.style;
+        if (controlTemplate.visible)
+            style |= WS_VISIBLE;
+        if (!controlTemplate.enabled)
+            style |= WS_DISABLED;
+        if (controlTemplate.tabStop)
+            style |= WS_TABSTOP;
+        HWND control = CreateWindowExW(native.extendedStyle, native.windowClass,
+                                       wideFromUtf8(controlTemplate.initialText).c_str(), style, controlTemplate.left,
+                                       controlTemplate.top, controlTemplate.width, controlTemplate.height, frame,
+                                       reinterpret_cast<HMENU>(static_cast<INT_PTR>(win32ControlId(controlTemplate.role))), instance,
+                                       nullptr);
+        if (!control)
+            return false;
+        window.controls_[i] = control;
+
+        HFONT font = defaultUiFont();
+        if (controlTemplate.font) {
+            window.ownFonts_[i] = createTemplateFont(*controlTemplate.font);
+            if (window.ownFonts_[i])
+                font = window.ownFonts_[i];
+        }
+        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+        const int height = heightFor(control, font, controlTemplate);
+        if (height != controlTemplate.height)
+            SetWindowPos(control, nullptr, 0, 0, controlTemplate.width, height,
+                         SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+
+        if (controlTemplate.kind == ControlKind::EditBox) {
+            SendMessageW(control, EM_SETLIMITTEXT, 0, 0);
+            SendMessageW(control, EM_SETSEL, 0, 0);
+            SendMessageW(control, EM_SCROLLCARET, 0, 0);
+            if (controlTemplate.integerInput)
+                filterTypedCharactersAsInteger(control);
+        }
+    }
+    // Each control goes on top of those made before it.
+    for (HWND control : window.controls_)
+        SetWindowPos(control, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    return true;
+}
+
+} // namespace zorvane::win32

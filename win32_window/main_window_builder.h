@@ -1,0 +1,15 @@
+#pragma once
+
+#include "main_window.h"
+
+namespace zorvane::win32 {
+
+class MainWindowBuilder {
+public:
+    // Creates the window hidden, centred on the primary screen at the template's outer size, then
+    // its controls in creation order, each visible inside it, then their stacking order (the last
+    // created on top). False when the window or a control cannot be created.
+    static bool build(MainWindow& window, HINSTANCE instance);
+};
+
+} // namespace zorvane::win32

@@ -1,0 +1,62 @@
+#include "main_window_session.h"
+
+#include "event_hold.h"
+#include "fatal_report.h"
+#include "fatal_report_text.h"
+#include "main_window_builder.h"
+
+namespace zorvane::win32 {
+
+MainWindowSession::MainWindowSession(const WindowTemplate& windowTemplate, RandomSource& random)
+    : window_(windowTemplate, [this](ControlRole button) {
+          if (events_)
+              events_->raiseEvent(button, WindowEvent::Clicked);
+      })
+{
+    handleWaitingMessages(window_);
+    {
+        const EventHoldScope hold;
+        if (!MainWindowBuilder::build(window_, GetModuleHandleW(nullptr)))
+            reportFatalError(kWindowBuildFailedMessage);
+        view_.emplace(window_);
+        simulator_.emplace(*view_, random);
+        events_.emplace(EventContext{*view_, *simulator_, busyPointer_});
+        handleWaitingMessages(window_);
+    }
+    events_->raiseEvent(kMainWindowSource, WindowEvent::Created);
+}
+
+void MainWindowSession::show()
+{
+    if (IsWindow(window_.handle()) && window_.windowTemplate().window.visible)
+        ShowWindow(window_.handle(), SW_SHOW);
+}
+
+void handleWaitingMessages(MainWindow& window)
+{
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        if (message.message == WM_QUIT) {
+            PostQuitMessage(static_cast<int>(message.wParam));
+            return;
+        }
+        if (window.preTranslateKey(message))
+            continue;
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+}
+
+int runEventLoop(MainWindow& window)
+{
+    MSG message;
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        if (window.preTranslateKey(message))
+            continue;
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+    return static_cast<int>(message.wParam);
+}
+
+} // namespace zorvane::win32

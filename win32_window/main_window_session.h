@@ -1,0 +1,44 @@
+#pragma once
+
+#include "main_window.h"
+#include "main_window_view.h"
+#include "random_source.h"
+#include "simulator.h"
+#include "wait_pointer.h"
+#include "window_events.h"
+#include "window_template.h"
+
+#include <optional>
+
+namespace zorvane::win32 {
+
+// The window of one run with what its events drive: built hidden under the event hold from the
+// template, its created event raised; show() then shows it centred and active.
+class MainWindowSession {
+public:
+    MainWindowSession(const WindowTemplate& windowTemplate, RandomSource& random);
+    MainWindowSession(const MainWindowSession&) = delete;
+    MainWindowSession& operator=(const MainWindowSession&) = delete;
+
+    void show();
+
+    MainWindow& window() { return window_; }
+    MainWindowView& view() { return *view_; }
+    Simulator& simulator() { return *simulator_; }
+
+private:
+    MainWindow window_;
+    WaitPointer busyPointer_;
+    std::optional<MainWindowView> view_;
+    std::optional<Simulator> simulator_;
+    std::optional<WindowEvents> events_;
+};
+
+// Handles the messages waiting in the thread's queue as the event loop would; a quit request
+// among them is put back for the loop.
+void handleWaitingMessages(MainWindow& window);
+
+// Until the quit request; returns its code.
+int runEventLoop(MainWindow& window);
+
+} // namespace zorvane::win32

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "batch_view.h"
+#include "main_window.h"
+
+namespace zorvane::win32 {
+
+// The batch's display and inputs carried out on the window's controls.
+class MainWindowView : public BatchView {
+public:
+    explicit MainWindowView(const MainWindow& window);
+
+    std::int32_t readTotalPersonTimes() override;
+    std::int32_t readPersonTimesPerBatch() override;
+    void setTitle(const std::string& text) override;
+    void setSpentText(const std::string& text) override;
+    void appendLog(const std::string& text) override;
+    void clearLog() override;
+    void showInfo(const std::string& text) override;
+
+private:
+    const MainWindow& window_;
+};
+
+} // namespace zorvane::win32

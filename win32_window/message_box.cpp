@@ -1,0 +1,16 @@
+#include "message_box.h"
+
+#include "wide_text.h"
+
+#include <windows.h>
+
+namespace zorvane::win32 {
+
+void showMessageBox(std::string_view text, std::string_view title, unsigned style)
+{
+    // A box waits for the user, so the busy pointer of a long handler ends here.
+    SetCursor(LoadCursorW(nullptr, IDC_ARROW));
+    MessageBoxW(nullptr, wideFromUtf8(text).c_str(), wideFromUtf8(title).c_str(), style);
+}
+
+} // namespace zorvane::win32

@@ -1,0 +1,27 @@
+#include "ui_fonts.h"
+
+#include "wide_text.h"
+
+namespace zorvane::win32 {
+
+HFONT defaultUiFont()
+{
+    static const HFONT font = [] {
+        NONCLIENTMETRICSW metrics{};
+        metrics.cbSize = sizeof metrics;
+        if (SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0))
+            if (HFONT messageFont = CreateFontIndirectW(&metrics.lfMessageFont))
+                return messageFont;
+        return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+    }();
+    return font;
+}
+
+HFONT createTemplateFont(const TemplateFont& font)
+{
+    return CreateFontW(-font.pixelHeight, 0, 0, 0, font.weight, font.italic, font.underline, font.strikeOut,
+                       DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, PROOF_QUALITY, DEFAULT_PITCH,
+                       wideFromUtf8(font.face).c_str());
+}
+
+} // namespace zorvane::win32
