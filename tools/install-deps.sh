@@ -10,6 +10,7 @@ packages=(
   fonts-wqy-microhei fonts-arphic-uming
   xvfb xauth
   desktop-file-utils appstream
+  librsvg2-bin dpkg-dev file
   "$@"
 )
 
