@@ -2,11 +2,11 @@
 # Packs this build with cpack, unpacks the package as dpkg would install it, checks that every
 # file sits where the desktop looks for it, and runs the unpacked simulator until its window
 # closes.
-# Usage: debian_package_test.sh CPACK CPACK_CONFIG WINDOW_CLOSER SIMULATOR_ID "ICON SIZES"
+# Usage: debian_package_test.sh CPACK CPACK_CONFIG WINDOW_CLOSER SIMULATOR_ID ICON_SIZE...
 set -euo pipefail
 
 cpack=$1 cpack_config=$2 window_closer=$3 simulator_id=$4
-read -r -a icon_sizes <<<"$5"
+icon_sizes=("${@:5}")
 
 if ! command -v dpkg-deb >/dev/null; then
   echo "dpkg-deb is missing: no Debian package to check"
