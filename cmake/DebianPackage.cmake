@@ -4,10 +4,13 @@ set(CPACK_PACKAGE_NAME zorvane)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT "Zorvane developers <zorvane@users.noreply.github.com>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "One-yuan purchase lottery simulator")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Zorvane simulates one-yuan purchase lotteries: N person-times at one yuan each, \
-bought M at a time, one number wins. It shows how many purchases a win takes and what it \
-costs. The odds companion compares automatic buying with a fair draw over many runs.")
+# Debian wants the long description in lines under 80 columns; CPack indents them.
+set(CPACK_PACKAGE_DESCRIPTION [=[
+Zorvane simulates one-yuan purchase lotteries: N person-times at one yuan
+each, bought M at a time, one number wins. Its window shows the winning
+number, the money spent and a log of the batches.
+The odds companion tells how many batches and how much money automatic
+buying takes to win, beside a fair draw.]=])
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 

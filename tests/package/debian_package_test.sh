@@ -30,6 +30,8 @@ package=${packages[0]}
 
 field() { dpkg-deb -f "$package" "$1"; }
 [[ $(field Package) == zorvane ]] || fail "package name is '$(field Package)'"
+[[ -n $(field Section) && -n $(field Maintainer) && $(field Description) == *$'\n'* ]] \
+  || fail "section, maintainer or long description missing"
 [[ $(field Depends) == *qt6-qpa-plugins* ]] || fail "Depends lacks the Qt platform plugins: $(field Depends)"
 [[ $(field Depends) == *libqt6widgets6* ]] || fail "Depends lacks the shared libraries: $(field Depends)"
 [[ $(field Recommends) == *fonts-wqy-microhei* && $(field Recommends) == *fonts-arphic-uming* ]] \
