@@ -11,6 +11,7 @@ packages=(
   xvfb xauth
   desktop-file-utils appstream
   g++-mingw-w64-x86-64-posix wine wine64 icoutils librsvg2-bin
+  dpkg-dev file
   "$@"
 )
 
