@@ -1,4 +1,5 @@
 #include "batch_view.h"
+#include "monotonic_clock.h"
 #include "purchase_batch.h"
 #include "random_source.h"
 #include "reference_batch.h"
@@ -26,7 +27,7 @@ void BM_Batch(benchmark::State& state)
 {
     const auto total = static_cast<std::int32_t>(state.range(0));
     const auto personTimes = static_cast<std::int32_t>(state.range(1));
-    RandomSource random;
+    RandomSource random{monotonicMilliseconds};
     DiscardingView view;
     PurchaseBatch batch(random, view);
     SimulatorTallies tallies;
@@ -41,7 +42,7 @@ void BM_ReferenceBatch(benchmark::State& state)
 {
     const auto total = static_cast<std::int32_t>(state.range(0));
     const auto personTimes = static_cast<std::int32_t>(state.range(1));
-    RandomSource random;
+    RandomSource random{monotonicMilliseconds};
     DiscardingView view;
     SimulatorTallies tallies;
     std::vector<std::int32_t> bought;
@@ -57,7 +58,7 @@ BENCHMARK(BM_ReferenceBatch)->Args({7088, 100})->Args({1000000, 100});
 void BM_Draws(benchmark::State& state)
 {
     const auto purchases = state.range(0);
-    RandomSource random;
+    RandomSource random{monotonicMilliseconds};
     for (auto _ : state) {
         std::uint32_t milliseconds = 0;
         for (std::int64_t i = 0; i < purchases; ++i) {

@@ -104,6 +104,7 @@ void free(void* memory) noexcept
 } // extern "C"
 #endif
 
+#if ZORVANE_REPLACES_OPERATOR_NEW
 namespace {
 
 void* allocateOrReport(std::size_t size)
@@ -113,14 +114,30 @@ void* allocateOrReport(std::size_t size)
     zorvane::reportAllocationFailure(size);
 }
 
-void* allocateAlignedOrReport(std::size_t size, std::align_val_t alignment)
+void* allocateAligned(std::size_t size, std::align_val_t alignment) noexcept
 {
     const auto align = static_cast<std::size_t>(alignment);
     // aligned_alloc wants a size that is a multiple of the alignment.
     const std::size_t rounded = (size == 0 ? align : (size + align - 1) / align * align);
-    if (void* memory = std::aligned_alloc(align, rounded))
+    return std::aligned_alloc(align, rounded);
+}
+
+void* allocateAlignedOrReport(std::size_t size, std::align_val_t alignment)
+{
+    if (void* memory = allocateAligned(size, alignment))
         return memory;
     zorvane::reportAllocationFailure(size);
+}
+
+// The nothrow forms fail with null, as the standard has them: code that asks for them has a
+// way on without the memory. So they go round the reporting malloc.
+void* allocateOrNull(std::size_t size) noexcept
+{
+#if ZORVANE_REPLACES_HEAP
+    return __libc_malloc(size == 0 ? 1 : size);
+#else
+    return std::malloc(size == 0 ? 1 : size);
+#endif
 }
 
 } // namespace
@@ -137,12 +154,12 @@ void* operator new[](std::size_t size)
 
 void* operator new(std::size_t size, const std::nothrow_t&) noexcept
 {
-    return allocateOrReport(size);
+    return allocateOrNull(size);
 }
 
 void* operator new[](std::size_t size, const std::nothrow_t&) noexcept
 {
-    return allocateOrReport(size);
+    return allocateOrNull(size);
 }
 
 void* operator new(std::size_t size, std::align_val_t alignment)
@@ -157,12 +174,12 @@ void* operator new[](std::size_t size, std::align_val_t alignment)
 
 void* operator new(std::size_t size, std::align_val_t alignment, const std::nothrow_t&) noexcept
 {
-    return allocateAlignedOrReport(size, alignment);
+    return allocateAligned(size, alignment);
 }
 
 void* operator new[](std::size_t size, std::align_val_t alignment, const std::nothrow_t&) noexcept
 {
-    return allocateAlignedOrReport(size, alignment);
+    return allocateAligned(size, alignment);
 }
 
 void operator delete(void* memory) noexcept
@@ -224,3 +241,4 @@ void operator delete[](void* memory, std::align_val_t, const std::nothrow_t&) no
 {
     std::free(memory);
 }
+#endif

@@ -2,8 +2,9 @@
 
 #include <cstddef>
 
-// The heap functions of the C library are replaced (see allocation_failure.cpp) on glibc, except
-// in sanitizer builds, whose runtime brings its own heap.
+// The heap functions of the C library are replaced (see allocation_failure.cpp) on glibc, and
+// the global operator new and delete everywhere, except in sanitizer builds: their runtime
+// brings its own heap, and pairs new with delete and new[] with delete[] only when it sees them.
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__) || defined(__SANITIZE_HWADDRESS__)
 #define ZORVANE_HEAP_SANITIZED 1
 #elif defined(__has_feature)
@@ -19,12 +20,20 @@
 #define ZORVANE_REPLACES_HEAP 0
 #endif
 
+#if defined(ZORVANE_HEAP_SANITIZED)
+#define ZORVANE_REPLACES_OPERATOR_NEW 0
+#else
+#define ZORVANE_REPLACES_OPERATOR_NEW 1
+#endif
+
 namespace zorvane {
 
 inline constexpr bool kHeapFailuresReported = ZORVANE_REPLACES_HEAP;
+inline constexpr bool kOperatorNewFailuresReported = ZORVANE_REPLACES_OPERATOR_NEW;
 
 // Ends the program through the fatal report with the allocation message for the bytes asked.
-// The global operator new family of this program comes here instead of throwing.
+// The throwing forms of operator new come here instead of throwing, when
+// kOperatorNewFailuresReported; the nothrow forms return null.
 [[noreturn]] void reportAllocationFailure(std::size_t bytes);
 
 // For a std::bad_alloc that did not come from a failing heap request (a size that the toolkit

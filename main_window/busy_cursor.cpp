@@ -8,7 +8,7 @@ namespace {
 bool busyShown = false;
 } // namespace
 
-BusyCursor::BusyCursor()
+void BusyCursor::showBusy()
 {
     if (!busyShown) {
         QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
@@ -16,7 +16,7 @@ BusyCursor::BusyCursor()
     }
 }
 
-BusyCursor::~BusyCursor()
+void BusyCursor::showNormal()
 {
     endEarly();
 }

@@ -1,17 +1,17 @@
 #pragma once
 
+#include "busy_pointer.h"
+
 namespace zorvane {
 
-// Shows the busy pointer while a long handler holds the window. A box that waits for the user
-// ends it early, since from then on the pointer must look usable again.
-class BusyCursor {
+// The busy pointer as Qt's override cursor, one level deep. A box that waits for the user ends
+// it early, since from then on the pointer must look usable again.
+class BusyCursor : public BusyPointer {
 public:
-    BusyCursor();
-    ~BusyCursor();
-    BusyCursor(const BusyCursor&) = delete;
-    BusyCursor& operator=(const BusyCursor&) = delete;
+    void showBusy() override;
+    void showNormal() override;
 
-    // Restores the normal pointer if a BusyCursor shows the busy one.
+    // Restores the normal pointer if the busy one is shown.
     static void endEarly();
 };
 

@@ -3,6 +3,7 @@
 #include "busy_cursor.h"
 #include "event_hold.h"
 #include "fatal_report_text.h"
+#include "program_texts.h"
 
 #include <QApplication>
 #include <QEventLoop>

@@ -4,8 +4,6 @@
 
 namespace zorvane {
 
-inline constexpr const char* kFatalReportTitle = "错误";
-
 // The program's one way of failing: holds events for good, shows the report text in a box
 // titled "错误" with the error icon and one OK button, owned by no window, and ends the process
 // with exit code -1 once it is dismissed. Without a window system the text goes to stderr.

@@ -1,29 +1,15 @@
 #include "font_faces.h"
 
-#include <array>
+#include "font_substitutes.h"
 
 namespace zorvane {
-namespace {
-
-struct FaceSubstitutes {
-    std::string_view face;
-    std::array<const char*, 2> substitutes;
-};
-
-constexpr std::array kSubstitutes{
-    FaceSubstitutes{"微软雅黑", {"Microsoft YaHei", "WenQuanYi Micro Hei"}},
-    FaceSubstitutes{"宋体", {"SimSun", "AR PL UMing CN"}},
-};
-
-} // namespace
 
 QStringList fontFamiliesFor(std::string_view face)
 {
     QStringList families{QString::fromUtf8(face.data(), static_cast<qsizetype>(face.size()))};
-    for (const FaceSubstitutes& entry : kSubstitutes)
-        if (entry.face == face)
-            for (const char* substitute : entry.substitutes)
-                families.append(QString::fromUtf8(substitute));
+    for (const std::string_view substitute : fontSubstitutesFor(face))
+        families.append(
+            QString::fromUtf8(substitute.data(), static_cast<qsizetype>(substitute.size())));
     return families;
 }
 

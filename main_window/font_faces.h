@@ -7,8 +7,7 @@
 
 namespace zorvane {
 
-// The face the template names first, then faces that show the same characters where it is
-// missing (the Debian fonts the install script brings).
+// The face the template names first, then its substitutes.
 QStringList fontFamiliesFor(std::string_view face);
 
 QFont fontFromTemplate(const TemplateFont& font);

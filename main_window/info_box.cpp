@@ -1,6 +1,7 @@
 #include "info_box.h"
 
 #include "busy_cursor.h"
+#include "program_texts.h"
 
 #include <QMessageBox>
 

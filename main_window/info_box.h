@@ -4,8 +4,6 @@
 
 namespace zorvane {
 
-inline constexpr const char* kInfoBoxTitle = "信息：";
-
 // A message box owned by no window and modal to the whole application, so the main window takes
 // no input while it is up: title "信息：", no icon, one OK button, the text shown as it is.
 // Returns once the user has dismissed it.

@@ -1,16 +1,16 @@
 #include "integer_text_filter.h"
 
+#include "integer_input.h"
+
 namespace zorvane {
 
 QString keepIntegerCharacters(const QString& typed)
 {
     QString kept;
     kept.reserve(typed.size());
-    for (const QChar character : typed) {
-        const char16_t code = character.unicode();
-        if (code < u' ' || code == u'-' || (code >= u'0' && code <= u'9'))
+    for (const QChar character : typed)
+        if (keepsTypedCharacter(character.unicode()))
             kept.append(character);
-    }
     return kept;
 }
 

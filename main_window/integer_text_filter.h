@@ -4,8 +4,7 @@
 
 namespace zorvane {
 
-// What a number box lets through of typed text: control characters (so Backspace and shortcuts
-// keep working), "-" and the ASCII digits. Everything else, full-width digits included, is dropped.
+// What a number box lets through of typed text, by the rule of keepsTypedCharacter.
 QString keepIntegerCharacters(const QString& typed);
 
 } // namespace zorvane

@@ -1,6 +1,6 @@
 #include "main_window.h"
 
-#include "window_keys.h"
+#include "key_translation.h"
 #include "window_placement.h"
 
 #include <QGuiApplication>
@@ -34,12 +34,11 @@ MainWindow::MainWindow(const WindowRecord& record) : record_(record)
     fitOuterSize();
 }
 
-void MainWindow::addControl(std::string_view name, QWidget* control, bool tabStop,
-                            bool claimsEnter)
+void MainWindow::addControl(ControlRole role, QWidget* control, bool tabStop, bool claimsEnter)
 {
     control->setParent(this);
     control->installEventFilter(this);
-    controls_.push_back({name, control});
+    controls_.push_back({role, control});
     if (tabStop) {
         if (!focusOrder_.empty())
             QWidget::setTabOrder(focusOrder_.back(), control);
@@ -49,10 +48,10 @@ void MainWindow::addControl(std::string_view name, QWidget* control, bool tabSto
         enterClaimers_.push_back(control);
 }
 
-QWidget* MainWindow::control(std::string_view name) const
+QWidget* MainWindow::control(ControlRole role) const
 {
     const auto found = std::find_if(controls_.begin(), controls_.end(),
-                                    [name](const NamedControl& entry) { return entry.name == name; });
+                                    [role](const RoleControl& entry) { return entry.role == role; });
     return found == controls_.end() ? nullptr : found->widget;
 }
 
@@ -62,8 +61,9 @@ void MainWindow::showCentred()
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->geometry();
         // move() places the frame's corner, which is what the centring formula gives.
-        move(area.topLeft()
-             + centredFramePosition(area.size(), {record_.outerWidth, record_.outerHeight}));
+        const PixelPoint corner = centredFramePosition({area.width(), area.height()},
+                                                       {record_.outerWidth, record_.outerHeight});
+        move(area.topLeft() + QPoint(corner.x, corner.y));
     }
     if (!focusWidget())
         moveFocus(+1);
@@ -80,12 +80,26 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
+FocusedControl MainWindow::describe(const QObject* target) const
+{
+    return {std::find(enterClaimers_.begin(), enterClaimers_.end(), target) != enterClaimers_.end(),
+            qobject_cast<const QPushButton*>(target) != nullptr};
+}
+
+WindowKeyAction MainWindow::windowKeyActionFor(const QObject* target, const QKeyEvent& event) const
+{
+    const int key = event.key();
+    return windowKeyAction(windowKeyOf(key), keyModifiersOf(key, event.modifiers()), describe(target));
+}
+
+bool MainWindow::asksToClose(const QObject* target, const QKeyEvent& event) const
+{
+    return windowKeyActionFor(target, event) == WindowKeyAction::Close;
+}
+
 bool MainWindow::applyWindowKey(QObject* watched, QKeyEvent* event)
 {
-    const FocusedControl focused{
-        std::find(enterClaimers_.begin(), enterClaimers_.end(), watched) != enterClaimers_.end(),
-        qobject_cast<QPushButton*>(watched) != nullptr};
-    switch (windowKeyAction(event->key(), event->modifiers(), focused)) {
+    switch (windowKeyActionFor(watched, *event)) {
     case WindowKeyAction::PassOn:
         return false;
     case WindowKeyAction::FocusNext:
@@ -142,8 +156,11 @@ bool MainWindow::event(QEvent* event)
 void MainWindow::fitOuterSize()
 {
     const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    const QSize client = clientSizeWithin({record_.outerWidth, record_.outerHeight}, frame,
-                                          {record_.minimumClientWidth, record_.minimumClientHeight});
+    const PixelSize fitted =
+        clientSizeWithin({record_.outerWidth, record_.outerHeight},
+                         {frame.left(), frame.top(), frame.right(), frame.bottom()},
+                         {record_.minimumClientWidth, record_.minimumClientHeight});
+    const QSize client(fitted.width, fitted.height);
     if (size() != client || minimumSize() != client || maximumSize() != client)
         setFixedSize(client);
 }

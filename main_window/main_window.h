@@ -1,15 +1,15 @@
 #pragma once
 
+#include "window_keys.h"
 #include "window_template.h"
 
 #include <QWidget>
 
-#include <string_view>
 #include <vector>
 
 namespace zorvane {
 
-// The program's only window. It owns its controls, reached by their template names, applies the
+// The program's only window. It owns its controls, reached by their roles, applies the
 // window-level keys (Tab, Shift+Tab, Esc, Enter) before the focused control sees them, and keeps
 // its outer size at the template's where the platform tells the frame.
 class MainWindow : public QWidget {
@@ -18,13 +18,13 @@ public:
     explicit MainWindow(const WindowRecord& record);
 
     // In creation order; the window takes ownership.
-    void addControl(std::string_view name, QWidget* control, bool tabStop, bool claimsEnter);
+    void addControl(ControlRole role, QWidget* control, bool tabStop, bool claimsEnter);
 
-    QWidget* control(std::string_view name) const;
+    QWidget* control(ControlRole role) const;
     template <typename Control>
-    Control* controlAs(std::string_view name) const
+    Control* controlAs(ControlRole role) const
     {
-        return qobject_cast<Control*>(control(name));
+        return qobject_cast<Control*>(control(role));
     }
     const std::vector<QWidget*>& focusOrder() const { return focusOrder_; }
 
@@ -32,22 +32,27 @@ public:
     // the focus goes to the control that last had it, else to the first of the focus order.
     void showCentred();
 
+    // Whether the key, aimed at the target, is a window-level request to close (Esc).
+    bool asksToClose(const QObject* target, const QKeyEvent& event) const;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool event(QEvent* event) override;
 
 private:
-    struct NamedControl {
-        std::string_view name;
+    struct RoleControl {
+        ControlRole role;
         QWidget* widget;
     };
 
+    FocusedControl describe(const QObject* target) const;
+    WindowKeyAction windowKeyActionFor(const QObject* target, const QKeyEvent& event) const;
     bool applyWindowKey(QObject* watched, QKeyEvent* event);
     void moveFocus(int step);
     void fitOuterSize();
 
     WindowRecord record_;
-    std::vector<NamedControl> controls_;
+    std::vector<RoleControl> controls_;
     std::vector<QWidget*> focusOrder_;
     std::vector<QWidget*> enterClaimers_;
 };

@@ -116,6 +116,19 @@ int heightFor(const QWidget& widget, const ControlTemplate& control)
     return std::max(control.height, QFontMetrics(widget.font()).height() + 2 * edge);
 }
 
+// A control without a name of its own is named by its text: Qt's buttons by theirs, the painted
+// labels by the one they show.
+void nameForScreenReaders(QWidget& widget, const ControlTemplate& control,
+                          const WindowTemplate& windowTemplate)
+{
+    const ControlTemplate* caption =
+        control.caption ? findControl(windowTemplate, *control.caption) : nullptr;
+    if (caption)
+        widget.setAccessibleName(textOf(caption->initialText));
+    else if (!control.accessibleName.empty())
+        widget.setAccessibleName(textOf(control.accessibleName));
+}
+
 } // namespace
 
 std::unique_ptr<MainWindow> buildMainWindow(const WindowTemplate& windowTemplate)
@@ -125,11 +138,12 @@ std::unique_ptr<MainWindow> buildMainWindow(const WindowTemplate& windowTemplate
         QWidget* widget = makeControl(control);
         if (!widget)
             return nullptr;
-        widget->setObjectName(textOf(control.name));
+        widget->setObjectName(textOf(templateName(control.role)));
         if (control.font)
             widget->setFont(fontFromTemplate(*control.font));
         widget->setFocusPolicy(control.tabStop ? Qt::StrongFocus : Qt::NoFocus);
-        window->addControl(control.name, widget, control.tabStop,
+        nameForScreenReaders(*widget, control, windowTemplate);
+        window->addControl(control.role, widget, control.tabStop,
                            control.kind == ControlKind::EditBox && control.multiLine);
         widget->setGeometry(control.left, control.top, control.width, heightFor(*widget, control));
         widget->setEnabled(control.enabled);

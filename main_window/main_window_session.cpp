@@ -6,6 +6,7 @@
 #include "main_window_builder.h"
 
 #include <QCoreApplication>
+#include <QPushButton>
 
 namespace zorvane {
 
@@ -21,7 +22,8 @@ MainWindowSession::MainWindowSession(const WindowTemplate& windowTemplate, Milli
             reportFatalError(kWindowBuildFailedMessage);
         view_ = std::make_unique<MainWindowView>(*window_);
         simulator_ = std::make_unique<Simulator>(*view_, random_);
-        events_ = std::make_unique<WindowEvents>(*window_, *view_, *simulator_);
+        events_ = std::make_unique<WindowEvents>(EventContext{*view_, *simulator_, busyCursor_});
+        bindClicks(windowTemplate);
         QCoreApplication::processEvents();
     }
     events_->raiseEvent(kMainWindowSource, WindowEvent::Created);
@@ -33,6 +35,18 @@ MainWindowSession::~MainWindowSession()
 {
     // The controls' connections reach the event table, so they go first.
     window_.reset();
+}
+
+void MainWindowSession::bindClicks(const WindowTemplate& windowTemplate)
+{
+    // Every button reports its clicks; the event table decides which of them have a handler.
+    for (const ControlTemplate& control : windowTemplate.controls) {
+        if (auto* button = window_->controlAs<QPushButton>(control.role)) {
+            const ControlRole role = control.role;
+            QObject::connect(button, &QPushButton::clicked, window_.get(),
+                             [this, role] { events_->raiseEvent(role, WindowEvent::Clicked); });
+        }
+    }
 }
 
 } // namespace zorvane

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "busy_cursor.h"
 #include "main_window.h"
 #include "main_window_view.h"
+#include "monotonic_clock.h"
 #include "random_source.h"
 #include "simulator.h"
 #include "window_events.h"
@@ -28,9 +30,12 @@ public:
     WindowEvents& events() { return *events_; }
 
 private:
+    void bindClicks(const WindowTemplate& windowTemplate);
+
     std::unique_ptr<MainWindow> window_;
     std::unique_ptr<MainWindowView> view_;
     RandomSource random_;
+    BusyCursor busyCursor_;
     std::unique_ptr<Simulator> simulator_;
     std::unique_ptr<WindowEvents> events_;
 };

@@ -6,15 +6,16 @@
 #include "multi_line_edit.h"
 #include "number_readers.h"
 #include "painted_label.h"
+#include "queued_input.h"
 #include "single_line_edit.h"
 
 namespace zorvane {
 namespace {
 
 template <typename Control>
-Control& requireControl(const MainWindow& window, std::string_view name)
+Control& requireControl(const MainWindow& window, ControlRole role)
 {
-    Control* control = window.controlAs<Control>(name);
+    Control* control = window.controlAs<Control>(role);
     if (!control)
         reportFatalError(kWindowBuildFailedMessage);
     return *control;
@@ -24,10 +25,12 @@ Control& requireControl(const MainWindow& window, std::string_view name)
 
 MainWindowView::MainWindowView(MainWindow& window)
     : window_(window),
-      log_(requireControl<MultiLineEdit>(window, "编辑框1")),
-      totalPersonTimesBox_(requireControl<SingleLineEdit>(window, "编辑框2")),
-      personTimesPerBatchBox_(requireControl<SingleLineEdit>(window, "编辑框3")),
-      spentLabel_(requireControl<PaintedLabel>(window, "标签3"))
+      log_(requireControl<MultiLineEdit>(window, ControlRole::Log)),
+      totalPersonTimesBox_(
+          requireControl<SingleLineEdit>(window, ControlRole::TotalPersonTimesBox)),
+      personTimesPerBatchBox_(
+          requireControl<SingleLineEdit>(window, ControlRole::PersonTimesPerBatchBox)),
+      spentLabel_(requireControl<PaintedLabel>(window, ControlRole::SpentLabel))
 {
 }
 
@@ -63,7 +66,12 @@ void MainWindowView::clearLog()
 
 void MainWindowView::showInfo(const std::string& text)
 {
+    // The held window cannot answer a close request, but the request must not vanish: it is
+    // carried out once the handler that shows the box has returned to the event loop.
+    const bool closeAsked = takeQueuedInput(window_);
     showInfoBox(QString::fromStdString(text));
+    if (closeAsked)
+        QMetaObject::invokeMethod(&window_, &QWidget::close, Qt::QueuedConnection);
 }
 
 } // namespace zorvane

@@ -23,10 +23,15 @@ public:
     void clearText();
 
 protected:
+    // A paste or drop takes the data's plain text, or rich text as plain text; data without
+    // either, or no data at all, inserts nothing.
+    bool canInsertFromMimeData(const QMimeData* source) const override;
+    void insertFromMimeData(const QMimeData* source) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    void wrapAnywhereOnceAParagraphIsLong(int position, int added);
     // Hiding or showing the selection must leave the view where the user scrolled it.
     void setTextCursorInPlace(const QTextCursor& cursor);
 

@@ -97,10 +97,12 @@ int runWholeProgram()
         setFloatingPointEnvironment();
 
         QApplication::setWindowIcon(applicationIcon());
+        // Ties the window to its desktop entry, for its icon and menu entry on X11 and Wayland.
+        QGuiApplication::setDesktopFileName(QStringLiteral(ZORVANE_APPLICATION_ID));
         MainWindowSession session(windowTemplate);
         failureReport.reset();
 
-        const int exitCode = runEventLoop();
+        const int exitCode = QApplication::exec();
         raiseEventHold();
         return exitCode;
     } catch (const std::bad_alloc&) {
@@ -109,11 +111,6 @@ int runWholeProgram()
 }
 
 } // namespace
-
-int runEventLoop()
-{
-    return QApplication::exec();
-}
 
 int runProgram()
 {

@@ -9,7 +9,4 @@ namespace zorvane {
 // that fails included, ends the process instead of returning.
 int runProgram();
 
-// Runs until the quit request and returns its code.
-int runEventLoop();
-
 } // namespace zorvane

@@ -24,7 +24,7 @@ public:
     // its low bound.
     static constexpr std::int32_t kOutputCount = kOutputMask + 1;
 
-    explicit RandomSource(MillisecondClock clock = monotonicMilliseconds);
+    explicit RandomSource(MillisecondClock clock);
 
     std::uint32_t readClock() { return clock_(); }
     // The reseed steps for a clock value already read; reseedFromClock() reads a fresh one.

@@ -6,9 +6,10 @@ packages=(
   cmake ninja-build g++ pkg-config
   clang libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev libqt6svg6 libgl-dev
+  qt6-base-dev qt6-base-private-dev libqt6svg6 libgl-dev
   fonts-wqy-microhei fonts-arphic-uming
   xvfb xauth
+  desktop-file-utils appstream
   "$@"
 )
 

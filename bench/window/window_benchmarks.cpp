@@ -117,8 +117,11 @@ void timeAutomaticRun(benchmark::State& state, zorvane::BatchView* window)
 void automaticRunOnTheWindow(benchmark::State& state)
 {
     zorvane::MainWindowSession session(zorvane::mainWindowTemplate());
-    session.window().controlAs<QLineEdit>("编辑框2")->setText(QString::number(TimedView::kTotalPersonTimes));
-    session.window().controlAs<QLineEdit>("编辑框3")->setText(QString::number(TimedView::kPersonTimesPerBatch));
+    const zorvane::MainWindow& window = session.window();
+    window.controlAs<QLineEdit>(zorvane::ControlRole::TotalPersonTimesBox)
+        ->setText(QString::number(TimedView::kTotalPersonTimes));
+    window.controlAs<QLineEdit>(zorvane::ControlRole::PersonTimesPerBatchBox)
+        ->setText(QString::number(TimedView::kPersonTimesPerBatch));
     timeAutomaticRun(state, &session.view());
 }
 

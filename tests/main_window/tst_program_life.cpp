@@ -1,5 +1,6 @@
-#include "about_text.h"
+#include "program_texts.h"
 #include "allocation_failure.h"
+#include "box_watcher.h"
 #include "event_hold.h"
 #include "fatal_report.h"
 #include "fatal_report_text.h"
@@ -19,6 +20,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <cstdio>
 #include <fstream>
@@ -90,6 +92,7 @@ void probeRunningProgram()
     say("caret", QString::number(logBox(*window)->textCursor().position()));
     say("cwd", QDir::currentPath());
     say("icon", window->windowIcon().pixmap(32).isNull() ? "none" : "shown");
+    say("desktopFileName", QGuiApplication::desktopFileName());
     if (childClosesByEscape)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     else // the close button and Alt+F4: the window system's close request to the native window
@@ -99,8 +102,71 @@ void probeRunningProgram()
 void armRunningProgramProbe()
 {
     childShowRecorder = new FirstShowRecorder;
+    childShowRecorder->setParent(qApp);
     qApp->installEventFilter(childShowRecorder);
     QMetaObject::invokeMethod(qApp, probeRunningProgram, Qt::QueuedConnection);
+}
+
+// Child: an automatic run on a running window, with input queued by the window system while
+// the run holds the window: a click on 按钮3, the key 9 for 编辑框2 and a close request (the
+// close button's or Esc). The run goes to its win box; once that is dismissed the window must
+// close, and nothing else may have reached a control.
+bool childClosesDuringRunByEscape = false;
+
+void queueMouseClick(QWindow* window, QWidget* target)
+{
+    const QPointF local = target->mapTo(target->window(), target->rect().center());
+    const QPointF global = target->mapToGlobal(target->rect().center());
+    QWindowSystemInterface::handleMouseEvent(window, local, global, Qt::LeftButton, Qt::LeftButton,
+                                             QEvent::MouseButtonPress);
+    QWindowSystemInterface::handleMouseEvent(window, local, global, Qt::NoButton, Qt::LeftButton,
+                                             QEvent::MouseButtonRelease);
+}
+
+void queueKey(QWindow* window, int key, const QString& text)
+{
+    QWindowSystemInterface::handleKeyEvent(window, QEvent::KeyPress, key, Qt::NoModifier, text);
+    QWindowSystemInterface::handleKeyEvent(window, QEvent::KeyRelease, key, Qt::NoModifier, text);
+}
+
+void closeDuringAutomaticRun()
+{
+    MainWindow* window = shownMainWindow();
+    if (!window || !window->isActiveWindow()) {
+        QMetaObject::invokeMethod(qApp, closeDuringAutomaticRun, Qt::QueuedConnection);
+        return;
+    }
+    // Short runs: a batch wins with a chance of one in 40.
+    numberBox(*window, ControlRole::TotalPersonTimesBox)->setText("40");
+    numberBox(*window, ControlRole::PersonTimesPerBatchBox)->setText("1");
+    numberBox(*window, ControlRole::TotalPersonTimesBox)->setFocus(Qt::OtherFocusReason);
+    // The window system hands its queued input over as soon as the box's loop runs, before the
+    // user can dismiss the box.
+    auto* boxes = new BoxWatcher([](QMessageBox&) { QWindowSystemInterface::flushWindowSystemEvents(); });
+    boxes->setParent(qApp);
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, [window, boxes] {
+        QStringList texts;
+        for (const SeenBox& box : boxes->seen())
+            texts << box.text;
+        say("boxes", texts.join('|'));
+        say("log", logBox(*window)->toPlainText());
+        say("spent", label(*window, ControlRole::SpentLabel)->text());
+        say("n", numberBox(*window, ControlRole::TotalPersonTimesBox)->text());
+    });
+
+    QWindow* native = window->windowHandle();
+    queueMouseClick(native, button(*window, ControlRole::AboutButton));
+    queueKey(native, Qt::Key_9, "9");
+    if (childClosesDuringRunByEscape)
+        queueKey(native, Qt::Key_Escape, QString());
+    else
+        QWindowSystemInterface::handleCloseEvent(native);
+    button(*window, ControlRole::AutoBuyButton)->click(); // the queued input waits until the run lets it in
+}
+
+void armCloseDuringAutomaticRun()
+{
+    QMetaObject::invokeMethod(qApp, closeDuringAutomaticRun, Qt::QueuedConnection);
 }
 
 // Child: a fatal report over a running window. Describes the box, tries the window under it,
@@ -126,7 +192,7 @@ void probeFatalReport(MainWindow& window, bool failAgainUnderTheBox)
         say("owned", box->parentWidget() ? "yes" : "no");
         say("mainWindowEnabled", window.isEnabled() ? "yes" : "no");
         window.setWindowTitle("untouched");
-        button(window, "按钮1")->click();
+        button(window, ControlRole::BuyOnceButton)->click();
         window.close(); // closing the window must not change the outcome
         QCoreApplication::processEvents();
         say("captionAfterClick", window.windowTitle());
@@ -158,7 +224,7 @@ void failInRunningProgram()
         QMetaObject::invokeMethod(qApp, failInRunningProgram, Qt::QueuedConnection);
         return;
     }
-    numberBox(*window, "编辑框3")->setText("0"); // a batch that cannot win opens no box
+    numberBox(*window, ControlRole::PersonTimesPerBatchBox)->setText("0"); // a batch that cannot win opens no box
     probeFatalReport(*window, false);
     if (childFailure == "fatal-text-allocation") {
         limitAddressSpace();
@@ -181,6 +247,11 @@ int runChild(const QByteArray& scenario)
         qAddPreRoutine(armRunningProgramProbe);
         return runProgram();
     }
+    if (scenario == "auto-run-esc" || scenario == "auto-run-close") {
+        childClosesDuringRunByEscape = scenario == "auto-run-esc";
+        qAddPreRoutine(armCloseDuringAutomaticRun);
+        return runProgram();
+    }
     if (scenario == "fatal-text-allocation" || scenario == "fatal-refused-allocation") {
         childFailure = scenario;
         qAddPreRoutine(armFailureInRunningProgram);
@@ -188,13 +259,28 @@ int runChild(const QByteArray& scenario)
     }
     if (scenario == "fatal-before-window")
         reportFatalError(kTemplateLoadFailedMessage);
+    if (scenario == "mismatched-delete") {
+        // Called through a pointer the compiler cannot follow, so that only the heap sees the pair.
+        void (*volatile release)(int*) = [](int* numbers) { delete numbers; };
+        release(new int[4]);
+        return 0;
+    }
+    if (scenario == "nothrow-allocation") {
+        reportHeapFailuresFromThisThread();
+        volatile std::size_t bytes = kHugeAllocation;
+        char* plain = new (std::nothrow) char[bytes];
+        auto* aligned = new (std::align_val_t{64}, std::nothrow) char[bytes];
+        say("plain", plain ? "memory" : "null");
+        say("aligned", aligned ? "memory" : "null");
+        return 0;
+    }
 
     static char name[] = "child";
     static char* arguments[] = {name, nullptr};
     int count = 1;
     QApplication application(count, arguments);
     MainWindowSession session(mainWindowTemplate());
-    numberBox(session.window(), "编辑框3")->setText("0"); // a batch that cannot win opens no box
+    numberBox(session.window(), ControlRole::PersonTimesPerBatchBox)->setText("0"); // a batch that cannot win opens no box
     probeFatalReport(session.window(), scenario == "fatal-again");
     QTimer::singleShot(0, [&scenario] {
         if (scenario == "fatal-message" || scenario == "fatal-again")
@@ -254,10 +340,14 @@ private slots:
     void eventHoldKeepsHandlersIdle();
     void programEndsWithZeroWhenClosed_data();
     void programEndsWithZeroWhenClosed();
+    void closeRequestDuringAutomaticRunIsCarriedOut_data();
+    void closeRequestDuringAutomaticRunIsCarriedOut();
     void fatalReport_data();
     void fatalReport();
     void fatalReportWithoutWindowSystem();
     void failureUnderTheReportEndsAtOnce();
+    void nothrowAllocationFailsWithNull();
+    void sanitizerSeesTheHeapPairs();
 };
 
 void ProgramLifeTest::startUpSetsTheCaptionBeforeTheFirstShow()
@@ -278,11 +368,11 @@ void ProgramLifeTest::eventHoldKeepsHandlersIdle()
 {
     MainWindowSession session(mainWindowTemplate());
     MainWindow& window = session.window();
-    numberBox(window, "编辑框3")->setText("0");
+    numberBox(window, ControlRole::PersonTimesPerBatchBox)->setText("0");
 
     raiseEventHold();
     window.setWindowTitle("held");
-    button(window, "按钮1")->click();
+    button(window, ControlRole::BuyOnceButton)->click();
     session.events().raiseEvent(kMainWindowSource, WindowEvent::Created);
     QCOMPARE(window.windowTitle(), QString("held"));
     QCOMPARE(logBox(window)->toPlainText(), qtext(kAboutText));
@@ -290,11 +380,11 @@ void ProgramLifeTest::eventHoldKeepsHandlersIdle()
     lowerEventHold(); // never below 0
     QCOMPARE(eventHold(), 0);
 
-    session.events().raiseEvent("标签3", WindowEvent::Clicked); // no entry: nothing runs
+    session.events().raiseEvent(ControlRole::SpentLabel, WindowEvent::Clicked); // no entry: nothing runs
     QCOMPARE(window.windowTitle(), QString("held"));
     session.events().raiseEvent(kMainWindowSource, WindowEvent::Created);
     QCOMPARE(window.windowTitle(), QString("Zorvane"));
-    button(window, "按钮1")->click();
+    button(window, ControlRole::BuyOnceButton)->click();
     QVERIFY(window.windowTitle().startsWith("Zorvane    本次中奖号："));
 }
 
@@ -312,10 +402,34 @@ void ProgramLifeTest::programEndsWithZeroWhenClosed()
     QVERIFY2(result.errors != "child did not finish", "the program did not end");
     QCOMPARE(result.exitCode, 0);
     QCOMPARE(result.said.value("captionsAtShow"), QString("Zorvane"));
-    QCOMPARE(result.said.value("focus"), QString("编辑框1"));
+    QCOMPARE(result.said.value("focus"), qtext(templateName(ControlRole::Log)));
     QCOMPARE(result.said.value("caret"), QString("0"));
     QCOMPARE(result.said.value("icon"), QString("shown"));
+    QCOMPARE(result.said.value("desktopFileName"), QString(ZORVANE_APPLICATION_ID));
     QCOMPARE(result.said.value("cwd"), QFileInfo(QCoreApplication::applicationFilePath()).absolutePath());
+}
+
+void ProgramLifeTest::closeRequestDuringAutomaticRunIsCarriedOut_data()
+{
+    QTest::addColumn<QString>("scenario");
+    QTest::newRow("Esc") << "auto-run-esc";
+    QTest::newRow("close button") << "auto-run-close";
+}
+
+void ProgramLifeTest::closeRequestDuringAutomaticRunIsCarriedOut()
+{
+    QFETCH(QString, scenario);
+    const ChildResult result = runChildProcess(scenario);
+    QVERIFY2(result.errors != "child did not finish", "the close request was lost");
+    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(result.said.value("boxes"), QString("中奖了"));
+    QCOMPARE(result.said.value("n"), QString("40"));
+    // Every line is the run's, numbered from 1, and the spent total counts exactly those.
+    const QStringList lines = result.said.value("log").split("\\n", Qt::SkipEmptyParts);
+    QVERIFY(!lines.isEmpty());
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        QCOMPARE(lines[i], "正在第" + QString::number(i + 1) + "购买……");
+    QCOMPARE(result.said.value("spent"), "共花" + QString::number(lines.size()) + "元");
 }
 
 void ProgramLifeTest::fatalReport_data()
@@ -344,6 +458,8 @@ void ProgramLifeTest::fatalReport()
     QFETCH(QString, text);
     if (scenario == "fatal-text-allocation" && !kHeapFailuresReported)
         QSKIP("this build keeps the sanitizer's heap, which does not report");
+    if (scenario == "fatal-allocation" && !kOperatorNewFailuresReported)
+        QSKIP("this build keeps the sanitizer's operator new, which does not report");
     const ChildResult result = runChildProcess(scenario);
     QVERIFY2(result.errors != "child did not finish", "the report never ended the process");
     QCOMPARE(result.exitCode, 255);
@@ -371,6 +487,24 @@ void ProgramLifeTest::failureUnderTheReportEndsAtOnce()
     QCOMPARE(result.said.value("title"), QString("错误"));
     QVERIFY(!result.said.contains("text")); // nothing ran after the second failure
     QVERIFY(!result.errors.contains("second failure"));
+}
+
+void ProgramLifeTest::sanitizerSeesTheHeapPairs()
+{
+    if (kOperatorNewFailuresReported)
+        QSKIP("only the sanitized build leaves operator new and delete to the sanitizer");
+    const ChildResult result = runChildProcess("mismatched-delete");
+    QVERIFY(result.exitCode != 0);
+    QVERIFY2(result.errors.contains("alloc-dealloc-mismatch"), qPrintable(result.errors.left(2000)));
+}
+
+void ProgramLifeTest::nothrowAllocationFailsWithNull()
+{
+    const ChildResult result = runChildProcess("nothrow-allocation");
+    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(result.said.value("plain"), QString("null"));
+    QCOMPARE(result.said.value("aligned"), QString("null"));
+    QVERIFY(!result.errors.contains("运行时出错!"));
 }
 
 int main(int argc, char** argv)

@@ -1,4 +1,4 @@
-#include "about_text.h"
+#include "program_texts.h"
 #include "box_watcher.h"
 #include "busy_cursor.h"
 #include "info_box.h"
@@ -63,8 +63,8 @@ private:
     MainWindow& window() { return session_->window(); }
     void setInputs(const QString& n, const QString& m)
     {
-        numberBox(window(), "编辑框2")->setText(n);
-        numberBox(window(), "编辑框3")->setText(m);
+        numberBox(window(), ControlRole::TotalPersonTimesBox)->setText(n);
+        numberBox(window(), ControlRole::PersonTimesPerBatchBox)->setText(m);
     }
     std::unique_ptr<MainWindowSession> session_;
 };
@@ -87,16 +87,16 @@ void WindowDisplayTest::oneBatchOnScreen()
     setInputs("7088", "0");
     QStringList effects;
     connect(&window(), &QWidget::windowTitleChanged, this, [&] { effects << "caption"; });
-    connect(label(window(), "标签3"), &PaintedLabel::textChanged, this, [&] { effects << "label"; });
+    connect(label(window(), ControlRole::SpentLabel), &PaintedLabel::textChanged, this, [&] { effects << "label"; });
     connect(logBox(window()), &QPlainTextEdit::textChanged, this, [&] { effects << "log"; });
 
     const BoxWatcher watcher;
-    QTest::mouseClick(button(window(), "按钮1"), Qt::LeftButton);
+    QTest::mouseClick(button(window(), ControlRole::BuyOnceButton), Qt::LeftButton);
 
     QCOMPARE(effects, QStringList({"caption", "label", "log"}));
     QVERIFY(watcher.seen().empty());
     QCOMPARE(window().windowTitle(), QString("Zorvane    本次中奖号：42"));
-    QCOMPARE(label(window(), "标签3")->text(), QString("共花0元"));
+    QCOMPARE(label(window(), ControlRole::SpentLabel)->text(), QString("共花0元"));
     // The first line continues the about text's last line.
     QCOMPARE(logBox(window())->toPlainText(), qtext(kAboutText) + "正在第1购买……\n");
 }
@@ -106,9 +106,9 @@ void WindowDisplayTest::batchesAppendOneLineEach()
     setInputs("7088", "100");
     const BoxWatcher watcher; // a batch may win; its box is dismissed
     for (int i = 0; i < 3; ++i)
-        QTest::mouseClick(button(window(), "按钮1"), Qt::LeftButton);
+        QTest::mouseClick(button(window(), ControlRole::BuyOnceButton), Qt::LeftButton);
 
-    QCOMPARE(label(window(), "标签3")->text(), QString("共花300元"));
+    QCOMPARE(label(window(), ControlRole::SpentLabel)->text(), QString("共花300元"));
     QVERIFY(window().windowTitle().startsWith("Zorvane    本次中奖号："));
     for (const SeenBox& box : watcher.seen())
         QCOMPARE(box.text, QString("中奖了"));
@@ -146,10 +146,10 @@ void WindowDisplayTest::appendGoesToTheVeryEnd()
 void WindowDisplayTest::autoRunShowsOnlyItsTotal()
 {
     setInputs("200", "10");
-    QTest::mouseClick(button(window(), "按钮1"), Qt::LeftButton); // a batch before the run
+    QTest::mouseClick(button(window(), ControlRole::BuyOnceButton), Qt::LeftButton); // a batch before the run
     QCoreApplication::processEvents();
 
-    PaintRecorder recorder(*label(window(), "标签3"));
+    PaintRecorder recorder(*label(window(), ControlRole::SpentLabel));
     QList<Qt::CursorShape> cursorsDuringRun;
     connect(logBox(window()), &QPlainTextEdit::textChanged, this, [&] {
         const QCursor* cursor = QGuiApplication::overrideCursor();
@@ -163,7 +163,7 @@ void WindowDisplayTest::autoRunShowsOnlyItsTotal()
         static_cast<void>(QTest::qWaitFor([&] { return !recorder.painted.isEmpty(); }, 5000));
         paintedWhileUp = recorder.painted;
     });
-    QTest::mouseClick(button(window(), "按钮2"), Qt::LeftButton);
+    QTest::mouseClick(button(window(), ControlRole::AutoBuyButton), Qt::LeftButton);
 
     QCOMPARE(watcher.seen().size(), std::size_t{1});
     QCOMPARE(watcher.seen().front().text, QString("中奖了"));
@@ -172,7 +172,7 @@ void WindowDisplayTest::autoRunShowsOnlyItsTotal()
     for (int i = 0; i < lines.size(); ++i)
         QCOMPARE(lines[i], QString("正在第%1购买……").arg(i + 1));
     const QString total = QString("共花%1元").arg(10 * lines.size());
-    QCOMPARE(label(window(), "标签3")->text(), total);
+    QCOMPARE(label(window(), ControlRole::SpentLabel)->text(), total);
 
     QVERIFY(!cursorsDuringRun.isEmpty());
     for (Qt::CursorShape shape : cursorsDuringRun)
@@ -202,7 +202,7 @@ void WindowDisplayTest::autoRunRefusedWhenItCannotWin()
     bool cursorRestoredWhileUp = false;
     const BoxWatcher watcher(
         [&](QMessageBox&) { cursorRestoredWhileUp = QGuiApplication::overrideCursor() == nullptr; });
-    QTest::mouseClick(button(window(), "按钮2"), Qt::LeftButton);
+    QTest::mouseClick(button(window(), ControlRole::AutoBuyButton), Qt::LeftButton);
 
     QCOMPARE(watcher.seen().size(), std::size_t{1});
     QCOMPARE(watcher.seen().front().text, QString::fromUtf8(kAutoBuyRefusedText));
@@ -210,7 +210,7 @@ void WindowDisplayTest::autoRunRefusedWhenItCannotWin()
     QVERIFY(cursorRestoredWhileUp);
     QVERIFY(!QGuiApplication::overrideCursor());
     QCOMPARE(logBox(window())->toPlainText(), qtext(kAboutText));
-    QCOMPARE(label(window(), "标签3")->text(), QString("标签"));
+    QCOMPARE(label(window(), ControlRole::SpentLabel)->text(), QString("标签"));
     QCOMPARE(window().windowTitle(), QString("Zorvane"));
 }
 
@@ -221,13 +221,13 @@ void WindowDisplayTest::aboutBoxBlocksTheWindow()
     const BoxWatcher watcher([&](QMessageBox&) {
         // Real input through the platform: the box keeps it off the main window.
         QTest::mouseClick(window().windowHandle(), Qt::LeftButton, {},
-                          centreInWindow(button(window(), "按钮1")));
+                          centreInWindow(button(window(), ControlRole::BuyOnceButton)));
         QTest::keyClick(window().windowHandle(), Qt::Key_Escape);
         QCoreApplication::processEvents();
         titleAfterClick = window().windowTitle();
         stillVisibleAfterEscape = window().isVisible();
     });
-    QTest::mouseClick(button(window(), "按钮3"), Qt::LeftButton);
+    QTest::mouseClick(button(window(), ControlRole::AboutButton), Qt::LeftButton);
 
     QCOMPARE(watcher.seen().size(), std::size_t{1});
     const SeenBox& box = watcher.seen().front();
@@ -242,7 +242,7 @@ void WindowDisplayTest::aboutBoxBlocksTheWindow()
 
     // Once the box is gone the window reacts again.
     QTest::mouseClick(window().windowHandle(), Qt::LeftButton, {},
-                      centreInWindow(button(window(), "按钮1")));
+                      centreInWindow(button(window(), ControlRole::BuyOnceButton)));
     QVERIFY(window().windowTitle().startsWith("Zorvane    本次中奖号："));
 }
 

@@ -1,4 +1,4 @@
-#include "about_text.h"
+#include "program_texts.h"
 #include "box_watcher.h"
 #include "main_window_session.h"
 #include "window_template.h"
@@ -80,22 +80,24 @@ void WindowInputTest::tabAndShiftTabWalkTheFocusOrder()
 {
     MainWindow& window = session_->window();
     QCOMPARE(focused(), logBox(window));
-    const QStringList forward{"编辑框2", "按钮1", "编辑框3", "按钮2", "按钮3", "编辑框1"};
-    for (const QString& name : forward) {
+    for (const ControlRole role :
+         {ControlRole::TotalPersonTimesBox, ControlRole::BuyOnceButton,
+          ControlRole::PersonTimesPerBatchBox, ControlRole::AutoBuyButton, ControlRole::AboutButton,
+          ControlRole::Log}) {
         QTest::keyClick(focused(), Qt::Key_Tab);
-        QCOMPARE(focused()->objectName(), name);
+        QCOMPARE(focused(), window.control(role));
     }
     QTest::keyClick(focused(), Qt::Key_Backtab, Qt::ShiftModifier);
-    QCOMPARE(focused()->objectName(), QString("按钮3"));
+    QCOMPARE(focused(), window.control(ControlRole::AboutButton));
     QTest::keyClick(focused(), Qt::Key_Tab, Qt::ShiftModifier);
-    QCOMPARE(focused()->objectName(), QString("按钮2"));
+    QCOMPARE(focused(), window.control(ControlRole::AutoBuyButton));
 }
 
 void WindowInputTest::tabKeepsTheCaretInsteadOfSelectingAll()
 {
     MainWindow& window = session_->window();
     QTest::keyClick(focused(), Qt::Key_Tab);
-    SingleLineEdit* box = numberBox(window, "编辑框2");
+    SingleLineEdit* box = numberBox(window, ControlRole::TotalPersonTimesBox);
     QCOMPARE(focused(), box);
     QVERIFY(!box->hasSelectedText());
     QTest::keyClicks(focused(), "5");
@@ -104,16 +106,16 @@ void WindowInputTest::tabKeepsTheCaretInsteadOfSelectingAll()
 
 void WindowInputTest::selectionSurvivesLeavingAndIsHiddenMeanwhile_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::newRow("number box") << "编辑框2";
-    QTest::newRow("log") << "编辑框1";
+    QTest::addColumn<ControlRole>("role");
+    QTest::newRow("number box") << ControlRole::TotalPersonTimesBox;
+    QTest::newRow("log") << ControlRole::Log;
 }
 
 void WindowInputTest::selectionSurvivesLeavingAndIsHiddenMeanwhile()
 {
-    QFETCH(QString, name);
+    QFETCH(ControlRole, role);
     MainWindow& window = session_->window();
-    QWidget* box = window.control(name.toStdString());
+    QWidget* box = window.control(role);
     box->setFocus(Qt::OtherFocusReason);
 
     // Selected right to left, so the caret stands at the selection's start.
@@ -150,7 +152,7 @@ void WindowInputTest::selectionSurvivesLeavingAndIsHiddenMeanwhile()
     QTest::keyClicks(box, "9");
     const QString text = qobject_cast<SingleLineEdit*>(box) ? qobject_cast<SingleLineEdit*>(box)->text()
                                                             : logBox(window)->toPlainText();
-    QVERIFY(text.startsWith(name == "编辑框2" ? QString("798") : qtext(kAboutText).left(1) + "9"));
+    QVERIFY(text.startsWith(role == ControlRole::TotalPersonTimesBox ? QString("798") : qtext(kAboutText).left(1) + "9"));
 }
 
 void WindowInputTest::hidingTheLogSelectionKeepsTheView()
@@ -169,7 +171,7 @@ void WindowInputTest::hidingTheLogSelectionKeepsTheView()
 
     // The user scrolls away from the selection, leaves, scrolls again and clicks back in.
     scrollBar->setValue(scrollBar->maximum() / 2);
-    numberBox(window, "编辑框2")->setFocus(Qt::MouseFocusReason);
+    numberBox(window, ControlRole::TotalPersonTimesBox)->setFocus(Qt::MouseFocusReason);
     QCOMPARE(scrollBar->value(), scrollBar->maximum() / 2);
     scrollBar->setValue(scrollBar->maximum());
     log->setFocus(Qt::MouseFocusReason);
@@ -199,16 +201,19 @@ void WindowInputTest::tabNeverInsertsATab()
 
 void WindowInputTest::escapeClosesFromAnyControl_data()
 {
-    QTest::addColumn<QString>("name");
-    for (const char* name : {"编辑框1", "编辑框2", "按钮1", "编辑框3", "按钮2", "按钮3"})
-        QTest::newRow(name) << name;
+    QTest::addColumn<ControlRole>("role");
+    for (const ControlRoleNames& control : kControlRoles)
+        if (control.role != ControlRole::TotalPersonTimesCaption
+            && control.role != ControlRole::PersonTimesPerBatchCaption
+            && control.role != ControlRole::SpentLabel)
+            QTest::newRow(control.templateName.data()) << control.role;
 }
 
 void WindowInputTest::escapeClosesFromAnyControl()
 {
-    QFETCH(QString, name);
+    QFETCH(ControlRole, role);
     MainWindow& window = session_->window();
-    QWidget* control = window.control(name.toStdString());
+    QWidget* control = window.control(role);
     control->setFocus(Qt::OtherFocusReason);
     QCOMPARE(focused(), control);
     QTest::keyClick(control, Qt::Key_Escape);
@@ -217,23 +222,23 @@ void WindowInputTest::escapeClosesFromAnyControl()
 
 void WindowInputTest::enterOnlyBreaksLinesInTheLog_data()
 {
-    QTest::addColumn<QString>("name");
+    QTest::addColumn<ControlRole>("role");
     QTest::addColumn<bool>("breaksLine");
-    QTest::newRow("log") << "编辑框1" << true;
-    QTest::newRow("number box") << "编辑框3" << false;
-    QTest::newRow("buy button") << "按钮1" << false;
-    QTest::newRow("about button") << "按钮3" << false;
+    QTest::newRow("log") << ControlRole::Log << true;
+    QTest::newRow("number box") << ControlRole::PersonTimesPerBatchBox << false;
+    QTest::newRow("buy button") << ControlRole::BuyOnceButton << false;
+    QTest::newRow("about button") << ControlRole::AboutButton << false;
 }
 
 void WindowInputTest::enterOnlyBreaksLinesInTheLog()
 {
-    QFETCH(QString, name);
+    QFETCH(ControlRole, role);
     QFETCH(bool, breaksLine);
     MainWindow& window = session_->window();
-    QWidget* control = window.control(name.toStdString());
+    QWidget* control = window.control(role);
     control->setFocus(Qt::OtherFocusReason);
     const QString logBefore = logBox(window)->toPlainText();
-    const QString boxBefore = numberBox(window, "编辑框3")->text();
+    const QString boxBefore = numberBox(window, ControlRole::PersonTimesPerBatchBox)->text();
 
     const BoxWatcher watcher;
     QTest::keyClick(control, Qt::Key_Return);
@@ -242,14 +247,14 @@ void WindowInputTest::enterOnlyBreaksLinesInTheLog()
     QCOMPARE(focused(), control);
     QCOMPARE(window.windowTitle(), QString("Zorvane")); // no batch ran
     QVERIFY(watcher.seen().empty());                     // no about box came up
-    QCOMPARE(numberBox(window, "编辑框3")->text(), boxBefore);
+    QCOMPARE(numberBox(window, ControlRole::PersonTimesPerBatchBox)->text(), boxBefore);
     QCOMPARE(logBox(window)->toPlainText(), breaksLine ? "\n\n" + logBefore : logBefore);
 }
 
 void WindowInputTest::spacePressesTheFocusedButton()
 {
     MainWindow& window = session_->window();
-    QPushButton* about = button(window, "按钮3");
+    QPushButton* about = button(window, ControlRole::AboutButton);
     about->setFocus(Qt::OtherFocusReason);
     const BoxWatcher watcher;
     QTest::keyClick(about, Qt::Key_Space);
@@ -270,13 +275,14 @@ void WindowInputTest::arrowKeysLeaveTheFocusOnAButton()
 {
     QFETCH(int, key);
     MainWindow& window = session_->window();
-    for (const char* name : {"按钮1", "按钮2", "按钮3"}) {
-        button(window, name)->setFocus(Qt::OtherFocusReason);
+    for (const ControlRole role :
+         {ControlRole::BuyOnceButton, ControlRole::AutoBuyButton, ControlRole::AboutButton}) {
+        button(window, role)->setFocus(Qt::OtherFocusReason);
         QTest::keyClick(focused(), static_cast<Qt::Key>(key));
-        QCOMPARE(focused(), button(window, name));
+        QCOMPARE(focused(), button(window, role));
     }
     // In an edit box the arrows still move the caret.
-    SingleLineEdit* box = numberBox(window, "编辑框2");
+    SingleLineEdit* box = numberBox(window, ControlRole::TotalPersonTimesBox);
     box->setFocus(Qt::OtherFocusReason);
     box->setCursorPosition(2);
     QTest::keyClick(box, static_cast<Qt::Key>(key));
@@ -287,7 +293,7 @@ void WindowInputTest::arrowKeysLeaveTheFocusOnAButton()
 void WindowInputTest::focusComesBackAfterReactivation()
 {
     MainWindow& window = session_->window();
-    SingleLineEdit* box = numberBox(window, "编辑框3");
+    SingleLineEdit* box = numberBox(window, ControlRole::PersonTimesPerBatchBox);
     box->setFocus(Qt::OtherFocusReason);
 
     QWidget other;
@@ -317,8 +323,8 @@ void WindowInputTest::typedCharactersAreFiltered()
     QFETCH(QString, typed);
     QFETCH(QString, shown);
     MainWindow& window = session_->window();
-    for (const char* name : {"编辑框2", "编辑框3"}) {
-        SingleLineEdit* box = numberBox(window, name);
+    for (const ControlRole role : kNumberBoxes) {
+        SingleLineEdit* box = numberBox(window, role);
         box->clear();
         box->setFocus(Qt::OtherFocusReason);
         typeText(box, typed);
@@ -339,7 +345,7 @@ void WindowInputTest::committedInputMethodTextIsFiltered()
 {
     QFETCH(QString, committed);
     QFETCH(QString, shown);
-    SingleLineEdit* box = numberBox(session_->window(), "编辑框2");
+    SingleLineEdit* box = numberBox(session_->window(), ControlRole::TotalPersonTimesBox);
     box->clear();
     box->setFocus(Qt::OtherFocusReason);
     QInputMethodEvent event;
@@ -350,7 +356,7 @@ void WindowInputTest::committedInputMethodTextIsFiltered()
 
 void WindowInputTest::shortcutsAndPasteStillWork()
 {
-    SingleLineEdit* box = numberBox(session_->window(), "编辑框2");
+    SingleLineEdit* box = numberBox(session_->window(), ControlRole::TotalPersonTimesBox);
     box->setFocus(Qt::OtherFocusReason);
     QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
     QCOMPARE(box->selectedText(), QString("7088"));
@@ -370,7 +376,7 @@ void WindowInputTest::shortcutsAndPasteStillWork()
 
 void WindowInputTest::clickBesideTheLineKeepsTheCaret()
 {
-    SingleLineEdit* box = numberBox(session_->window(), "编辑框3");
+    SingleLineEdit* box = numberBox(session_->window(), ControlRole::PersonTimesPerBatchBox);
     const QRect line = box->inputMethodQuery(Qt::ImCursorRectangle).toRect();
     QVERIFY2(line.top() > 0 && line.bottom() < box->height() - 1, "the box has no room beside its line");
     const int x = box->width() - 4;
@@ -419,8 +425,8 @@ void WindowInputTest::readersThroughTheBoxes()
     QFETCH(int, m);
     MainWindow& window = session_->window();
     QApplication::clipboard()->setText(pasted);
-    for (const char* name : {"编辑框2", "编辑框3"}) {
-        SingleLineEdit* box = numberBox(window, name);
+    for (const ControlRole role : kNumberBoxes) {
+        SingleLineEdit* box = numberBox(window, role);
         box->setFocus(Qt::OtherFocusReason);
         box->selectAll();
         QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);

@@ -1,4 +1,4 @@
-#include "about_text.h"
+#include "program_texts.h"
 #include "main_window_builder.h"
 #include "window_placement.h"
 #include "window_template.h"
@@ -37,7 +37,7 @@ private slots:
 
 void WindowLayoutTest::controlsMatchTheLayoutTable_data()
 {
-    QTest::addColumn<QString>("name");
+    QTest::addColumn<ControlRole>("role");
     QTest::addColumn<ControlKind>("kind");
     QTest::addColumn<QRect>("geometry");
     QTest::addColumn<bool>("tabStop");
@@ -51,29 +51,38 @@ void WindowLayoutTest::controlsMatchTheLayoutTable_data()
     const QColor platform;
     const QColor black(0, 0, 0);
     const QColor white(255, 255, 255);
-    QTest::newRow("编辑框1") << "编辑框1" << ControlKind::EditBox << QRect(0, 0, 328, 232) << true
-                          << qtext(kAboutText) << "微软雅黑" << 16 << 400 << QColor(255, 0, 0) << white;
-    QTest::newRow("编辑框2") << "编辑框2" << ControlKind::EditBox << QRect(456, 8, 80, 24) << true
-                          << "7088" << "" << 0 << 0 << black << white;
-    QTest::newRow("按钮1") << "按钮1" << ControlKind::PushButton << QRect(344, 72, 72, 40) << true
-                         << "购买一次" << "" << 0 << 0 << platform << platform;
-    QTest::newRow("标签1") << "标签1" << ControlKind::Label << QRect(336, 8, 104, 24) << false
-                         << "商品所需总人次数" << "" << 0 << 0 << black << platform;
-    QTest::newRow("编辑框3") << "编辑框3" << ControlKind::EditBox << QRect(456, 40, 80, 24) << true
-                          << "100" << "" << 0 << 0 << black << white;
-    QTest::newRow("标签2") << "标签2" << ControlKind::Label << QRect(344, 40, 88, 24) << false
-                         << "一次买几人次" << "" << 0 << 0 << black << platform;
-    QTest::newRow("按钮2") << "按钮2" << ControlKind::PushButton << QRect(440, 72, 80, 40) << true
-                         << "自动买" << "" << 0 << 0 << platform << platform;
-    QTest::newRow("标签3") << "标签3" << ControlKind::Label << QRect(352, 144, 192, 48) << false
-                         << "标签" << "宋体" << 24 << 700 << black << platform;
-    QTest::newRow("按钮3") << "按钮3" << ControlKind::PushButton << QRect(392, 200, 88, 32) << true
-                         << "说明" << "" << 0 << 0 << platform << platform;
+    QTest::newRow("编辑框1") << ControlRole::Log
+        << ControlKind::EditBox << QRect(0, 0, 328, 232) << true
+        << qtext(kAboutText) << "微软雅黑" << 16 << 400 << QColor(255, 0, 0) << white;
+    QTest::newRow("编辑框2") << ControlRole::TotalPersonTimesBox
+        << ControlKind::EditBox << QRect(456, 8, 80, 24) << true
+        << "7088" << "" << 0 << 0 << black << white;
+    QTest::newRow("按钮1") << ControlRole::BuyOnceButton
+        << ControlKind::PushButton << QRect(344, 72, 72, 40) << true
+        << "购买一次" << "" << 0 << 0 << platform << platform;
+    QTest::newRow("标签1") << ControlRole::TotalPersonTimesCaption
+        << ControlKind::Label << QRect(336, 8, 104, 24) << false
+        << "商品所需总人次数" << "" << 0 << 0 << black << platform;
+    QTest::newRow("编辑框3") << ControlRole::PersonTimesPerBatchBox
+        << ControlKind::EditBox << QRect(456, 40, 80, 24) << true
+        << "100" << "" << 0 << 0 << black << white;
+    QTest::newRow("标签2") << ControlRole::PersonTimesPerBatchCaption
+        << ControlKind::Label << QRect(344, 40, 88, 24) << false
+        << "一次买几人次" << "" << 0 << 0 << black << platform;
+    QTest::newRow("按钮2") << ControlRole::AutoBuyButton
+        << ControlKind::PushButton << QRect(440, 72, 80, 40) << true
+        << "自动买" << "" << 0 << 0 << platform << platform;
+    QTest::newRow("标签3") << ControlRole::SpentLabel
+        << ControlKind::Label << QRect(352, 144, 192, 48) << false
+        << "标签" << "宋体" << 24 << 700 << black << platform;
+    QTest::newRow("按钮3") << ControlRole::AboutButton
+        << ControlKind::PushButton << QRect(392, 200, 88, 32) << true
+        << "说明" << "" << 0 << 0 << platform << platform;
 }
 
 void WindowLayoutTest::controlsMatchTheLayoutTable()
 {
-    QFETCH(QString, name);
+    QFETCH(ControlRole, role);
     QFETCH(ControlKind, kind);
     QFETCH(QRect, geometry);
     QFETCH(bool, tabStop);
@@ -86,7 +95,7 @@ void WindowLayoutTest::controlsMatchTheLayoutTable()
 
     const WindowTemplate& windowTemplate = mainWindowTemplate();
     const auto record = std::find_if(windowTemplate.controls.begin(), windowTemplate.controls.end(),
-                                     [&](const ControlTemplate& c) { return qtext(c.name) == name; });
+                                     [&](const ControlTemplate& c) { return c.role == role; });
     QVERIFY(record != windowTemplate.controls.end());
     QCOMPARE(record->kind, kind);
     QCOMPARE(QRect(record->left, record->top, record->width, record->height), geometry);
@@ -97,9 +106,9 @@ void WindowLayoutTest::controlsMatchTheLayoutTable()
 
     const std::unique_ptr<MainWindow> window = buildMainWindow(windowTemplate);
     QVERIFY(window);
-    QWidget* widget = window->control(name.toStdString());
+    QWidget* widget = window->control(role);
     QVERIFY(widget);
-    QCOMPARE(widget->objectName(), name);
+    QCOMPARE(widget->objectName(), qtext(templateName(role)));
     QCOMPARE(widget->geometry(), geometry);
     QCOMPARE(widget->focusPolicy(), tabStop ? Qt::StrongFocus : Qt::NoFocus);
     QVERIFY(!widget->isHidden() && widget->isEnabled());
@@ -176,16 +185,25 @@ void WindowLayoutTest::windowRecord()
 void WindowLayoutTest::creationAndFocusOrder()
 {
     const std::unique_ptr<MainWindow> window = buildMainWindow(mainWindowTemplate());
-    QStringList created;
+    auto controls = [&window](std::initializer_list<ControlRole> roles) {
+        std::vector<QWidget*> widgets;
+        for (const ControlRole role : roles)
+            widgets.push_back(window->control(role));
+        return widgets;
+    };
+    std::vector<QWidget*> created;
     for (QObject* child : window->children())
         if (child->isWidgetType())
-            created << child->objectName();
-    QCOMPARE(created, QStringList({"编辑框1", "编辑框2", "按钮1", "标签1", "编辑框3", "标签2", "按钮2",
-                                   "标签3", "按钮3"}));
-    QStringList focus;
-    for (QWidget* control : window->focusOrder())
-        focus << control->objectName();
-    QCOMPARE(focus, QStringList({"编辑框1", "编辑框2", "按钮1", "编辑框3", "按钮2", "按钮3"}));
+            created.push_back(static_cast<QWidget*>(child));
+    QCOMPARE(created, controls({ControlRole::Log, ControlRole::TotalPersonTimesBox,
+                                ControlRole::BuyOnceButton, ControlRole::TotalPersonTimesCaption,
+                                ControlRole::PersonTimesPerBatchBox,
+                                ControlRole::PersonTimesPerBatchCaption, ControlRole::AutoBuyButton,
+                                ControlRole::SpentLabel, ControlRole::AboutButton}));
+    QCOMPARE(window->focusOrder(),
+             controls({ControlRole::Log, ControlRole::TotalPersonTimesBox, ControlRole::BuyOnceButton,
+                       ControlRole::PersonTimesPerBatchBox, ControlRole::AutoBuyButton,
+                       ControlRole::AboutButton}));
 }
 
 void WindowLayoutTest::templateProblemsFound_data()
@@ -193,10 +211,11 @@ void WindowLayoutTest::templateProblemsFound_data()
     QTest::addColumn<int>("control");
     QTest::addColumn<QString>("change");
     QTest::addColumn<QString>("problem");
-    QTest::newRow("duplicate name") << 1 << "name=编辑框1" << "duplicate name 编辑框1";
+    const QString logRole = "role=" + QString::number(static_cast<int>(ControlRole::Log));
+    QTest::newRow("duplicate role") << 1 << logRole << "duplicate control 编辑框1";
     QTest::newRow("overlap") << 2 << "left=0" << "按钮1 overlaps 编辑框1";
     QTest::newRow("outside") << 8 << "left=500" << "按钮3 outside the client area";
-    QTest::newRow("no name") << 3 << "name=" << "control without a name";
+    QTest::newRow("unknown role") << 3 << "role=42" << "control without a known role";
 }
 
 void WindowLayoutTest::templateProblemsFound()
@@ -208,11 +227,9 @@ void WindowLayoutTest::templateProblemsFound()
     QVERIFY(templateProblems(mainWindowTemplate()).empty());
     WindowTemplate broken = mainWindowTemplate();
     ControlTemplate& record = broken.controls[static_cast<std::size_t>(control)];
-    static std::string name; // outlives the template copy's string_view
     const QStringList parts = change.split('=');
-    if (parts[0] == "name") {
-        name = parts[1].toStdString();
-        record.name = name;
+    if (parts[0] == "role") {
+        record.role = static_cast<ControlRole>(parts[1].toInt());
     } else {
         record.left = parts[1].toInt();
     }
@@ -242,7 +259,8 @@ void WindowLayoutTest::centringFormula()
 {
     QFETCH(QSize, screen);
     QFETCH(QPoint, corner);
-    QCOMPARE(centredFramePosition(screen, QSize(574, 268)), corner);
+    const PixelPoint position = centredFramePosition({screen.width(), screen.height()}, {574, 268});
+    QCOMPARE(QPoint(position.x, position.y), corner);
 }
 
 void WindowLayoutTest::clientAreaWithinTheOuterSize_data()
@@ -258,13 +276,15 @@ void WindowLayoutTest::clientAreaWithinTheOuterSize()
 {
     QFETCH(QMargins, frame);
     QFETCH(QSize, client);
-    QCOMPARE(clientSizeWithin(QSize(574, 268), frame, QSize(544, 232)), client);
+    const PixelSize size = clientSizeWithin(
+        {574, 268}, {frame.left(), frame.top(), frame.right(), frame.bottom()}, {544, 232});
+    QCOMPARE(QSize(size.width, size.height), client);
 }
 
 void WindowLayoutTest::spentLabelPaintsOneClippedLine()
 {
     const std::unique_ptr<MainWindow> window = buildMainWindow(mainWindowTemplate());
-    PaintedLabel* spent = label(*window, "标签3");
+    PaintedLabel* spent = label(*window, ControlRole::SpentLabel);
     spent->setText("共花2147483647元共花2147483647元共花2147483647元");
     const QImage image = spent->grab().toImage();
     const QColor face = QApplication::palette().color(QPalette::Window);
@@ -292,8 +312,8 @@ void WindowLayoutTest::spentLabelPaintsOneClippedLine()
 void WindowLayoutTest::editBoxesAtStart()
 {
     const std::unique_ptr<MainWindow> window = buildMainWindow(mainWindowTemplate());
-    for (const char* name : {"编辑框2", "编辑框3"}) {
-        SingleLineEdit* box = numberBox(*window, name);
+    for (const ControlRole role : kNumberBoxes) {
+        SingleLineEdit* box = numberBox(*window, role);
         QCOMPARE(box->cursorPosition(), 0);
         QVERIFY(!box->hasSelectedText());
         QCOMPARE(box->maxLength(), std::numeric_limits<int>::max());

@@ -5,10 +5,16 @@
 #include "painted_label.h"
 #include "single_line_edit.h"
 
+#include <QMetaType>
 #include <QPushButton>
 #include <QString>
 
+#include <array>
+
 namespace zorvane::testing {
+
+inline constexpr std::array kNumberBoxes{ControlRole::TotalPersonTimesBox,
+                                         ControlRole::PersonTimesPerBatchBox};
 
 inline QString qtext(std::string_view text)
 {
@@ -17,22 +23,24 @@ inline QString qtext(std::string_view text)
 
 inline MultiLineEdit* logBox(const MainWindow& window)
 {
-    return window.controlAs<MultiLineEdit>("编辑框1");
+    return window.controlAs<MultiLineEdit>(ControlRole::Log);
 }
 
-inline SingleLineEdit* numberBox(const MainWindow& window, std::string_view name)
+inline SingleLineEdit* numberBox(const MainWindow& window, ControlRole role)
 {
-    return window.controlAs<SingleLineEdit>(name);
+    return window.controlAs<SingleLineEdit>(role);
 }
 
-inline QPushButton* button(const MainWindow& window, std::string_view name)
+inline QPushButton* button(const MainWindow& window, ControlRole role)
 {
-    return window.controlAs<QPushButton>(name);
+    return window.controlAs<QPushButton>(role);
 }
 
-inline PaintedLabel* label(const MainWindow& window, std::string_view name)
+inline PaintedLabel* label(const MainWindow& window, ControlRole role)
 {
-    return window.controlAs<PaintedLabel>(name);
+    return window.controlAs<PaintedLabel>(role);
 }
 
 } // namespace zorvane::testing
+
+Q_DECLARE_METATYPE(zorvane::ControlRole)

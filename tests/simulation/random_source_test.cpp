@@ -1,3 +1,4 @@
+#include "monotonic_clock.h"
 #include "random_source.h"
 
 #include <gtest/gtest.h>

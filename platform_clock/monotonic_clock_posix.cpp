@@ -1,4 +1,4 @@
-#include "millisecond_clock.h"
+#include "monotonic_clock.h"
 
 #include <ctime>
 

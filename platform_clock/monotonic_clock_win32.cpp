@@ -1,4 +1,4 @@
-#include "millisecond_clock.h"
+#include "monotonic_clock.h"
 
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>

@@ -5,6 +5,8 @@
 namespace zorvane {
 
 inline constexpr std::string_view kProgramTitle = "Zorvane";
+inline constexpr std::string_view kInfoBoxTitle = "信息：";
+inline constexpr std::string_view kFatalReportTitle = "错误";
 
 // Shown at start in the log and by the about box; the handle at its end is the project's own.
 inline constexpr std::string_view kAboutText =

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "control_role.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -25,7 +27,7 @@ struct TemplateFont {
 };
 
 struct ControlTemplate {
-    std::string_view name;
+    ControlRole role = ControlRole::Log;
     ControlKind kind = ControlKind::EditBox;
     int left = 0;
     int top = 0;
@@ -44,27 +46,25 @@ struct ControlTemplate {
     bool wrapsLines = false;
     bool integerInput = false;
     bool sunkenBorder = false;
+    // What a screen reader calls the control: the text of its caption label when it has one,
+    // else accessibleName when that is set, else its own text.
+    std::optional<ControlRole> caption = std::nullopt;
+    std::string_view accessibleName = {};
 };
 
+// The window's frame is always fixed and its background the system face colour.
 struct WindowRecord {
     int outerWidth = 0;
     int outerHeight = 0;
-    // Recorded with the window but unused: the window is centred instead.
-    int recordedLeft = 0;
-    int recordedTop = 0;
     int minimumClientWidth = 0;
     int minimumClientHeight = 0;
     std::string_view caption;
-    bool resizable = false;
     bool systemMenu = true;
     bool minimiseButton = true;
     bool maximiseButton = false;
-    bool ownTaskbarEntry = true;
     bool alwaysOnTop = false;
     bool visible = true;
     bool enabled = true;
-    bool escapeCloses = true;
-    TemplateColour backgroundColour = kSystemFaceColour;
 };
 
 inline constexpr std::size_t kControlCount = 9;
@@ -77,8 +77,12 @@ struct WindowTemplate {
 
 const WindowTemplate& mainWindowTemplate();
 
-// Why a template cannot be built from (duplicate or empty names, overlapping controls, controls
-// outside the client area, no focusable control); empty when it can.
+// The control with the role, or null when the template has none.
+const ControlTemplate* findControl(const WindowTemplate& windowTemplate, ControlRole role);
+
+// Why a template cannot be built from (a control without a known role or with the role of another,
+// overlapping controls, controls outside the client area, a caption that is not a label of the
+// template, no focusable control); empty when it can.
 std::vector<std::string> templateProblems(const WindowTemplate& windowTemplate);
 
 } // namespace zorvane

@@ -1,0 +1,226 @@
+#include "program_texts.h"
+#include "main_window_session.h"
+#include "window_template.h"
+#include "window_test_support.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QImage>
+#include <QMimeData>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
+
+#include <functional>
+#include <memory>
+
+using namespace zorvane;
+using namespace zorvane::testing;
+
+namespace {
+
+// What the clipboard holds when Ctrl+V is pressed. A clipboard that nobody owns is what a
+// desktop session starts with: the X clipboard then hands over data with no formats at all,
+// and the offscreen platform hands over no data.
+enum class Clipboard { NoData, NoFormats, PlainText, HtmlOnly, MarkdownFirst, ImageOnly, CrLfText };
+
+void fillClipboard(Clipboard content)
+{
+    QClipboard* clipboard = QApplication::clipboard();
+    auto* data = new QMimeData;
+    switch (content) {
+    case Clipboard::NoData:
+        delete data;
+        clipboard->clear();
+        return;
+    case Clipboard::NoFormats:
+        break;
+    case Clipboard::PlainText:
+        data->setText("１２a");
+        break;
+    case Clipboard::HtmlOnly:
+        data->setHtml("<p><b>粗</b><i>12</i></p>");
+        break;
+    case Clipboard::MarkdownFirst:
+        data->setData("text/markdown", "**粗**12");
+        data->setText("**粗**12");
+        break;
+    case Clipboard::ImageOnly:
+        data->setImageData(QImage(4, 4, QImage::Format_RGB32));
+        break;
+    case Clipboard::CrLfText:
+        data->setText("1\r\n2");
+        break;
+    }
+    clipboard->setMimeData(data);
+}
+
+} // namespace
+
+class WindowPasteTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void anyClipboardPastesWithoutCrashing_data();
+    void anyClipboardPastesWithoutCrashing();
+    void hugeLineInTheLogStaysWrappedAndEditable_data();
+    void hugeLineInTheLogStaysWrappedAndEditable();
+    void hugeTextInANumberBoxStaysEditable();
+    void wordsWrapAtTheirBoundariesUntilAHugeLineComes();
+
+private:
+    std::unique_ptr<MainWindowSession> session_;
+};
+
+void WindowPasteTest::init()
+{
+    session_ = std::make_unique<MainWindowSession>(mainWindowTemplate());
+    QVERIFY(QTest::qWaitForWindowActive(&session_->window()));
+}
+
+void WindowPasteTest::cleanup()
+{
+    session_.reset();
+}
+
+void WindowPasteTest::anyClipboardPastesWithoutCrashing_data()
+{
+    QTest::addColumn<ControlRole>("control");
+    QTest::addColumn<Clipboard>("content");
+    QTest::addColumn<QString>("inserted"); // at the caret, which stands at the start
+
+    const struct {
+        const char* name;
+        Clipboard content;
+        const char* inLog;
+        const char* inNumberBox;
+    } cases[] = {
+        {"no data", Clipboard::NoData, "", ""},
+        {"no formats", Clipboard::NoFormats, "", ""},
+        {"plain text", Clipboard::PlainText, "１２a", "１２a"},
+        {"rich text alone", Clipboard::HtmlOnly, "粗12", ""},
+        {"markdown before plain text", Clipboard::MarkdownFirst, "**粗**12", "**粗**12"},
+        {"image alone", Clipboard::ImageOnly, "", ""},
+        {"CR LF", Clipboard::CrLfText, "1\n2", "1\r\n2"},
+    };
+    for (const auto& c : cases) {
+        QTest::addRow("log, %s", c.name) << ControlRole::Log << c.content << QString(c.inLog);
+        for (const ControlRole box : kNumberBoxes)
+            QTest::addRow("%s, %s", templateName(box).data(), c.name) << box << c.content
+                                                                    << QString(c.inNumberBox);
+    }
+}
+
+void WindowPasteTest::anyClipboardPastesWithoutCrashing()
+{
+    QFETCH(ControlRole, control);
+    QFETCH(Clipboard, content);
+    QFETCH(QString, inserted);
+    MainWindow& window = session_->window();
+    QWidget* widget = window.control(control);
+    widget->setFocus(Qt::OtherFocusReason);
+    fillClipboard(content);
+
+    if (MultiLineEdit* log = qobject_cast<MultiLineEdit*>(widget)) {
+        log->moveCursor(QTextCursor::Start);
+        const QString before = log->toPlainText();
+        QTest::keyClick(log, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(log->toPlainText(), inserted + before);
+        // Pasted text takes the log's own face and colour, whatever the source's formatting.
+        for (QTextBlock::iterator it = log->document()->firstBlock().begin(); !it.atEnd(); ++it) {
+            QCOMPARE(it.fragment().charFormat().fontWeight(), int(QFont::Normal));
+            QVERIFY(!it.fragment().charFormat().fontItalic());
+        }
+    } else {
+        auto* box = qobject_cast<SingleLineEdit*>(widget);
+        box->setCursorPosition(0);
+        const QString before = box->text();
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(box->text(), inserted + before);
+    }
+}
+
+void WindowPasteTest::hugeLineInTheLogStaysWrappedAndEditable_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::newRow("digits") << QString(1 << 20, u'7');
+    QTest::newRow("Chinese") << QString(1 << 19, u'中');
+    QTest::newRow("Latin word") << QString(1 << 20, u'x');
+}
+
+// One line of a mebibyte without a break point, pasted before the about text at start and then
+// typed after. The suite's timeout is what catches a log that lays such a line out in quadratic
+// time.
+void WindowPasteTest::hugeLineInTheLogStaysWrappedAndEditable()
+{
+    QFETCH(QString, line);
+    MultiLineEdit* log = logBox(session_->window());
+    log->setFocus(Qt::OtherFocusReason);
+    QApplication::clipboard()->setText(line);
+    QTest::keyClick(log, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(log, Qt::Key_5);
+    QCoreApplication::processEvents();
+
+    QCOMPARE(log->toPlainText(), line + "5" + qtext(kAboutText));
+    const QTextBlock block = log->document()->firstBlock();
+    QVERIFY(block.layout()->lineCount() > 1000); // wrapped, not one endless line
+    QCOMPARE(log->horizontalScrollBar()->maximum(), 0);
+    QVERIFY(log->verticalScrollBar()->maximum() > 0);
+}
+
+void WindowPasteTest::hugeTextInANumberBoxStaysEditable()
+{
+    SingleLineEdit* box = numberBox(session_->window(), ControlRole::PersonTimesPerBatchBox);
+    box->setFocus(Qt::OtherFocusReason);
+    box->clear();
+    QApplication::clipboard()->setText(QString(1 << 20, u'1'));
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_Home);
+    QTest::keyClick(box, Qt::Key_Minus);
+    QCOMPARE(box->text().size(), (1 << 20) + 1);
+    // M is 2^20 ones modulo 2^32, negated: 954,437,177 read as a signed 32-bit value.
+    QCOMPARE(session_->view().readPersonTimesPerBatch(), 954437177);
+}
+
+namespace {
+
+// Whether every line of the log's first paragraph after the first starts a word.
+bool linesStartWords(const MultiLineEdit& log)
+{
+    const QTextBlock block = log.document()->firstBlock();
+    const QString text = block.text();
+    QTextLayout* layout = block.layout();
+    if (layout->lineCount() < 2)
+        return false;
+    for (int i = 1; i < layout->lineCount(); ++i)
+        if (text.at(layout->lineAt(i).textStart() - 1) != u' ')
+            return false;
+    return true;
+}
+
+} // namespace
+
+void WindowPasteTest::wordsWrapAtTheirBoundariesUntilAHugeLineComes()
+{
+    MultiLineEdit* log = logBox(session_->window());
+    QStringList words;
+    for (int i = 0; i < 60; ++i)
+        words << "word" + QString::number(i * 7919);
+    const QString sentence = words.join(' ');
+    log->clearText();
+    log->appendAtEnd(sentence);
+    QVERIFY(linesStartWords(*log));
+
+    log->appendAtEnd("\r\n" + QString(1 << 16, u'7'));
+    QVERIFY(!linesStartWords(*log)); // the whole log now wraps anywhere
+
+    log->clearText(); // as an automatic run starts
+    log->appendAtEnd(sentence);
+    QVERIFY(linesStartWords(*log));
+}
+
+QTEST_MAIN(WindowPasteTest)
+#include "tst_window_paste.moc"

@@ -1,0 +1,49 @@
+#include "window_template.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace zorvane {
+namespace {
+
+bool contains(const std::vector<std::string>& problems, const std::string& problem)
+{
+    return std::find(problems.begin(), problems.end(), problem) != problems.end();
+}
+
+TEST(WindowTemplate, MainWindowTemplateCanBeBuilt)
+{
+    EXPECT_EQ(templateProblems(mainWindowTemplate()), std::vector<std::string>{});
+}
+
+TEST(WindowTemplate, NumberBoxesAreCaptionedByTheirLabels)
+{
+    const WindowTemplate& windowTemplate = mainWindowTemplate();
+    const ControlTemplate* box = findControl(windowTemplate, ControlRole::TotalPersonTimesBox);
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(box->caption.has_value());
+    const ControlTemplate* caption = findControl(windowTemplate, *box->caption);
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->initialText, "商品所需总人次数");
+}
+
+TEST(WindowTemplate, CaptionMustBeALabelOfTheTemplate)
+{
+    WindowTemplate broken = mainWindowTemplate();
+    broken.controls[1].caption = ControlRole::BuyOnceButton;
+    EXPECT_TRUE(contains(templateProblems(broken), "编辑框2 captioned by no label"));
+
+    broken.controls[1].caption = static_cast<ControlRole>(42);
+    EXPECT_TRUE(contains(templateProblems(broken), "编辑框2 captioned by no label"));
+}
+
+TEST(WindowTemplate, FindControlMissesUnknownRoles)
+{
+    EXPECT_EQ(findControl(mainWindowTemplate(), static_cast<ControlRole>(42)), nullptr);
+}
+
+} // namespace
+} // namespace zorvane

@@ -1,0 +1,37 @@
+#include "control_role.h"
+
+#include <algorithm>
+
+namespace zorvane {
+namespace {
+
+const ControlRoleNames* namesOf(ControlRole role)
+{
+    const auto found = std::find_if(kControlRoles.begin(), kControlRoles.end(),
+                                    [role](const ControlRoleNames& names) { return names.role == role; });
+    return found == kControlRoles.end() ? nullptr : &*found;
+}
+
+} // namespace
+
+std::string_view templateName(ControlRole role)
+{
+    const ControlRoleNames* names = namesOf(role);
+    return names ? names->templateName : std::string_view();
+}
+
+int win32ControlId(ControlRole role)
+{
+    const ControlRoleNames* names = namesOf(role);
+    return names ? names->win32Id : 0;
+}
+
+std::optional<ControlRole> roleWithWin32Id(int id)
+{
+    for (const ControlRoleNames& names : kControlRoles)
+        if (names.win32Id == id)
+            return names.role;
+    return std::nullopt;
+}
+
+} // namespace zorvane
