@@ -18,6 +18,12 @@ public:
     virtual void clearLog() = 0;
     // Returns once the user has dismissed the box.
     virtual void showInfo(const std::string& text) = 0;
+
+    // Bracket the batches of an automatic run, which holds the window until its end: nobody can
+    // see the window between them, so a view may gather what they show and show it at the end,
+    // or before any box, as long as the result is the same.
+    virtual void beginAutomaticRun() {}
+    virtual void endAutomaticRun() {}
 };
 
 } // namespace zorvane
