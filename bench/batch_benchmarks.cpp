@@ -36,7 +36,7 @@ void BM_Batch(benchmark::State& state)
     benchmark::DoNotOptimize(tallies);
 }
 BENCHMARK(BM_Batch)->Args({7088, 100})->Args({1000000, 100})->Args({2147483647, 100})->Args({2147483647, 1000000});
-BENCHMARK(BM_Batch)->Args({2147483647, 2147483647})->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_Batch)->Args({2147483647, 2147483647})->Iterations(5)->Unit(benchmark::kMillisecond);
 
 void BM_ReferenceBatch(benchmark::State& state)
 {

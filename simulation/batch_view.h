@@ -22,6 +22,12 @@ public:
     // False for a view that shows nothing, so that a batch need not compose its caption, spent
     // text and log line; the information box is still shown.
     virtual bool showsTexts() const { return true; }
+
+    // Bracket the batches of an automatic run, which holds the window until its end: nobody can
+    // see the window between them, so a view may gather what they show and show it at the end,
+    // or before any box, as long as the result is the same.
+    virtual void beginAutomaticRun() {}
+    virtual void endAutomaticRun() {}
 };
 
 } // namespace zorvane

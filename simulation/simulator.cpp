@@ -37,6 +37,7 @@ void Simulator::autoBuy()
         return;
     }
     resetTallies();
+    view_.beginAutomaticRun();
     do {
         const std::int32_t totalPersonTimes = view_.readTotalPersonTimes();
         const std::int32_t personTimes = view_.readPersonTimesPerBatch();
@@ -46,6 +47,7 @@ void Simulator::autoBuy()
         }
         batch_.run(totalPersonTimes, personTimes, tallies_);
     } while (tallies_.wonFlag == 0);
+    view_.endAutomaticRun();
     tallies_.wonFlag = 0;
 }
 

@@ -62,6 +62,16 @@ public:
             window_->clearLog();
     }
     void showInfo(const std::string&) override { ++boxes_; }
+    void beginAutomaticRun() override
+    {
+        if (window_)
+            window_->beginAutomaticRun();
+    }
+    void endAutomaticRun() override
+    {
+        if (window_)
+            window_->endAutomaticRun();
+    }
 
     const std::vector<Clock::time_point>& lineTimes() const { return lineTimes_; }
     int boxes() const { return boxes_; }

@@ -4,6 +4,7 @@
 #include "info_box.h"
 #include "main_window_session.h"
 #include "random_source.h"
+#include "recording_view.h"
 #include "simulator.h"
 #include "window_template.h"
 #include "window_test_support.h"
@@ -55,6 +56,7 @@ private slots:
     void batchesAppendOneLineEach();
     void appendGoesToTheVeryEnd();
     void autoRunShowsOnlyItsTotal();
+    void autoRunShowsWhatItsBatchesShowed();
     void autoRunRefusedWhenItCannotWin_data();
     void autoRunRefusedWhenItCannotWin();
     void aboutBoxBlocksTheWindow();
@@ -183,6 +185,48 @@ void WindowDisplayTest::autoRunShowsOnlyItsTotal()
     QVERIFY(!paintedWhileUp.isEmpty());
     for (const QString& painted : paintedWhileUp)
         QCOMPARE(painted, total);
+}
+
+void WindowDisplayTest::autoRunShowsWhatItsBatchesShowed()
+{
+    // The window's run and a run without a window read the same clock script from the same
+    // start, so they buy and draw the same; the window gathers its log lines and its captions
+    // during the run, and must end up showing what the batches showed, as they showed it.
+    const auto script = [] { return [tick = 0u]() mutable { return 5000u + tick++ / 3; }; };
+    session_ = std::make_unique<MainWindowSession>(mainWindowTemplate(), script());
+    QVERIFY(QTest::qWaitForWindowExposed(&window()));
+    setInputs("3000", "1");
+
+    RecordingView batches;
+    batches.totalPersonTimes = 3000;
+    batches.personTimesPerBatch = 1;
+    RandomSource random(script());
+    Simulator(batches, random).autoBuy();
+    QString expectedLog;
+    for (const RecordingView::Call& line : batches.callsOf("appendLog"))
+        expectedLog += QString::fromStdString(line.text).replace("\r\n", "\n");
+    const QString expectedCaption = QString::fromStdString(batches.callsOf("setTitle").back().text);
+    QVERIFY(batches.callsOf("appendLog").size() > 10);
+
+    int logChanges = 0;
+    connect(logBox(window()), &QPlainTextEdit::textChanged, this, [&] { ++logChanges; });
+    QString logUnderBox;
+    QString captionUnderBox;
+    const BoxWatcher watcher([&](QMessageBox&) {
+        logUnderBox = logBox(window())->toPlainText();
+        captionUnderBox = window().windowTitle();
+    });
+    QTest::mouseClick(button(window(), ControlRole::AutoBuyButton), Qt::LeftButton);
+
+    QCOMPARE(watcher.seen().size(), std::size_t{1});
+    QCOMPARE(logUnderBox, expectedLog);
+    QCOMPARE(captionUnderBox, expectedCaption);
+    QCOMPARE(logBox(window())->toPlainText(), expectedLog);
+    QCOMPARE(window().windowTitle(), expectedCaption);
+    QCOMPARE(label(window(), ControlRole::SpentLabel)->text(),
+             QString::fromStdString(batches.callsOf("setSpentText").back().text));
+    // Emptied once, then filled in one go.
+    QCOMPARE(logChanges, 2);
 }
 
 void WindowDisplayTest::autoRunRefusedWhenItCannotWin_data()

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace zorvane {
 namespace {
 
@@ -62,7 +64,13 @@ TEST_F(SimulatorTest, AutoBuyStartsAfreshAndRunsUntilAWin)
     EXPECT_EQ(view.callsOf("setSpentText").back().text, "共花" + std::to_string(10 * logLines.size()) + "元");
     // Exactly one win, shown last, then the flag is cleared for the next run.
     EXPECT_EQ(view.callsOf("showInfo"), (std::vector<Call>{{"showInfo", "中奖了"}}));
-    EXPECT_EQ(view.calls.back(), (Call{"showInfo", "中奖了"}));
+    ASSERT_GE(view.calls.size(), 2u);
+    EXPECT_EQ(view.calls[view.calls.size() - 2], (Call{"showInfo", "中奖了"}));
+    // The run's batches, and nothing before them, lie between its two brackets.
+    const std::vector<Call> start{{"clearLog", ""}, {"setSpentText", "0"}, {"beginAutomaticRun", ""}};
+    EXPECT_TRUE(std::search(view.calls.begin(), view.calls.end(), start.begin(), start.end()) != view.calls.end());
+    EXPECT_EQ(view.calls.back(), (Call{"endAutomaticRun", ""}));
+    EXPECT_EQ(view.callsOf("beginAutomaticRun").size(), 1u);
     EXPECT_EQ(simulator.tallies().wonFlag, 0);
     EXPECT_EQ(simulator.tallies().batchCount, static_cast<std::int32_t>(logLines.size()));
     // N and M are read anew before every batch.
@@ -116,6 +124,7 @@ TEST_P(AutoBuyRefusalTest, RefusesBeforeAnythingChanges)
     EXPECT_TRUE(view.callsOf("setSpentText").empty());
     EXPECT_TRUE(view.callsOf("appendLog").empty());
     EXPECT_TRUE(view.callsOf("setTitle").empty());
+    EXPECT_TRUE(view.callsOf("beginAutomaticRun").empty());
     EXPECT_EQ(simulator.tallies().totalSpent, before.totalSpent);
     EXPECT_EQ(simulator.tallies().batchCount, before.batchCount);
     EXPECT_EQ(simulator.tallies().wonFlag, before.wonFlag);

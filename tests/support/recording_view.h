@@ -38,6 +38,8 @@ public:
     void appendLog(const std::string& text) override { calls.push_back({"appendLog", text}); }
     void clearLog() override { calls.push_back({"clearLog", {}}); }
     void showInfo(const std::string& text) override { calls.push_back({"showInfo", text}); }
+    void beginAutomaticRun() override { calls.push_back({"beginAutomaticRun", {}}); }
+    void endAutomaticRun() override { calls.push_back({"endAutomaticRun", {}}); }
 
     std::vector<Call> callsOf(const std::string& operation) const
     {
