@@ -5,10 +5,7 @@ cd "$(dirname "$0")/.."
 
 tools/install-deps.sh
 
-build_dir=build/app
-cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DZORVANE_BUILD_TESTS=OFF -DZORVANE_BUILD_BENCH=OFF >/dev/null
-cmake --build "$build_dir" -j"$(nproc)" --target zorvane
+tools/build-app.sh zorvane
 
 if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
   echo "No display found. To run Zorvane on a virtual X display:"
@@ -16,4 +13,4 @@ if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
   exit 1
 fi
 
-exec "$build_dir/main_window/zorvane"
+exec build/app/main_window/zorvane

@@ -32,9 +32,7 @@ tools/install-deps.sh imagemagick x11-utils
 build_dir=${ZORVANE_BUILD_DIR:-}
 if [[ -z "$build_dir" ]]; then
   build_dir=build/app
-  cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DZORVANE_BUILD_TESTS=OFF -DZORVANE_BUILD_BENCH=OFF >/dev/null
-  cmake --build "$build_dir" -j"$(nproc)" --target zorvane-odds-gui
+  tools/build-app.sh zorvane-odds-gui
 fi
 
 xvfb-run -a -s "-screen 0 1280x800x24" \
