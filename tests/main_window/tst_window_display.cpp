@@ -148,8 +148,12 @@ void WindowDisplayTest::appendGoesToTheVeryEnd()
 void WindowDisplayTest::autoRunShowsOnlyItsTotal()
 {
     setInputs("200", "10");
-    QTest::mouseClick(button(window(), ControlRole::BuyOnceButton), Qt::LeftButton); // a batch before the run
-    QCoreApplication::processEvents();
+    {
+        // One batch in twenty wins at these inputs, and its box must not wait for a click forever.
+        const BoxWatcher earlierBatch;
+        QTest::mouseClick(button(window(), ControlRole::BuyOnceButton), Qt::LeftButton); // a batch before the run
+        QCoreApplication::processEvents();
+    }
 
     PaintRecorder recorder(*label(window(), ControlRole::SpentLabel));
     QList<Qt::CursorShape> cursorsDuringRun;
