@@ -34,9 +34,21 @@ private:
     win32::MainWindow& window_;
 };
 
+// Another program may hold the clipboard for a moment: a clipboard manager, or under Wine the one
+// that mirrors it to the X selection.
+bool openClipboardWithin(DWORD milliseconds)
+{
+    for (DWORD waited = 0; !OpenClipboard(nullptr); waited += 10) {
+        if (waited >= milliseconds)
+            return false;
+        Sleep(10);
+    }
+    return true;
+}
+
 void setClipboardText(const std::wstring* text)
 {
-    ASSERT_TRUE(OpenClipboard(nullptr));
+    ASSERT_TRUE(openClipboardWithin(2000));
     EmptyClipboard();
     if (text) {
         const std::size_t bytes = (text->size() + 1) * sizeof(wchar_t);
