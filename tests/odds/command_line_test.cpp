@@ -1,9 +1,11 @@
 #include "command_line.h"
+#include "joined.h"
 #include "odds_command.h"
 #include "simulator.h"
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <sstream>
 #include <vector>
 
@@ -17,6 +19,8 @@ struct GoodCase {
     OddsRequest request;
     OutputForm form;
 };
+
+void PrintTo(const GoodCase& c, std::ostream* out) { *out << "args " << joined(c.arguments, " "); }
 
 class GoodArgumentsTest : public ::testing::TestWithParam<GoodCase> {};
 
@@ -50,6 +54,8 @@ struct BadCase {
     std::vector<std::string_view> arguments;
     const char* problem;
 };
+
+void PrintTo(const BadCase& c, std::ostream* out) { *out << "args " << joined(c.arguments, " "); }
 
 class BadArgumentsTest : public ::testing::TestWithParam<BadCase> {};
 

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <ostream>
 #include <stdexcept>
 
 namespace zorvane {
@@ -22,6 +23,8 @@ struct FairCase {
     double chanceWithin10;
     double chanceWithin1000;
 };
+
+void PrintTo(const FairCase& c, std::ostream* out) { *out << "N=" << c.total << " M=" << c.perBatch; }
 
 class FairOddsTest : public ::testing::TestWithParam<FairCase> {};
 

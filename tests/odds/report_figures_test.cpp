@@ -1,10 +1,12 @@
 #include "batch_histogram.h"
+#include "joined.h"
 #include "odds_comparison.h"
 #include "observed_runs.h"
 
 #include <gtest/gtest.h>
 
 #include <numeric>
+#include <ostream>
 
 namespace zorvane {
 namespace {
@@ -16,6 +18,8 @@ struct RanksCase {
     std::int64_t p90;
     std::int64_t p99;
 };
+
+void PrintTo(const RanksCase& c, std::ostream* out) { *out << "runs " << joined(c.batches); }
 
 class ObservedRunsTest : public ::testing::TestWithParam<RanksCase> {};
 
@@ -84,6 +88,11 @@ struct HistogramCase {
     std::int64_t width;
     std::vector<std::int64_t> counts;
 };
+
+void PrintTo(const HistogramCase& c, std::ostream* out)
+{
+    *out << "runs " << joined(c.batches) << " in at most " << c.maxBins << " bins";
+}
 
 class BatchHistogramTest : public ::testing::TestWithParam<HistogramCase> {};
 

@@ -1,9 +1,11 @@
 #include "number_pool.h"
+#include "word_select_printer.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <numeric>
+#include <ostream>
 #include <random>
 #include <tuple>
 #include <vector>
@@ -41,6 +43,11 @@ struct PoolCase {
     std::int64_t takes;
     const char* positions; // how positions are chosen
 };
+
+void PrintTo(const PoolCase& c, std::ostream* out)
+{
+    *out << "N=" << c.totalPersonTimes << " takes=" << c.takes << " " << c.positions;
+}
 
 class NumberPoolTest : public ::testing::TestWithParam<std::tuple<PoolCase, WordSelect>> {};
 

@@ -1,5 +1,6 @@
 #include "purchase_batch.h"
 
+#include "joined.h"
 #include "recording_view.h"
 #include "reference_batch.h"
 #include "scripted_clock.h"
@@ -8,6 +9,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <ostream>
 #include <random>
 #include <set>
 
@@ -213,6 +215,11 @@ struct DifferentialCase {
     std::vector<std::int32_t> personTimes;
     std::size_t scripts = 4; // the long cases run on fewer clock scripts
 };
+
+void PrintTo(const DifferentialCase& c, std::ostream* out)
+{
+    *out << "N=" << c.total << " M=" << joined(c.personTimes);
+}
 
 class PurchaseBatchDifferentialTest : public ::testing::TestWithParam<DifferentialCase> {};
 

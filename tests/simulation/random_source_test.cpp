@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <vector>
 
 namespace zorvane {
@@ -46,6 +47,11 @@ struct RangeCase {
     std::int32_t low;  // the adjusted bounds the result must lie in
     std::int32_t high;
 };
+
+void PrintTo(const RangeCase& c, std::ostream* out)
+{
+    *out << "[" << c.lo << "," << c.hi << "] in [" << c.low << "," << c.high << "]";
+}
 
 class DrawInRangeTest : public ::testing::TestWithParam<RangeCase> {};
 

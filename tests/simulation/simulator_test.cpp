@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 
 namespace zorvane {
 namespace {
@@ -103,6 +104,11 @@ struct UnwinnableCase {
     std::int32_t totalPersonTimes;
     std::int32_t personTimesPerBatch;
 };
+
+void PrintTo(const UnwinnableCase& c, std::ostream* out)
+{
+    *out << "N=" << c.totalPersonTimes << " M=" << c.personTimesPerBatch;
+}
 
 class AutoBuyRefusalTest : public SimulatorTest, public ::testing::WithParamInterface<UnwinnableCase> {};
 
