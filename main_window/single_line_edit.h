@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QClipboard>
 #include <QLineEdit>
 
 #include <optional>
@@ -11,6 +12,11 @@ namespace zorvane {
 // the selection is only hidden while the box lacks the focus. A click above or below the line
 // of text gives the box the focus but leaves the caret where it is. With integer input on, typed
 // characters other than "-" and the digits are dropped; pasted text goes in as it comes.
+//
+// Qt records a paste for undo one character at a time, about twenty bytes each, so a paste of
+// millions of characters cost far more memory and time than the text itself. A paste longer than
+// kLongestUndoablePaste therefore replaces the selection in one go, and the box's undo history
+// is emptied: there is then nothing to undo into. Shorter pastes stay Qt's own, one undo step.
 class SingleLineEdit : public QLineEdit {
     Q_OBJECT
 public:
@@ -18,6 +24,8 @@ public:
 
     void setIntegerInput(bool on) { integerInput_ = on; }
     bool integerInput() const { return integerInput_; }
+
+    static constexpr int kLongestUndoablePaste = 1 << 16;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -28,6 +36,7 @@ protected:
     void inputMethodEvent(QInputMethodEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     struct Selection {
@@ -37,6 +46,9 @@ private:
     Selection currentSelection() const;
     bool besideTheLine(const QMouseEvent* event) const;
     void restore(const Selection& selection);
+    // Pastes the text of the clipboard in one go when it is longer than kLongestUndoablePaste;
+    // returns false, having done nothing, otherwise, so that Qt's own paste takes it.
+    bool pasteLongText(QClipboard::Mode mode);
 
     bool integerInput_ = false;
     // A press beside the line of text: the drag and release that follow it select nothing.

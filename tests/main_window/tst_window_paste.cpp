@@ -1,3 +1,4 @@
+#include "heap_meter.h"
 #include "program_texts.h"
 #include "main_window_session.h"
 #include "window_template.h"
@@ -5,13 +6,16 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QImage>
+#include <QMenu>
 #include <QMimeData>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -56,6 +60,42 @@ void fillClipboard(Clipboard content)
     clipboard->setMimeData(data);
 }
 
+// The ways a user pastes into a number box.
+enum class PasteRoute { ControlV, ShiftInsert, ContextMenu };
+
+void pasteInto(SingleLineEdit* box, PasteRoute route)
+{
+    switch (route) {
+    case PasteRoute::ControlV:
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        return;
+    case PasteRoute::ShiftInsert:
+        QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);
+        return;
+    case PasteRoute::ContextMenu: {
+        QContextMenuEvent opening(QContextMenuEvent::Keyboard, box->rect().center(),
+                                  box->mapToGlobal(box->rect().center()));
+        QApplication::sendEvent(box, &opening);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        const QList<QAction*> actions = menu->actions();
+        const auto paste = std::find_if(actions.begin(), actions.end(), [](const QAction* action) {
+            return action->text().startsWith(QLineEdit::tr("&Paste"));
+        });
+        QVERIFY(paste != actions.end());
+        QVERIFY((*paste)->isEnabled());
+        (*paste)->trigger();
+        menu->close();
+        return;
+    }
+    }
+}
+
+// Qt keeps the whole line of a number box laid out, about 35 bytes a character, painting it takes
+// about 29 more for a moment, and the text is held three times over: about 70 bytes in all. A
+// paste that Qt also records for undo, character by character, takes about 100.
+constexpr std::ptrdiff_t kMostHeapBytesPerPastedCharacter = 80;
+
 } // namespace
 
 class WindowPasteTest : public QObject {
@@ -69,6 +109,10 @@ private slots:
     void hugeLineInTheLogStaysWrappedAndEditable_data();
     void hugeLineInTheLogStaysWrappedAndEditable();
     void hugeTextInANumberBoxStaysEditable();
+    void longPasteIntoANumberBoxIsWholeAndLight_data();
+    void longPasteIntoANumberBoxIsWholeAndLight();
+    void pasteUndoesInOneStepUnlessLong_data();
+    void pasteUndoesInOneStepUnlessLong();
     void wordsWrapAtTheirBoundariesUntilAHugeLineComes();
 
 private:
@@ -183,6 +227,74 @@ void WindowPasteTest::hugeTextInANumberBoxStaysEditable()
     QCOMPARE(box->text().size(), (1 << 20) + 1);
     // M is 2^20 ones modulo 2^32, negated: 954,437,177 read as a signed 32-bit value.
     QCOMPARE(session_->view().readPersonTimesPerBatch(), 954437177);
+}
+
+void WindowPasteTest::longPasteIntoANumberBoxIsWholeAndLight_data()
+{
+    QTest::addColumn<PasteRoute>("route");
+    QTest::newRow("Ctrl+V") << PasteRoute::ControlV;
+    QTest::newRow("Shift+Insert") << PasteRoute::ShiftInsert;
+    QTest::newRow("context menu") << PasteRoute::ContextMenu;
+}
+
+// A mebibyte of digits pasted over the selection, then a key typed after it: the text is taken
+// whole, the caret stands after it, and the heap never holds much more than the layout needs.
+void WindowPasteTest::longPasteIntoANumberBoxIsWholeAndLight()
+{
+    QFETCH(PasteRoute, route);
+    SingleLineEdit* box = numberBox(session_->window(), ControlRole::PersonTimesPerBatchBox);
+    box->setFocus(Qt::OtherFocusReason);
+    box->setText("1234");
+    box->setSelection(1, 2);
+    const QString pasted(1 << 20, u'9');
+    QApplication::clipboard()->setText(pasted);
+    QCoreApplication::processEvents();
+
+    const HeapMeter meter;
+    pasteInto(box, route);
+    QTest::keyClick(box, Qt::Key_5);
+    QCoreApplication::processEvents();
+    const std::ptrdiff_t peakGrowth = meter.peakGrowth();
+
+    QVERIFY2(box->text() == "1" + pasted + "54", "the pasted text is not whole where it belongs");
+    QCOMPARE(box->cursorPosition(), 1 + pasted.size() + 1);
+    QVERIFY(box->isModified());
+    if (!HeapMeter::available())
+        QSKIP("the heap is the sanitizer's and is not counted");
+    const std::ptrdiff_t perCharacter = peakGrowth / pasted.size();
+    QVERIFY2(perCharacter <= kMostHeapBytesPerPastedCharacter,
+             qPrintable(QString("%1 heap bytes per pasted character").arg(perCharacter)));
+}
+
+void WindowPasteTest::pasteUndoesInOneStepUnlessLong_data()
+{
+    QTest::addColumn<int>("length");
+    QTest::addColumn<bool>("undoable");
+    QTest::newRow("short") << 100 << true;
+    QTest::newRow("longest undoable") << SingleLineEdit::kLongestUndoablePaste << true;
+    QTest::newRow("longer") << SingleLineEdit::kLongestUndoablePaste + 1 << false;
+}
+
+// Qt's own paste is one undo step; a longer paste empties the history instead, so an undo never
+// leaves part of a paste behind.
+void WindowPasteTest::pasteUndoesInOneStepUnlessLong()
+{
+    QFETCH(int, length);
+    QFETCH(bool, undoable);
+    SingleLineEdit* box = numberBox(session_->window(), ControlRole::TotalPersonTimesBox);
+    box->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(box, Qt::Key_End);
+    QTest::keyClick(box, Qt::Key_1);
+    QTest::keyClick(box, Qt::Key_Left);
+    const QString pasted(length, u'3');
+    QApplication::clipboard()->setText(pasted);
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    const QString afterPaste = "7088" + pasted + "1";
+    QVERIFY(box->text() == afterPaste);
+
+    QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(box->text() == (undoable ? QString("70881") : afterPaste));
+    QCOMPARE(box->isUndoAvailable(), undoable);
 }
 
 namespace {
