@@ -4,11 +4,13 @@
 
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 
 #include <limits>
@@ -53,17 +55,19 @@ SingleLineEdit::SingleLineEdit(QWidget* parent) : QLineEdit(parent)
 
 bool SingleLineEdit::pasteLongText(QClipboard::Mode mode)
 {
-    if (isReadOnly())
-        return false;
-    const QString pasted = QGuiApplication::clipboard()->text(mode);
-    if (pasted.size() <= kLongestUndoablePaste)
+    return !isReadOnly() && insertLongText(QGuiApplication::clipboard()->text(mode));
+}
+
+bool SingleLineEdit::insertLongText(const QString& inserted)
+{
+    if (inserted.size() <= kLongestUndoablePaste)
         return false;
     const int start = hasSelectedText() ? selectionStart() : cursorPosition();
     const int end = hasSelectedText() ? selectionEnd() : start;
     QString joined = text();
-    joined.replace(start, end - start, pasted);
+    joined.replace(start, end - start, inserted);
     setText(joined);
-    setCursorPosition(start + static_cast<int>(pasted.size()));
+    setCursorPosition(start + static_cast<int>(inserted.size()));
     setModified(true);
     emit textEdited(text());
     return true;
@@ -185,6 +189,19 @@ void SingleLineEdit::focusOutEvent(QFocusEvent* event)
     setCursorPosition(kept.cursor);
     if (kept.anchor != kept.cursor)
         hiddenSelection_ = kept;
+}
+
+void SingleLineEdit::dropEvent(QDropEvent* event)
+{
+    // Text dragged within the box is moved or copied by Qt, which selects it where it lands.
+    if (event->source() == this || isReadOnly())
+        return QLineEdit::dropEvent(event);
+    const QString dropped = event->mimeData()->text();
+    if (dropped.size() <= kLongestUndoablePaste)
+        return QLineEdit::dropEvent(event);
+    setCursorPosition(cursorPositionAt(event->position().toPoint()));
+    event->acceptProposedAction();
+    insertLongText(dropped);
 }
 
 void SingleLineEdit::contextMenuEvent(QContextMenuEvent* event)

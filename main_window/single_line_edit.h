@@ -14,9 +14,10 @@ namespace zorvane {
 // characters other than "-" and the digits are dropped; pasted text goes in as it comes.
 //
 // Qt records a paste for undo one character at a time, about twenty bytes each, so a paste of
-// millions of characters cost far more memory and time than the text itself. A paste longer than
-// kLongestUndoablePaste therefore replaces the selection in one go, and the box's undo history
-// is emptied: there is then nothing to undo into. Shorter pastes stay Qt's own, one undo step.
+// millions of characters cost far more memory and time than the text itself. A paste or a drop
+// from elsewhere longer than kLongestUndoablePaste therefore replaces the selection in one go,
+// and the box's undo history is emptied: there is then nothing to undo into. Shorter ones stay
+// Qt's own, one undo step.
 class SingleLineEdit : public QLineEdit {
     Q_OBJECT
 public:
@@ -37,6 +38,7 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     struct Selection {
@@ -46,9 +48,11 @@ private:
     Selection currentSelection() const;
     bool besideTheLine(const QMouseEvent* event) const;
     void restore(const Selection& selection);
-    // Pastes the text of the clipboard in one go when it is longer than kLongestUndoablePaste;
-    // returns false, having done nothing, otherwise, so that Qt's own paste takes it.
+    // Replace the selection, or insert at the caret, in one go when the text is longer than
+    // kLongestUndoablePaste, and leave the caret after it; otherwise do nothing and return
+    // false, so that Qt's own paste or drop takes the text.
     bool pasteLongText(QClipboard::Mode mode);
+    bool insertLongText(const QString& inserted);
 
     bool integerInput_ = false;
     // A press beside the line of text: the drag and release that follow it select nothing.

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QImage>
 #include <QMenu>
 #include <QMimeData>
@@ -60,8 +61,9 @@ void fillClipboard(Clipboard content)
     clipboard->setMimeData(data);
 }
 
-// The ways a user pastes into a number box.
-enum class PasteRoute { ControlV, ShiftInsert, ContextMenu };
+// The ways a user pastes into a number box: the last drops the clipboard's text from elsewhere
+// at the end of the line.
+enum class PasteRoute { ControlV, ShiftInsert, ContextMenu, DropAtTheEnd };
 
 void pasteInto(SingleLineEdit* box, PasteRoute route)
 {
@@ -86,6 +88,19 @@ void pasteInto(SingleLineEdit* box, PasteRoute route)
         QVERIFY((*paste)->isEnabled());
         (*paste)->trigger();
         menu->close();
+        return;
+    }
+    case PasteRoute::DropAtTheEnd: {
+        QMimeData dragged;
+        dragged.setText(QApplication::clipboard()->text());
+        const QPoint end(box->width() - 4, box->height() / 2);
+        // The application hands a drop to the widget that took the drag's entry.
+        QDragEnterEvent entry(end, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(box, &entry);
+        QVERIFY(entry.isAccepted());
+        QDropEvent drop(end, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(box, &drop);
+        QVERIFY(drop.isAccepted());
         return;
     }
     }
@@ -232,16 +247,22 @@ void WindowPasteTest::hugeTextInANumberBoxStaysEditable()
 void WindowPasteTest::longPasteIntoANumberBoxIsWholeAndLight_data()
 {
     QTest::addColumn<PasteRoute>("route");
-    QTest::newRow("Ctrl+V") << PasteRoute::ControlV;
-    QTest::newRow("Shift+Insert") << PasteRoute::ShiftInsert;
-    QTest::newRow("context menu") << PasteRoute::ContextMenu;
+    QTest::addColumn<QString>("before"); // what stands before and after the pasted text
+    QTest::addColumn<QString>("after");
+    QTest::newRow("Ctrl+V") << PasteRoute::ControlV << "1" << "4";
+    QTest::newRow("Shift+Insert") << PasteRoute::ShiftInsert << "1" << "4";
+    QTest::newRow("context menu") << PasteRoute::ContextMenu << "1" << "4";
+    QTest::newRow("drop") << PasteRoute::DropAtTheEnd << "1234" << "";
 }
 
-// A mebibyte of digits pasted over the selection, then a key typed after it: the text is taken
-// whole, the caret stands after it, and the heap never holds much more than the layout needs.
+// A mebibyte of digits pasted over the selection "23" of "1234", then a key typed after it: the
+// text is taken whole, the caret stands after it, and the heap never holds much more than the
+// layout needs.
 void WindowPasteTest::longPasteIntoANumberBoxIsWholeAndLight()
 {
     QFETCH(PasteRoute, route);
+    QFETCH(QString, before);
+    QFETCH(QString, after);
     SingleLineEdit* box = numberBox(session_->window(), ControlRole::PersonTimesPerBatchBox);
     box->setFocus(Qt::OtherFocusReason);
     box->setText("1234");
@@ -256,8 +277,8 @@ void WindowPasteTest::longPasteIntoANumberBoxIsWholeAndLight()
     QCoreApplication::processEvents();
     const std::ptrdiff_t peakGrowth = meter.peakGrowth();
 
-    QVERIFY2(box->text() == "1" + pasted + "54", "the pasted text is not whole where it belongs");
-    QCOMPARE(box->cursorPosition(), 1 + pasted.size() + 1);
+    QVERIFY2(box->text() == before + pasted + "5" + after, "the pasted text is not whole where it belongs");
+    QCOMPARE(box->cursorPosition(), before.size() + pasted.size() + 1);
     QVERIFY(box->isModified());
     if (!HeapMeter::available())
         QSKIP("the heap is the sanitizer's and is not counted");
