@@ -50,7 +50,13 @@ SingleLineEdit::SingleLineEdit(QWidget* parent) : QLineEdit(parent)
     connect(this, &QLineEdit::textChanged, this, [this] {
         if (!hasFocus())
             hiddenSelection_.reset();
+        holdCaretWhileLong();
     });
+}
+
+void SingleLineEdit::holdCaretWhileLong()
+{
+    steadyCaret_.hold(hasFocus() && text().size() > kLongestBlinkingLine);
 }
 
 bool SingleLineEdit::pasteLongText(QClipboard::Mode mode)
@@ -177,10 +183,12 @@ void SingleLineEdit::focusInEvent(QFocusEvent* event)
     hiddenSelection_.reset();
     QLineEdit::focusInEvent(event);
     restore(kept);
+    holdCaretWhileLong();
 }
 
 void SingleLineEdit::focusOutEvent(QFocusEvent* event)
 {
+    holdCaretWhileLong();
     // A context menu works on the selection, so it must stay while the menu is up.
     if (event->reason() == Qt::PopupFocusReason)
         return QLineEdit::focusOutEvent(event);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "steady_caret.h"
+
 #include <QClipboard>
 #include <QLineEdit>
 
@@ -18,6 +20,10 @@ namespace zorvane {
 // from elsewhere longer than kLongestUndoablePaste therefore replaces the selection in one go,
 // and the box's undo history is emptied: there is then nothing to undo into. Shorter ones stay
 // Qt's own, one undo step.
+//
+// Qt 6.4 measures the whole text again at every paint of the box, the caret's blinks included:
+// about a fifth of a second a mebibyte. So while the box has the focus and holds a text longer
+// than kLongestBlinkingLine, its caret stands still instead of blinking.
 class SingleLineEdit : public QLineEdit {
     Q_OBJECT
 public:
@@ -27,6 +33,7 @@ public:
     bool integerInput() const { return integerInput_; }
 
     static constexpr int kLongestUndoablePaste = 1 << 16;
+    static constexpr int kLongestBlinkingLine = 1 << 16;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -53,12 +60,14 @@ private:
     // false, so that Qt's own paste or drop takes the text.
     bool pasteLongText(QClipboard::Mode mode);
     bool insertLongText(const QString& inserted);
+    void holdCaretWhileLong();
 
     bool integerInput_ = false;
     // A press beside the line of text: the drag and release that follow it select nothing.
     bool pressBesideTheLine_ = false;
     // Set while the focus is away and the selection is hidden.
     std::optional<Selection> hiddenSelection_;
+    SteadyCaret steadyCaret_;
 };
 
 } // namespace zorvane

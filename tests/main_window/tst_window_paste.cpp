@@ -128,6 +128,7 @@ private slots:
     void longPasteIntoANumberBoxIsWholeAndLight();
     void pasteUndoesInOneStepUnlessLong_data();
     void pasteUndoesInOneStepUnlessLong();
+    void caretStandsStillWhileALongTextHasTheFocus();
     void wordsWrapAtTheirBoundariesUntilAHugeLineComes();
 
 private:
@@ -316,6 +317,46 @@ void WindowPasteTest::pasteUndoesInOneStepUnlessLong()
     QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
     QVERIFY(box->text() == (undoable ? QString("70881") : afterPaste));
     QCOMPARE(box->isUndoAvailable(), undoable);
+}
+
+// Each step leaves the caret blinking at the desktop's pace or standing still.
+void WindowPasteTest::caretStandsStillWhileALongTextHasTheFocus()
+{
+    const int desktopFlashTime = QApplication::cursorFlashTime();
+    QVERIFY(desktopFlashTime > 0);
+    MainWindow& window = session_->window();
+    SingleLineEdit* box = numberBox(window, ControlRole::PersonTimesPerBatchBox);
+    SingleLineEdit* otherBox = numberBox(window, ControlRole::TotalPersonTimesBox);
+    const QString longText(SingleLineEdit::kLongestBlinkingLine + 1, u'1');
+
+    const struct {
+        const char* step;
+        std::function<void()> act;
+        bool still;
+    } steps[] = {
+        {"long text set without the focus", [&] { box->setText(longText); }, false},
+        {"focus comes in", [&] { box->setFocus(Qt::TabFocusReason); }, true},
+        {"focus goes to the other box", [&] { otherBox->setFocus(Qt::TabFocusReason); }, false},
+        {"focus comes back", [&] { box->setFocus(Qt::BacktabFocusReason); }, true},
+        {"text deleted to a short one",
+         [&] {
+             QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+             QTest::keyClick(box, Qt::Key_Backspace);
+         },
+         false},
+        {"long text pasted",
+         [&] {
+             QApplication::clipboard()->setText(longText);
+             QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+         },
+         true},
+        {"window closed with the focus in the box", [&] { session_.reset(); }, false},
+    };
+    for (const auto& step : steps) {
+        step.act();
+        QCoreApplication::processEvents();
+        QVERIFY2(QApplication::cursorFlashTime() == (step.still ? 0 : desktopFlashTime), step.step);
+    }
 }
 
 namespace {
