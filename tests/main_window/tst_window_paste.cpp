@@ -357,6 +357,16 @@ void WindowPasteTest::caretStandsStillWhileALongTextHasTheFocus()
         QCoreApplication::processEvents();
         QVERIFY2(QApplication::cursorFlashTime() == (step.still ? 0 : desktopFlashTime), step.step);
     }
+
+    // A box deleted while it has the focus sees no focus leave.
+    auto loose = std::make_unique<SingleLineEdit>();
+    loose->setText(longText);
+    loose->show();
+    QVERIFY(QTest::qWaitForWindowActive(loose.get()));
+    loose->setFocus(Qt::OtherFocusReason);
+    QCOMPARE(QApplication::cursorFlashTime(), 0);
+    loose.reset();
+    QCOMPARE(QApplication::cursorFlashTime(), desktopFlashTime);
 }
 
 namespace {
