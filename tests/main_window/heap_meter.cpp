@@ -5,6 +5,8 @@
 #include <atomic>
 
 #if ZORVANE_REPLACES_HEAP
+#include "glibc_heap.h"
+
 #include <malloc.h>
 #endif
 
@@ -39,16 +41,12 @@ void uncounted(void* memory)
 
 } // namespace
 
-bool HeapMeter::available()
-{
-    return true;
-}
-#else
-bool HeapMeter::available()
-{
-    return false;
-}
 #endif
+
+bool HeapMeter::available()
+{
+    return ZORVANE_REPLACES_HEAP;
+}
 
 HeapMeter::HeapMeter()
 {
@@ -67,11 +65,6 @@ std::ptrdiff_t HeapMeter::peakGrowth() const
 // glibc's own heap underneath; memalign and its kin are not counted, and their blocks, rare in
 // the toolkit, are uncounted again when freed, which can only lower the peak a case sees.
 extern "C" {
-void* __libc_malloc(std::size_t size);
-void* __libc_calloc(std::size_t count, std::size_t size);
-void* __libc_realloc(void* memory, std::size_t size);
-void __libc_free(void* memory);
-
 void* malloc(std::size_t size) noexcept
 {
     void* memory = __libc_malloc(size);
