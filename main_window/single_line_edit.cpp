@@ -34,9 +34,11 @@ QClipboard::Mode clipboardOfPasteKey(const QKeyEvent* event)
 QAction* pasteActionOf(const QMenu& menu)
 {
     const QString label = QLineEdit::tr("&Paste");
-    for (QAction* action : menu.actions())
-        if (action->objectName() == QLatin1String("edit-paste") || action->text().section(u'\t', 0, 0) == label)
+    for (QAction* action : menu.actions()) {
+        if (action->objectName() == QLatin1String("edit-paste")
+            || action->text().section(u'\t', 0, 0) == label)
             return action;
+    }
     return nullptr;
 }
 

@@ -16,7 +16,7 @@ namespace zorvane {
 // characters other than "-" and the digits are dropped; pasted text goes in as it comes.
 //
 // Qt records a paste for undo one character at a time, about twenty bytes each, so a paste of
-// millions of characters cost far more memory and time than the text itself. A paste or a drop
+// millions of characters costs far more memory and time than the text itself. A paste or a drop
 // from elsewhere longer than kLongestUndoablePaste therefore replaces the selection in one go,
 // and the box's undo history is emptied: there is then nothing to undo into. Shorter ones stay
 // Qt's own, one undo step.

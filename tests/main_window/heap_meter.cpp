@@ -36,7 +36,8 @@ void counted(void* memory)
 void uncounted(void* memory)
 {
     if (memory)
-        held.fetch_sub(static_cast<std::ptrdiff_t>(malloc_usable_size(memory)), std::memory_order_relaxed);
+        held.fetch_sub(static_cast<std::ptrdiff_t>(malloc_usable_size(memory)),
+                       std::memory_order_relaxed);
 }
 
 } // namespace

@@ -278,7 +278,8 @@ void WindowPasteTest::longPasteIntoANumberBoxIsWholeAndLight()
     QCoreApplication::processEvents();
     const std::ptrdiff_t peakGrowth = meter.peakGrowth();
 
-    QVERIFY2(box->text() == before + pasted + "5" + after, "the pasted text is not whole where it belongs");
+    QVERIFY2(box->text() == before + pasted + "5" + after,
+             "the pasted text is not whole where it belongs");
     QCOMPARE(box->cursorPosition(), before.size() + pasted.size() + 1);
     QVERIFY(box->isModified());
     if (!HeapMeter::available())
