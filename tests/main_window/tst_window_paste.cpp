@@ -256,7 +256,7 @@ void WindowPasteTest::longPasteIntoANumberBoxIsWholeAndLight_data()
     QTest::newRow("drop") << PasteRoute::DropAtTheEnd << "1234" << "";
 }
 
-// A mebibyte of digits pasted over the selection "23" of "1234", then a key typed after it: the
+// A mebibyte of text pasted over the selection "23" of "1234", then a key typed after it: the
 // text is taken whole, the caret stands after it, and the heap never holds much more than the
 // layout needs.
 void WindowPasteTest::longPasteIntoANumberBoxIsWholeAndLight()
@@ -268,7 +268,8 @@ void WindowPasteTest::longPasteIntoANumberBoxIsWholeAndLight()
     box->setFocus(Qt::OtherFocusReason);
     box->setText("1234");
     box->setSelection(1, 2);
-    const QString pasted(1 << 20, u'9');
+    // Pasted text is not filtered as typed text is.
+    const QString pasted = QStringLiteral("9a９-").repeated(1 << 18);
     QApplication::clipboard()->setText(pasted);
     QCoreApplication::processEvents();
 
