@@ -9,6 +9,8 @@
 #include <new>
 
 #if ZORVANE_REPLACES_HEAP
+#include "glibc_heap.h"
+
 #include <pthread.h>
 #endif
 
@@ -63,11 +65,6 @@ void reportHeapFailuresFromThisThread() {}
 // only add the report; every other heap function of glibc (memalign, malloc_usable_size, ...)
 // works on the same heap and pairs with this free.
 extern "C" {
-void* __libc_malloc(std::size_t size);
-void* __libc_calloc(std::size_t count, std::size_t size);
-void* __libc_realloc(void* memory, std::size_t size);
-void __libc_free(void* memory);
-
 void* malloc(std::size_t size) noexcept
 {
     void* memory = __libc_malloc(size);

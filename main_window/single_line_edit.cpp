@@ -2,15 +2,47 @@
 
 #include "integer_text_filter.h"
 
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QFocusEvent>
+#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 
 #include <limits>
 #include <utility>
 
 namespace zorvane {
+
+namespace {
+
+// Qt's own choice of clipboard for a paste key: the desktops whose keys bind Ctrl+Shift+Insert
+// to Paste mean the selection by it.
+QClipboard::Mode clipboardOfPasteKey(const QKeyEvent* event)
+{
+    const bool selectionKey = event->key() == Qt::Key_Insert
+                              && event->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier);
+    return selectionKey ? QClipboard::Selection : QClipboard::Clipboard;
+}
+
+// Qt 6.5 names the standard menu's actions; Qt 6.4 only labels them, with its own translation
+// of the label and the shortcut after a tab.
+QAction* pasteActionOf(const QMenu& menu)
+{
+    const QString label = QLineEdit::tr("&Paste");
+    for (QAction* action : menu.actions()) {
+        if (action->objectName() == QLatin1String("edit-paste")
+            || action->text().section(u'\t', 0, 0) == label)
+            return action;
+    }
+    return nullptr;
+}
+
+} // namespace
 
 SingleLineEdit::SingleLineEdit(QWidget* parent) : QLineEdit(parent)
 {
@@ -20,11 +52,41 @@ SingleLineEdit::SingleLineEdit(QWidget* parent) : QLineEdit(parent)
     connect(this, &QLineEdit::textChanged, this, [this] {
         if (!hasFocus())
             hiddenSelection_.reset();
+        holdCaretWhileLong();
     });
+}
+
+void SingleLineEdit::holdCaretWhileLong()
+{
+    steadyCaret_.hold(hasFocus() && text().size() > kLongestBlinkingLine);
+}
+
+bool SingleLineEdit::pasteLongText(QClipboard::Mode mode)
+{
+    return !isReadOnly() && insertLongText(QGuiApplication::clipboard()->text(mode));
+}
+
+bool SingleLineEdit::insertLongText(const QString& inserted)
+{
+    if (inserted.size() <= kLongestUndoablePaste)
+        return false;
+    const int start = hasSelectedText() ? selectionStart() : cursorPosition();
+    const int end = hasSelectedText() ? selectionEnd() : start;
+    QString joined = text();
+    joined.replace(start, end - start, inserted);
+    setText(joined);
+    setCursorPosition(start + static_cast<int>(inserted.size()));
+    setModified(true);
+    emit textEdited(text());
+    return true;
 }
 
 void SingleLineEdit::keyPressEvent(QKeyEvent* event)
 {
+    if (event->matches(QKeySequence::Paste) && pasteLongText(clipboardOfPasteKey(event))) {
+        event->accept();
+        return;
+    }
     if (!integerInput_)
         return QLineEdit::keyPressEvent(event);
     const QString kept = keepIntegerCharacters(event->text());
@@ -72,6 +134,15 @@ void SingleLineEdit::mouseMoveEvent(QMouseEvent* event)
 
 void SingleLineEdit::mouseReleaseEvent(QMouseEvent* event)
 {
+    // The middle button pastes the selection at the caret, as Qt's own release does.
+    if (event->button() == Qt::MiddleButton && !pressBesideTheLine_ && !isReadOnly()
+        && QGuiApplication::clipboard()->supportsSelection()) {
+        deselect();
+        if (pasteLongText(QClipboard::Selection)) {
+            event->accept();
+            return;
+        }
+    }
     if (!std::exchange(pressBesideTheLine_, false))
         return QLineEdit::mouseReleaseEvent(event);
     event->accept();
@@ -114,10 +185,12 @@ void SingleLineEdit::focusInEvent(QFocusEvent* event)
     hiddenSelection_.reset();
     QLineEdit::focusInEvent(event);
     restore(kept);
+    holdCaretWhileLong();
 }
 
 void SingleLineEdit::focusOutEvent(QFocusEvent* event)
 {
+    holdCaretWhileLong();
     // A context menu works on the selection, so it must stay while the menu is up.
     if (event->reason() == Qt::PopupFocusReason)
         return QLineEdit::focusOutEvent(event);
@@ -126,6 +199,36 @@ void SingleLineEdit::focusOutEvent(QFocusEvent* event)
     setCursorPosition(kept.cursor);
     if (kept.anchor != kept.cursor)
         hiddenSelection_ = kept;
+}
+
+void SingleLineEdit::dropEvent(QDropEvent* event)
+{
+    // Text dragged within the box is moved or copied by Qt, which selects it where it lands.
+    if (event->source() == this || isReadOnly())
+        return QLineEdit::dropEvent(event);
+    const QString dropped = event->mimeData()->text();
+    if (dropped.size() <= kLongestUndoablePaste)
+        return QLineEdit::dropEvent(event);
+    setCursorPosition(cursorPositionAt(event->position().toPoint()));
+    event->acceptProposedAction();
+    insertLongText(dropped);
+}
+
+void SingleLineEdit::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu* menu = createStandardContextMenu();
+    if (!menu)
+        return;
+    // The menu's Paste goes through the long paste too.
+    if (QAction* pasteAction = pasteActionOf(*menu)) {
+        disconnect(pasteAction, &QAction::triggered, this, nullptr);
+        connect(pasteAction, &QAction::triggered, this, [this] {
+            if (!pasteLongText(QClipboard::Clipboard))
+                paste();
+        });
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
 }
 
 } // namespace zorvane

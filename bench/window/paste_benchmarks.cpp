@@ -1,6 +1,7 @@
 // Huge pastes on the real window: one line of digits without a break point pasted with Ctrl+V
-// into the log or a number box, then one key typed after it. Each iteration starts from a
-// fresh window; the times include the painting that follows.
+// into the log or a number box, then one key typed after it, then one more painting of the
+// control alone (what a caret blink costs). Each iteration starts from a fresh window; the
+// times of the paste and the key include the painting that follows them.
 
 #include "main_window_session.h"
 #include "window_template.h"
@@ -52,6 +53,7 @@ void pasteHugeLine(benchmark::State& state)
     state.SetLabel(std::string(zorvane::templateName(control)));
     double pasteSeconds = 0;
     double keySeconds = 0;
+    double repaintSeconds = 0;
     double peakBytes = 0;
     for (auto _ : state) {
         zorvane::MainWindowSession session(zorvane::mainWindowTemplate());
@@ -71,12 +73,17 @@ void pasteHugeLine(benchmark::State& state)
         QTest::keyClick(target, Qt::Key_5);
         QCoreApplication::processEvents();
         keySeconds = secondsSince(keyStart);
+
+        const Clock::time_point repaintStart = Clock::now();
+        target->repaint();
+        repaintSeconds = secondsSince(repaintStart);
         peakBytes = static_cast<double>(statusBytes("VmHWM") - before);
         state.SetIterationTime(pasteSeconds + keySeconds);
     }
     const double mebibytes = static_cast<double>(characters) / (1024.0 * 1024.0);
     state.counters["paste_s_per_MiB"] = pasteSeconds / mebibytes;
     state.counters["key_s_per_MiB"] = keySeconds / mebibytes;
+    state.counters["repaint_s_per_MiB"] = repaintSeconds / mebibytes;
     state.counters["peak_bytes_per_char"] = peakBytes / static_cast<double>(characters);
 }
 

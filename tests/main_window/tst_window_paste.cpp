@@ -1,3 +1,4 @@
+#include "heap_meter.h"
 #include "program_texts.h"
 #include "main_window_session.h"
 #include "window_template.h"
@@ -5,13 +6,17 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QImage>
+#include <QMenu>
 #include <QMimeData>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -56,6 +61,56 @@ void fillClipboard(Clipboard content)
     clipboard->setMimeData(data);
 }
 
+// The ways a user pastes into a number box: the last drops the clipboard's text from elsewhere
+// at the end of the line.
+enum class PasteRoute { ControlV, ShiftInsert, ContextMenu, DropAtTheEnd };
+
+void pasteInto(SingleLineEdit* box, PasteRoute route)
+{
+    switch (route) {
+    case PasteRoute::ControlV:
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        return;
+    case PasteRoute::ShiftInsert:
+        QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);
+        return;
+    case PasteRoute::ContextMenu: {
+        QContextMenuEvent opening(QContextMenuEvent::Keyboard, box->rect().center(),
+                                  box->mapToGlobal(box->rect().center()));
+        QApplication::sendEvent(box, &opening);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        const QList<QAction*> actions = menu->actions();
+        const auto paste = std::find_if(actions.begin(), actions.end(), [](const QAction* action) {
+            return action->text().startsWith(QLineEdit::tr("&Paste"));
+        });
+        QVERIFY(paste != actions.end());
+        QVERIFY((*paste)->isEnabled());
+        (*paste)->trigger();
+        menu->close();
+        return;
+    }
+    case PasteRoute::DropAtTheEnd: {
+        QMimeData dragged;
+        dragged.setText(QApplication::clipboard()->text());
+        const QPoint end(box->width() - 4, box->height() / 2);
+        // The application hands a drop to the widget that took the drag's entry.
+        QDragEnterEvent entry(end, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(box, &entry);
+        QVERIFY(entry.isAccepted());
+        QDropEvent drop(end, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(box, &drop);
+        QVERIFY(drop.isAccepted());
+        return;
+    }
+    }
+}
+
+// Qt keeps the whole line of a number box laid out, about 35 bytes a character, painting it takes
+// about 29 more for a moment, and the text is held three times over: about 70 bytes in all. A
+// paste that Qt also records for undo, character by character, takes about 100.
+constexpr std::ptrdiff_t kMostHeapBytesPerPastedCharacter = 80;
+
 } // namespace
 
 class WindowPasteTest : public QObject {
@@ -69,6 +124,11 @@ private slots:
     void hugeLineInTheLogStaysWrappedAndEditable_data();
     void hugeLineInTheLogStaysWrappedAndEditable();
     void hugeTextInANumberBoxStaysEditable();
+    void longPasteIntoANumberBoxIsWholeAndLight_data();
+    void longPasteIntoANumberBoxIsWholeAndLight();
+    void pasteUndoesInOneStepUnlessLong_data();
+    void pasteUndoesInOneStepUnlessLong();
+    void caretStandsStillWhileALongTextHasTheFocus();
     void wordsWrapAtTheirBoundariesUntilAHugeLineComes();
 
 private:
@@ -183,6 +243,132 @@ void WindowPasteTest::hugeTextInANumberBoxStaysEditable()
     QCOMPARE(box->text().size(), (1 << 20) + 1);
     // M is 2^20 ones modulo 2^32, negated: 954,437,177 read as a signed 32-bit value.
     QCOMPARE(session_->view().readPersonTimesPerBatch(), 954437177);
+}
+
+void WindowPasteTest::longPasteIntoANumberBoxIsWholeAndLight_data()
+{
+    QTest::addColumn<PasteRoute>("route");
+    QTest::addColumn<QString>("before"); // what stands before and after the pasted text
+    QTest::addColumn<QString>("after");
+    QTest::newRow("Ctrl+V") << PasteRoute::ControlV << "1" << "4";
+    QTest::newRow("Shift+Insert") << PasteRoute::ShiftInsert << "1" << "4";
+    QTest::newRow("context menu") << PasteRoute::ContextMenu << "1" << "4";
+    QTest::newRow("drop") << PasteRoute::DropAtTheEnd << "1234" << "";
+}
+
+// A mebibyte of text pasted over the selection "23" of "1234", then a key typed after it: the
+// text is taken whole, the caret stands after it, and the heap never holds much more than the
+// layout needs.
+void WindowPasteTest::longPasteIntoANumberBoxIsWholeAndLight()
+{
+    QFETCH(PasteRoute, route);
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    SingleLineEdit* box = numberBox(session_->window(), ControlRole::PersonTimesPerBatchBox);
+    box->setFocus(Qt::OtherFocusReason);
+    box->setText("1234");
+    box->setSelection(1, 2);
+    // Pasted text is not filtered as typed text is.
+    const QString pasted = QStringLiteral("9a９-").repeated(1 << 18);
+    QApplication::clipboard()->setText(pasted);
+    QCoreApplication::processEvents();
+
+    const HeapMeter meter;
+    pasteInto(box, route);
+    QTest::keyClick(box, Qt::Key_5);
+    QCoreApplication::processEvents();
+    const std::ptrdiff_t peakGrowth = meter.peakGrowth();
+
+    QVERIFY2(box->text() == before + pasted + "5" + after,
+             "the pasted text is not whole where it belongs");
+    QCOMPARE(box->cursorPosition(), before.size() + pasted.size() + 1);
+    QVERIFY(box->isModified());
+    if (!HeapMeter::available())
+        QSKIP("the heap is the sanitizer's and is not counted");
+    const std::ptrdiff_t perCharacter = peakGrowth / pasted.size();
+    QVERIFY2(perCharacter <= kMostHeapBytesPerPastedCharacter,
+             qPrintable(QString("%1 heap bytes per pasted character").arg(perCharacter)));
+}
+
+void WindowPasteTest::pasteUndoesInOneStepUnlessLong_data()
+{
+    QTest::addColumn<int>("length");
+    QTest::addColumn<bool>("undoable");
+    QTest::newRow("short") << 100 << true;
+    QTest::newRow("longest undoable") << SingleLineEdit::kLongestUndoablePaste << true;
+    QTest::newRow("longer") << SingleLineEdit::kLongestUndoablePaste + 1 << false;
+}
+
+// Qt's own paste is one undo step; a longer paste empties the history instead, so an undo never
+// leaves part of a paste behind.
+void WindowPasteTest::pasteUndoesInOneStepUnlessLong()
+{
+    QFETCH(int, length);
+    QFETCH(bool, undoable);
+    SingleLineEdit* box = numberBox(session_->window(), ControlRole::TotalPersonTimesBox);
+    box->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(box, Qt::Key_End);
+    QTest::keyClick(box, Qt::Key_1);
+    QTest::keyClick(box, Qt::Key_Left);
+    const QString pasted(length, u'3');
+    QApplication::clipboard()->setText(pasted);
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    const QString afterPaste = "7088" + pasted + "1";
+    QVERIFY(box->text() == afterPaste);
+
+    QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(box->text() == (undoable ? QString("70881") : afterPaste));
+    QCOMPARE(box->isUndoAvailable(), undoable);
+}
+
+// Each step leaves the caret blinking at the desktop's pace or standing still.
+void WindowPasteTest::caretStandsStillWhileALongTextHasTheFocus()
+{
+    const int desktopFlashTime = QApplication::cursorFlashTime();
+    QVERIFY(desktopFlashTime > 0);
+    MainWindow& window = session_->window();
+    SingleLineEdit* box = numberBox(window, ControlRole::PersonTimesPerBatchBox);
+    SingleLineEdit* otherBox = numberBox(window, ControlRole::TotalPersonTimesBox);
+    const QString longText(SingleLineEdit::kLongestBlinkingLine + 1, u'1');
+
+    const struct {
+        const char* step;
+        std::function<void()> act;
+        bool still;
+    } steps[] = {
+        {"long text set without the focus", [&] { box->setText(longText); }, false},
+        {"focus comes in", [&] { box->setFocus(Qt::TabFocusReason); }, true},
+        {"focus goes to the other box", [&] { otherBox->setFocus(Qt::TabFocusReason); }, false},
+        {"focus comes back", [&] { box->setFocus(Qt::BacktabFocusReason); }, true},
+        {"text deleted to a short one",
+         [&] {
+             QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+             QTest::keyClick(box, Qt::Key_Backspace);
+         },
+         false},
+        {"long text pasted",
+         [&] {
+             QApplication::clipboard()->setText(longText);
+             QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+         },
+         true},
+        {"window closed with the focus in the box", [&] { session_.reset(); }, false},
+    };
+    for (const auto& step : steps) {
+        step.act();
+        QCoreApplication::processEvents();
+        QVERIFY2(QApplication::cursorFlashTime() == (step.still ? 0 : desktopFlashTime), step.step);
+    }
+
+    // A box deleted while it has the focus sees no focus leave.
+    auto loose = std::make_unique<SingleLineEdit>();
+    loose->setText(longText);
+    loose->show();
+    QVERIFY(QTest::qWaitForWindowActive(loose.get()));
+    loose->setFocus(Qt::OtherFocusReason);
+    QCOMPARE(QApplication::cursorFlashTime(), 0);
+    loose.reset();
+    QCOMPARE(QApplication::cursorFlashTime(), desktopFlashTime);
 }
 
 namespace {
