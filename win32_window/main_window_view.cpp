@@ -17,7 +17,11 @@ std::string textOf(HWND control)
 } // namespace
 
 MainWindowView::MainWindowView(const MainWindow& window)
-    : window_(window)
+    : window_(window),
+      runDisplay_({.appendLog = [this](const std::string& lines) { appendToLog(lines); },
+                   .setTitle = [this](const std::string& caption) {
+                       SetWindowTextW(window_.handle(), wideFromUtf8(caption).c_str());
+                   }})
 {
 }
 
@@ -33,7 +37,7 @@ std::int32_t MainWindowView::readPersonTimesPerBatch()
 
 void MainWindowView::setTitle(const std::string& text)
 {
-    SetWindowTextW(window_.handle(), wideFromUtf8(text).c_str());
+    runDisplay_.setTitle(text);
 }
 
 void MainWindowView::setSpentText(const std::string& text)
@@ -46,6 +50,12 @@ void MainWindowView::setSpentText(const std::string& text)
 
 void MainWindowView::appendLog(const std::string& text)
 {
+    runDisplay_.appendLog(text);
+}
+
+// The lines gathered during an automatic run go in with one replacement, as one line would.
+void MainWindowView::appendToLog(const std::string& text)
+{
     HWND log = window_.control(ControlRole::Log);
     const LPARAM end = GetWindowTextLengthW(log);
     SendMessageW(log, EM_SETSEL, static_cast<WPARAM>(end), end);
@@ -55,11 +65,24 @@ void MainWindowView::appendLog(const std::string& text)
 
 void MainWindowView::clearLog()
 {
+    runDisplay_.dropWaitingLog();
     SetWindowTextW(window_.control(ControlRole::Log), L"");
+}
+
+void MainWindowView::beginAutomaticRun()
+{
+    runDisplay_.beginRun();
+}
+
+void MainWindowView::endAutomaticRun()
+{
+    runDisplay_.endRun();
 }
 
 void MainWindowView::showInfo(const std::string& text)
 {
+    // The box shows over the whole log and the last caption, as the user would see them.
+    runDisplay_.showWhatWaits();
     showInfoBox(text);
 }
 
