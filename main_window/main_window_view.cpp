@@ -34,6 +34,9 @@ MainWindowView::MainWindowView(MainWindow& window)
       runDisplay_({.appendLog = [this](const std::string& lines) { log_.appendAtEnd(QString::fromStdString(lines)); },
                    .setTitle = [this](const std::string& caption) {
                        window_.setWindowTitle(QString::fromStdString(caption));
+                   },
+                   .setSpentText = [this](const std::string& spent) {
+                       spentLabel_.setText(QString::fromStdString(spent));
                    }})
 {
 }
@@ -55,7 +58,7 @@ void MainWindowView::setTitle(const std::string& text)
 
 void MainWindowView::setSpentText(const std::string& text)
 {
-    spentLabel_.setText(QString::fromStdString(text));
+    runDisplay_.setSpentText(text);
 }
 
 void MainWindowView::appendLog(const std::string& text)
@@ -81,11 +84,12 @@ void MainWindowView::endAutomaticRun()
 
 void MainWindowView::showInfo(const std::string& text)
 {
+    // The box shows over the whole log, the last caption and the last total, as the user would
+    // see them; they are in place before the queued events are taken, which may paint.
+    runDisplay_.showWhatWaits();
     // The held window cannot answer a close request, but the request must not vanish: it is
     // carried out once the handler that shows the box has returned to the event loop.
     const bool closeAsked = takeQueuedInput(window_);
-    // The box shows over the whole log and the last caption, as the user would see them.
-    runDisplay_.showWhatWaits();
     showInfoBox(QString::fromStdString(text));
     if (closeAsked)
         QMetaObject::invokeMethod(&window_, &QWidget::close, Qt::QueuedConnection);

@@ -21,7 +21,8 @@ MainWindowView::MainWindowView(const MainWindow& window)
       runDisplay_({.appendLog = [this](const std::string& lines) { appendToLog(lines); },
                    .setTitle = [this](const std::string& caption) {
                        SetWindowTextW(window_.handle(), wideFromUtf8(caption).c_str());
-                   }})
+                   },
+                   .setSpentText = [this](const std::string& spent) { showSpentText(spent); }})
 {
 }
 
@@ -41,6 +42,11 @@ void MainWindowView::setTitle(const std::string& text)
 }
 
 void MainWindowView::setSpentText(const std::string& text)
+{
+    runDisplay_.setSpentText(text);
+}
+
+void MainWindowView::showSpentText(const std::string& text)
 {
     HWND label = window_.control(ControlRole::SpentLabel);
     SetWindowTextW(label, wideFromUtf8(text).c_str());
@@ -81,7 +87,8 @@ void MainWindowView::endAutomaticRun()
 
 void MainWindowView::showInfo(const std::string& text)
 {
-    // The box shows over the whole log and the last caption, as the user would see them.
+    // The box shows over the whole log, the last caption and the last total, as the user would
+    // see them.
     runDisplay_.showWhatWaits();
     showInfoBox(text);
 }

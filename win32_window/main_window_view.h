@@ -23,6 +23,7 @@ public:
 
 private:
     void appendToLog(const std::string& text);
+    void showSpentText(const std::string& text);
 
     const MainWindow& window_;
     AutomaticRunDisplay runDisplay_;

@@ -46,6 +46,16 @@ void AutomaticRunDisplay::appendLog(const std::string& lines)
         controls_.appendLog(lines);
 }
 
+void AutomaticRunDisplay::setSpentText(const std::string& spent)
+{
+    if (!inRun_) {
+        controls_.setSpentText(spent);
+        return;
+    }
+    waitingSpent_ = spent;
+    spentWaits_ = true;
+}
+
 void AutomaticRunDisplay::dropWaitingLog()
 {
     waitingLog_.clear();
@@ -60,6 +70,10 @@ void AutomaticRunDisplay::showWhatWaits()
     if (titleWaits_) {
         showTitle(waitingTitle_);
         titleSetAt_ = now_();
+    }
+    if (spentWaits_) {
+        controls_.setSpentText(waitingSpent_);
+        spentWaits_ = false;
     }
 }
 

@@ -11,7 +11,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-enum class Step { BeginRun, EndRun, Title, Line, Box, ClearLog };
+enum class Step { BeginRun, EndRun, Title, Line, Spent, Box, ClearLog };
 
 struct Event {
     std::chrono::milliseconds at;
@@ -22,7 +22,7 @@ struct Event {
 struct RunCase {
     const char* what;
     std::vector<Event> events;
-    // What reached the window, in order: "title:" or "log:" and the text.
+    // What reached the window, in order: "title:", "log:" or "spent:" and the text.
     std::vector<std::string> shown;
 };
 
@@ -39,7 +39,8 @@ TEST_P(AutomaticRun, ShowsWhatTheBatchesShowedAtTheRightMoments)
     AutomaticRunDisplay::Clock::time_point now{};
     AutomaticRunDisplay display(
         {.appendLog = [&](const std::string& lines) { shown.push_back("log:" + lines); },
-         .setTitle = [&](const std::string& caption) { shown.push_back("title:" + caption); }},
+         .setTitle = [&](const std::string& caption) { shown.push_back("title:" + caption); },
+         .setSpentText = [&](const std::string& spent) { shown.push_back("spent:" + spent); }},
         [&] { return now; });
     for (const Event& event : GetParam().events) {
         now = AutomaticRunDisplay::Clock::time_point{} + event.at;
@@ -48,6 +49,7 @@ TEST_P(AutomaticRun, ShowsWhatTheBatchesShowedAtTheRightMoments)
         case Step::EndRun: display.endRun(); break;
         case Step::Title: display.setTitle(event.text); break;
         case Step::Line: display.appendLog(event.text); break;
+        case Step::Spent: display.setSpentText(event.text); break;
         case Step::Box: display.showWhatWaits(); break;
         case Step::ClearLog: display.dropWaitingLog(); break;
         }
@@ -59,9 +61,9 @@ INSTANTIATE_TEST_SUITE_P(
     Runs, AutomaticRun,
     ::testing::Values(
         RunCase{"OutsideARunEverythingGoesStraightThrough",
-                {{0ms, Step::Title, "a"}, {1ms, Step::Line, "1\r\n"}, {2ms, Step::Title, "b"},
-                 {2ms, Step::Line, "2\r\n"}},
-                {"title:a", "log:1\r\n", "title:b", "log:2\r\n"}},
+                {{0ms, Step::Title, "a"}, {0ms, Step::Spent, "7"}, {1ms, Step::Line, "1\r\n"},
+                 {2ms, Step::Title, "b"}, {2ms, Step::Spent, "8"}, {2ms, Step::Line, "2\r\n"}},
+                {"title:a", "spent:7", "log:1\r\n", "title:b", "spent:8", "log:2\r\n"}},
         RunCase{"ARunsLinesGoInTogetherAtItsEnd",
                 {{0ms, Step::BeginRun}, {0ms, Step::Line, "1\r\n"}, {1ms, Step::Line, "2\r\n"},
                  {2ms, Step::Line, "3\r\n"}, {2ms, Step::EndRun}},
@@ -79,11 +81,16 @@ INSTANTIATE_TEST_SUITE_P(
                 {{0ms, Step::BeginRun}, {0ms, Step::Title, "a"}, {40ms, Step::Title, "b"},
                  {41ms, Step::EndRun}},
                 {"title:a", "title:b"}},
-        RunCase{"ABoxShowsOverTheWholeLogAndTheLastCaption",
-                {{0ms, Step::BeginRun}, {0ms, Step::Title, "a"}, {0ms, Step::Line, "1\r\n"},
-                 {1ms, Step::Title, "b"}, {1ms, Step::Line, "2\r\n"}, {1ms, Step::Box},
-                 {2ms, Step::EndRun}},
-                {"title:a", "log:1\r\n2\r\n", "title:b"}},
+        RunCase{"ABoxShowsOverTheWholeLogTheLastCaptionAndTheLastTotal",
+                {{0ms, Step::BeginRun}, {0ms, Step::Title, "a"}, {0ms, Step::Spent, "7"},
+                 {0ms, Step::Line, "1\r\n"}, {1ms, Step::Title, "b"}, {1ms, Step::Spent, "8"},
+                 {1ms, Step::Line, "2\r\n"}, {1ms, Step::Box}, {2ms, Step::EndRun}},
+                {"title:a", "log:1\r\n2\r\n", "title:b", "spent:8"}},
+        RunCase{"OnlyARunsLastTotalReachesTheLabel",
+                {{0ms, Step::Spent, "0"}, {0ms, Step::BeginRun}, {0ms, Step::Spent, "7"},
+                 {40ms, Step::Spent, "8"}, {80ms, Step::Spent, "9"}, {80ms, Step::EndRun},
+                 {81ms, Step::Spent, "10"}},
+                {"spent:0", "spent:9", "spent:10"}},
         RunCase{"LinesAfterABoxWaitForTheEnd",
                 {{0ms, Step::BeginRun}, {0ms, Step::Line, "1\r\n"}, {0ms, Step::Box},
                  {1ms, Step::Line, "2\r\n"}, {3ms, Step::EndRun}},
