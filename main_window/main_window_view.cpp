@@ -30,7 +30,14 @@ MainWindowView::MainWindowView(MainWindow& window)
           requireControl<SingleLineEdit>(window, ControlRole::TotalPersonTimesBox)),
       personTimesPerBatchBox_(
           requireControl<SingleLineEdit>(window, ControlRole::PersonTimesPerBatchBox)),
-      spentLabel_(requireControl<PaintedLabel>(window, ControlRole::SpentLabel))
+      spentLabel_(requireControl<PaintedLabel>(window, ControlRole::SpentLabel)),
+      runDisplay_({.appendLog = [this](const std::string& lines) { log_.appendAtEnd(QString::fromStdString(lines)); },
+                   .setTitle = [this](const std::string& caption) {
+                       window_.setWindowTitle(QString::fromStdString(caption));
+                   },
+                   .setSpentText = [this](const std::string& spent) {
+                       spentLabel_.setText(QString::fromStdString(spent));
+                   }})
 {
 }
 
@@ -44,77 +51,45 @@ std::int32_t MainWindowView::readPersonTimesPerBatch()
     return personTimesPerBatchFromText(personTimesPerBatchBox_.text().toStdString());
 }
 
-namespace {
-
-// About one frame of a 60 Hz screen: captions set more often than this are never seen.
-constexpr qint64 kTitleIntervalMs = 16;
-
-} // namespace
-
 void MainWindowView::setTitle(const std::string& text)
 {
-    if (inAutomaticRun_ && sinceTitleSet_.isValid() && sinceTitleSet_.elapsed() < kTitleIntervalMs) {
-        waitingTitle_ = QString::fromStdString(text);
-        titleWaits_ = true;
-        return;
-    }
-    window_.setWindowTitle(QString::fromStdString(text));
-    titleWaits_ = false;
-    sinceTitleSet_.start();
+    runDisplay_.setTitle(text);
 }
 
 void MainWindowView::setSpentText(const std::string& text)
 {
-    spentLabel_.setText(QString::fromStdString(text));
+    runDisplay_.setSpentText(text);
 }
 
 void MainWindowView::appendLog(const std::string& text)
 {
-    // Every log line ends its own line, so appending them joined gives the same text.
-    if (inAutomaticRun_)
-        waitingLog_ += QString::fromStdString(text);
-    else
-        log_.appendAtEnd(QString::fromStdString(text));
+    runDisplay_.appendLog(text);
 }
 
 void MainWindowView::clearLog()
 {
-    waitingLog_.clear();
+    runDisplay_.dropWaitingLog();
     log_.clearText();
 }
 
 void MainWindowView::beginAutomaticRun()
 {
-    inAutomaticRun_ = true;
-    sinceTitleSet_.invalidate();
+    runDisplay_.beginRun();
 }
 
 void MainWindowView::endAutomaticRun()
 {
-    showWhatWaits();
-    inAutomaticRun_ = false;
-}
-
-void MainWindowView::showWhatWaits()
-{
-    if (!waitingLog_.isEmpty()) {
-        log_.appendAtEnd(waitingLog_);
-        waitingLog_.clear();
-    }
-    if (titleWaits_) {
-        window_.setWindowTitle(waitingTitle_);
-        titleWaits_ = false;
-        sinceTitleSet_.start();
-    }
+    runDisplay_.endRun();
 }
 
 void MainWindowView::showInfo(const std::string& text)
 {
+    // The box shows over the whole log, the last caption and the last total, as the user would
+    // see them; they are in place before the queued events are taken, which may paint.
+    runDisplay_.showWhatWaits();
     // The held window cannot answer a close request, but the request must not vanish: it is
     // carried out once the handler that shows the box has returned to the event loop.
     const bool closeAsked = takeQueuedInput(window_);
-    // The box shows over the whole log and the last caption, as the user would see them.
-    showWhatWaits();
     showInfoBox(QString::fromStdString(text));
     if (closeAsked)
         QMetaObject::invokeMethod(&window_, &QWidget::close, Qt::QueuedConnection);

@@ -1,10 +1,8 @@
 #pragma once
 
+#include "automatic_run_display.h"
 #include "batch_view.h"
 #include "main_window.h"
-
-#include <QElapsedTimer>
-#include <QString>
 
 namespace zorvane {
 
@@ -28,21 +26,12 @@ public:
     void endAutomaticRun() override;
 
 private:
-    // During an automatic run the held window paints nothing, so log lines wait here and the
-    // caption is set at most once per screen frame; both catch up before a box and at the end.
-    void showWhatWaits();
-
     MainWindow& window_;
     MultiLineEdit& log_;
     SingleLineEdit& totalPersonTimesBox_;
     SingleLineEdit& personTimesPerBatchBox_;
     PaintedLabel& spentLabel_;
-
-    bool inAutomaticRun_ = false;
-    QString waitingLog_;
-    QString waitingTitle_;
-    bool titleWaits_ = false;
-    QElapsedTimer sinceTitleSet_;
+    AutomaticRunDisplay runDisplay_;
 };
 
 } // namespace zorvane

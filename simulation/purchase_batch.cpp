@@ -98,9 +98,15 @@ bool PurchaseBatch::buyUnwatched(std::int32_t totalPersonTimes, std::int64_t pur
     winnable_.reset(totalPersonTimes);
     std::int32_t poolSize = std::max(totalPersonTimes, 0);
     std::int64_t purchase = 0;
-    for (; purchase < purchases && winnable_.unsold() > 0; ++purchase) {
-        reseedForPurchase(purchase);
-        winnable_.add(random_.drawInRange(1, poolSize--));
+    // The clock is read as reseedForPurchase() reads it, but outside the loop over the purchases
+    // that share a reading, which then makes no call.
+    while (purchase < purchases && winnable_.unsold() > 0) {
+        const std::uint32_t milliseconds = random_.readClock();
+        milliseconds_ = milliseconds;
+        purchase += winnable_.addWhileUnsold(std::min(purchases - purchase, kPurchasesPerClockReading), [&] {
+            random_.reseed(milliseconds);
+            return random_.drawInRange(1, poolSize--);
+        });
     }
     // Every number that could win is bought: the rest of the purchases only move the generator.
     random_.advanceThroughPurchases(purchases - purchase, poolSize, milliseconds_);

@@ -21,11 +21,31 @@ public:
     // The purchase at `position` of the pool (1-based). Requires unsold() > 0.
     void add(std::int32_t position)
     {
-        // Written whether it counts or not, so that the loop has no branch on the data.
-        positions_[static_cast<std::size_t>(count_)] = position;
-        const bool winnable = position <= unsold_;
-        count_ += static_cast<std::int32_t>(winnable);
-        unsold_ -= static_cast<std::int32_t>(winnable);
+        addWhileUnsold(1, [position] { return position; });
+    }
+
+    // Up to `count` purchases, each at the position `nextPosition()` gives, until every number
+    // that can win is sold; returns how many were made.
+    template <typename NextPosition>
+    std::int64_t addWhileUnsold(std::int64_t count, NextPosition nextPosition)
+    {
+        // The counts live in locals during the loop, and a position that counts is at most
+        // unsold() <= 32768, so it is kept in 16 bits: the loop's only other store, a 16-bit one,
+        // cannot change the counts or the caller's generator, which can all stay in registers.
+        std::int32_t counted = count_;
+        std::int32_t unsold = unsold_;
+        std::int64_t made = 0;
+        for (; made < count && unsold > 0; ++made) {
+            const std::int32_t position = nextPosition();
+            // Written whether it counts or not, so that the loop has no branch on the data.
+            positions_[static_cast<std::size_t>(counted)] = static_cast<std::uint16_t>(position);
+            const bool winnable = position <= unsold;
+            counted += static_cast<std::int32_t>(winnable);
+            unsold -= static_cast<std::int32_t>(winnable);
+        }
+        count_ = counted;
+        unsold_ = unsold;
+        return made;
     }
 
     // How many of the numbers that can win are still unsold.
@@ -34,7 +54,7 @@ public:
     bool bought(std::int32_t number) const;
 
 private:
-    std::array<std::int32_t, kHighestWinningNumber + 1> positions_{};
+    std::array<std::uint16_t, kHighestWinningNumber + 1> positions_{};
     std::int32_t count_ = 0;
     std::int32_t winnableAtStart_ = 0;
     std::int32_t unsold_ = 0;

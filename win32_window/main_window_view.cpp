@@ -17,7 +17,12 @@ std::string textOf(HWND control)
 } // namespace
 
 MainWindowView::MainWindowView(const MainWindow& window)
-    : window_(window)
+    : window_(window),
+      runDisplay_({.appendLog = [this](const std::string& lines) { appendToLog(lines); },
+                   .setTitle = [this](const std::string& caption) {
+                       SetWindowTextW(window_.handle(), wideFromUtf8(caption).c_str());
+                   },
+                   .setSpentText = [this](const std::string& spent) { showSpentText(spent); }})
 {
 }
 
@@ -33,10 +38,15 @@ std::int32_t MainWindowView::readPersonTimesPerBatch()
 
 void MainWindowView::setTitle(const std::string& text)
 {
-    SetWindowTextW(window_.handle(), wideFromUtf8(text).c_str());
+    runDisplay_.setTitle(text);
 }
 
 void MainWindowView::setSpentText(const std::string& text)
+{
+    runDisplay_.setSpentText(text);
+}
+
+void MainWindowView::showSpentText(const std::string& text)
 {
     HWND label = window_.control(ControlRole::SpentLabel);
     SetWindowTextW(label, wideFromUtf8(text).c_str());
@@ -45,6 +55,12 @@ void MainWindowView::setSpentText(const std::string& text)
 }
 
 void MainWindowView::appendLog(const std::string& text)
+{
+    runDisplay_.appendLog(text);
+}
+
+// The lines gathered during an automatic run go in with one replacement, as one line would.
+void MainWindowView::appendToLog(const std::string& text)
 {
     HWND log = window_.control(ControlRole::Log);
     const LPARAM end = GetWindowTextLengthW(log);
@@ -55,11 +71,25 @@ void MainWindowView::appendLog(const std::string& text)
 
 void MainWindowView::clearLog()
 {
+    runDisplay_.dropWaitingLog();
     SetWindowTextW(window_.control(ControlRole::Log), L"");
+}
+
+void MainWindowView::beginAutomaticRun()
+{
+    runDisplay_.beginRun();
+}
+
+void MainWindowView::endAutomaticRun()
+{
+    runDisplay_.endRun();
 }
 
 void MainWindowView::showInfo(const std::string& text)
 {
+    // The box shows over the whole log, the last caption and the last total, as the user would
+    // see them.
+    runDisplay_.showWhatWaits();
     showInfoBox(text);
 }
 

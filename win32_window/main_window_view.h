@@ -1,5 +1,6 @@
 #pragma once
 
+#include "automatic_run_display.h"
 #include "batch_view.h"
 #include "main_window.h"
 
@@ -17,9 +18,15 @@ public:
     void appendLog(const std::string& text) override;
     void clearLog() override;
     void showInfo(const std::string& text) override;
+    void beginAutomaticRun() override;
+    void endAutomaticRun() override;
 
 private:
+    void appendToLog(const std::string& text);
+    void showSpentText(const std::string& text);
+
     const MainWindow& window_;
+    AutomaticRunDisplay runDisplay_;
 };
 
 } // namespace zorvane::win32

@@ -26,7 +26,7 @@ public:
     struct Options {
         HWND mainWindow = nullptr;
         DWORD processId = 0; // 0: the boxes of this thread
-        std::function<void(HWND box)> whileShown;
+        std::function<void(HWND box)> whileShown = {};
     };
 
     explicit BoxWatcher(Options options);

@@ -3,8 +3,12 @@
 #include "event_hold.h"
 #include "recording_view.h"
 #include "reference_batch.h"
+#include "simulator.h"
 #include "window_fixture.h"
 
+#include <commctrl.h>
+
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -116,6 +120,88 @@ TEST_F(WindowDisplay, AnAutomaticRunEmptiesTheLogAndEndsWithTheWinBox)
     }
 }
 
+// Counts the messages of one kind that reach a window, for as long as it lives.
+class MessageCounter {
+public:
+    MessageCounter(HWND window, UINT message) : window_(window), message_(message)
+    {
+        SetWindowSubclass(window_, &MessageCounter::count, 0, reinterpret_cast<DWORD_PTR>(this));
+    }
+    ~MessageCounter() { RemoveWindowSubclass(window_, &MessageCounter::count, 0); }
+    MessageCounter(const MessageCounter&) = delete;
+    MessageCounter& operator=(const MessageCounter&) = delete;
+
+    int seen() const { return seen_; }
+
+private:
+    static LRESULT CALLBACK count(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                  DWORD_PTR self)
+    {
+        auto* counter = reinterpret_cast<MessageCounter*>(self);
+        if (message == counter->message_)
+            ++counter->seen_;
+        return DefSubclassProc(window, message, wParam, lParam);
+    }
+
+    HWND window_;
+    UINT message_;
+    int seen_ = 0;
+};
+
+// The window's run and a run without a window read the same clock script from the same start, so
+// they buy and draw the same; the window gathers the run's log lines and captions, and must show
+// what the batches showed under the win box and after it.
+TEST_F(WindowDisplay, AnAutomaticRunShowsWhatItsBatchesShowed)
+{
+    struct Case {
+        std::int32_t total;
+        std::int32_t perBatch;
+    };
+    for (const Case& c : {Case{400, 1}, Case{60, 7}, Case{1, 1}}) {
+        SCOPED_TRACE(std::to_string(c.total) + "/" + std::to_string(c.perBatch));
+        SetWindowTextW(control(ControlRole::TotalPersonTimesBox), std::to_wstring(c.total).c_str());
+        SetWindowTextW(control(ControlRole::PersonTimesPerBatchBox), std::to_wstring(c.perBatch).c_str());
+
+        ScriptedClock referenceClock{1000, 1};
+        RandomSource reference(referenceClock.clock());
+        reference.restore(random_.snapshot());
+        RecordingView batches;
+        batches.totalPersonTimes = c.total;
+        batches.personTimesPerBatch = c.perBatch;
+        Simulator(batches, reference).autoBuy();
+        ASSERT_EQ(batches.callsOf("showInfo").size(), 1u);
+        std::wstring expectedLog;
+        for (const RecordingView::Call& line : batches.callsOf("appendLog"))
+            expectedLog += wide(line.text);
+        const std::wstring expectedCaption = wide(batches.callsOf("setTitle").back().text);
+
+        clock_.restart();
+        HWND log = control(ControlRole::Log);
+        std::wstring logUnderBox;
+        std::wstring captionUnderBox;
+        BoxWatcher watcher({.mainWindow = frame(), .whileShown = [&](HWND) {
+                                logUnderBox = textOf(log);
+                                captionUnderBox = textOf(frame());
+                            }});
+        const MessageCounter logReplacements(log, EM_REPLACESEL);
+        const MessageCounter captionsSet(frame(), WM_SETTEXT);
+        const auto runStart = std::chrono::steady_clock::now();
+        click(ControlRole::AutoBuyButton);
+        const auto runTime = std::chrono::steady_clock::now() - runStart;
+
+        ASSERT_EQ(watcher.boxes().size(), 1u);
+        EXPECT_EQ(logUnderBox, expectedLog);
+        EXPECT_EQ(captionUnderBox, expectedCaption);
+        EXPECT_EQ(textOf(log), expectedLog);
+        EXPECT_EQ(textOf(frame()), expectedCaption);
+        EXPECT_EQ(textOf(control(ControlRole::SpentLabel)), wide(batches.callsOf("setSpentText").back().text));
+        // The whole run went into the log in one go, before the box.
+        EXPECT_EQ(logReplacements.seen(), 1);
+        // At most one caption per frame of the run, and the last one.
+        EXPECT_LE(captionsSet.seen(), runTime / std::chrono::milliseconds(16) + 2);
+    }
+}
+
 // A point of the screen where a click lands on the window's close button.
 POINT closeButtonOf(HWND window)
 {
@@ -160,7 +246,9 @@ TEST_F(WindowDisplay, AClickOnCloseDuringAnAutomaticRunDoesNotCloseTheWindow)
     EXPECT_EQ(watcher.boxes()[0].text, kWinText);
     EXPECT_TRUE(IsWindow(window));
 
-    // The same click once the window takes input again closes it.
+    // The same click once the window takes input again closes it; it comes after the double-click
+    // time, as a click on the close button twice in a row would be a double click.
+    Sleep(GetDoubleClickTime() + 50);
     clickAt(closeButton);
     for (int wait = 0; wait < 100 && IsWindow(window); ++wait) {
         MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
