@@ -1,5 +1,6 @@
 #include "ui_fonts.h"
 
+#include "dpi_scaling.h"
 #include "wide_text.h"
 
 namespace zorvane::win32 {
@@ -17,9 +18,9 @@ HFONT defaultUiFont()
     return font;
 }
 
-HFONT createTemplateFont(const TemplateFont& font)
+HFONT createTemplateFont(const TemplateFont& font, int dpi)
 {
-    return CreateFontW(-font.pixelHeight, 0, 0, 0, font.weight, font.italic, font.underline, font.strikeOut,
+    return CreateFontW(-scaledForDpi(font.pixelHeight, dpi), 0, 0, 0, font.weight, font.italic, font.underline, font.strikeOut,
                        DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, PROOF_QUALITY, DEFAULT_PITCH,
                        wideFromUtf8(font.face).c_str());
 }
