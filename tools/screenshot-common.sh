@@ -1,8 +1,9 @@
 # Sourced by the screenshot scripts: each starts itself again inside a virtual X display (Xvfb,
 # no window manager) with --inside-display, waits there for its window and takes the picture.
 #
-# ZORVANE_SCALE=2 takes the Qt windows at a device pixel ratio of 2 (QT_SCALE_FACTOR) on a screen
-# twice as large, into a picture named with -2x; the default is 1.
+# ZORVANE_SCALE=2 takes the windows at twice the pixels on a screen twice as large, into a picture
+# named with -2x: the Qt ones at a device pixel ratio of 2 (QT_SCALE_FACTOR), the Win32 one with
+# Wine at 192 pixels per inch. The default is 1.
 
 cd "$(dirname "$0")/.."
 

@@ -1,5 +1,6 @@
 #include "main_window_builder.h"
 
+#include "centred_edit_line.h"
 #include "dpi_scaling.h"
 #include "integer_edit_filter.h"
 #include "painted_label.h"
@@ -169,6 +170,8 @@ bool MainWindowBuilder::build(MainWindow& window, HINSTANCE instance, int dpi)
             SendMessageW(control, EM_SCROLLCARET, 0, 0);
             if (controlTemplate.integerInput)
                 filterTypedCharactersAsInteger(control);
+            if (!controlTemplate.multiLine)
+                centreTextLineVertically(control);
         }
     }
     // Each control goes on top of those made before it.
