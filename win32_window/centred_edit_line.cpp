@@ -1,26 +1,18 @@
 #include "centred_edit_line.h"
 
+#include "ui_fonts.h"
+
 #include <commctrl.h>
 
 namespace zorvane::win32 {
 namespace {
 
-int lineHeight(HWND edit)
-{
-    HDC dc = GetDC(edit);
-    const HGDIOBJ previous = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(edit, WM_GETFONT, 0, 0)));
-    TEXTMETRICW metrics{};
-    GetTextMetricsW(dc, &metrics);
-    SelectObject(dc, previous);
-    ReleaseDC(edit, dc);
-    return metrics.tmHeight;
-}
-
 // The edit control lays its text out from the top of its client area; narrowing that area to one
 // line, centred in what the border leaves, centres the text.
 void narrowToTheLine(HWND edit, RECT& inner)
 {
-    const int room = inner.bottom - inner.top - lineHeight(edit);
+    const int room =
+        inner.bottom - inner.top - lineHeight(edit, reinterpret_cast<HFONT>(SendMessageW(edit, WM_GETFONT, 0, 0)));
     if (room <= 0)
         return;
     inner.top += room / 2;

@@ -65,14 +65,7 @@ int heightFor(HWND control, HFONT font, const ControlTemplate& controlTemplate)
 {
     if (controlTemplate.kind != ControlKind::EditBox || controlTemplate.multiLine)
         return controlTemplate.height;
-    HDC dc = GetDC(control);
-    const HGDIOBJ previous = SelectObject(dc, font);
-    TEXTMETRICW metrics{};
-    GetTextMetricsW(dc, &metrics);
-    SelectObject(dc, previous);
-    ReleaseDC(control, dc);
-    return std::max(controlTemplate.height,
-                    static_cast<int>(metrics.tmHeight) + 2 * GetSystemMetrics(SM_CYEDGE));
+    return std::max(controlTemplate.height, lineHeight(control, font) + 2 * GetSystemMetrics(SM_CYEDGE));
 }
 
 void registerMainWindowClass(HINSTANCE instance, WNDPROC procedure)

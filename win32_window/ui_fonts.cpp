@@ -18,6 +18,17 @@ HFONT defaultUiFont()
     return font;
 }
 
+int lineHeight(HWND window, HFONT font)
+{
+    HDC dc = GetDC(window);
+    const HGDIOBJ previous = SelectObject(dc, font);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    SelectObject(dc, previous);
+    ReleaseDC(window, dc);
+    return metrics.tmHeight;
+}
+
 HFONT createTemplateFont(const TemplateFont& font, int dpi)
 {
     return CreateFontW(-scaledForDpi(font.pixelHeight, dpi), 0, 0, 0, font.weight, font.italic, font.underline, font.strikeOut,

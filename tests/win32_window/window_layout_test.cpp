@@ -1,5 +1,6 @@
 #include "program_texts.h"
 #include "painted_label.h"
+#include "ui_fonts.h"
 #include "window_fixture.h"
 
 #include <algorithm>
@@ -118,17 +119,6 @@ TEST_F(WindowLayout, EditBoxesHaveTheirLinesScrollingLimitAndCaret)
     EXPECT_EQ(SendMessageW(control(ControlRole::Log), EM_GETFIRSTVISIBLELINE, 0, 0), 0);
 }
 
-int lineHeightOf(HWND control)
-{
-    HDC dc = GetDC(control);
-    const HGDIOBJ previous = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
-    TEXTMETRICW metrics{};
-    GetTextMetricsW(dc, &metrics);
-    SelectObject(dc, previous);
-    ReleaseDC(control, dc);
-    return metrics.tmHeight;
-}
-
 // The line sits in the middle of what the border leaves, the room above and below it in white,
 // outside the area whose clicks place the caret.
 TEST_F(WindowLayout, NumberBoxLinesAreCentredInsideTheBorder)
@@ -143,7 +133,7 @@ TEST_F(WindowLayout, NumberBoxLinesAreCentredInsideTheBorder)
         MapWindowPoints(box, nullptr, reinterpret_cast<POINT*>(&client), 2);
         const int edge = GetSystemMetrics(SM_CYEDGE);
         const int inner = outer.bottom - outer.top - 2 * edge;
-        const int line = lineHeightOf(box);
+        const int line = win32::lineHeight(box, reinterpret_cast<HFONT>(SendMessageW(box, WM_GETFONT, 0, 0)));
         ASSERT_GT(inner, line);
         EXPECT_EQ(client.top - (outer.top + edge), (inner - line) / 2);
         EXPECT_EQ(client.bottom - client.top, line);
