@@ -27,6 +27,8 @@ FiguresTable::FiguresTable(QWidget* parent)
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::NoSelection);
     setFocusPolicy(Qt::NoFocus);
+    setAccessibleName(QString::fromUtf8("%1与%2").arg(QString::fromUtf8(kWindowDrawsHeading),
+                                                      QString::fromUtf8(kFairDrawHeading)));
 }
 
 void FiguresTable::showReport(const OddsReport& report)

@@ -29,6 +29,7 @@ QChartView* makeChartView(const char* title, QWidget* parent)
     chart->setTitle(QString::fromUtf8(title));
     chart->legend()->setAlignment(Qt::AlignBottom);
     auto* view = new QChartView(chart, parent);
+    view->setAccessibleName(chart->title());
     view->setRenderHint(QPainter::Antialiasing);
     return view;
 }

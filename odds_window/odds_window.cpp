@@ -81,6 +81,7 @@ OddsWindow::OddsWindow(QWidget* parent)
         box->setObjectName(text(field.role));
         box->setRange(field.lowest, field.highest);
         box->setValue(field.initial);
+        box->setAccessibleName(text(field.label));
         form->addRow(text(field.label), box);
         this->*field.box = box;
     }
@@ -93,6 +94,8 @@ OddsWindow::OddsWindow(QWidget* parent)
     saveFiguresButton_->setObjectName(QStringLiteral("saveFiguresButton"));
     charts_->setObjectName(QStringLiteral("charts"));
     progress_->setValue(0);
+    progress_->setAccessibleName(text("进度"));
+    showStatus(QString());
     saveChartButton_->setEnabled(false);
     saveFiguresButton_->setEnabled(false);
 
@@ -160,7 +163,7 @@ void OddsWindow::start()
     charts_->clear();
     progress_->setRange(0, static_cast<int>(request.runs));
     progress_->setValue(0);
-    status_->setText(text("正在自动买……"));
+    showStatus(text("正在自动买……"));
     startStopButton_->setText(text(kStopText));
     saveChartButton_->setEnabled(false);
     saveFiguresButton_->setEnabled(false);
@@ -181,12 +184,19 @@ void OddsWindow::finish()
     engine_.reset();
     report_ = makeOddsReport(runningRequest_, std::move(outcome));
     progress_->setValue(static_cast<int>(report_->runs.count()));
-    status_->setText(finishedText(*report_));
+    showStatus(finishedText(*report_));
     figures_->showReport(*report_);
     charts_->showReport(*report_);
     startStopButton_->setText(text(kStartText));
     saveChartButton_->setEnabled(true);
     saveFiguresButton_->setEnabled(true);
+}
+
+// A screen reader names the status line by what it says, and by its role while it says nothing.
+void OddsWindow::showStatus(const QString& status)
+{
+    status_->setText(status);
+    status_->setAccessibleName(status.isEmpty() ? text("状态") : status);
 }
 
 bool OddsWindow::saveChart(const QString& path)

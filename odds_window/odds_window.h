@@ -43,6 +43,7 @@ private:
     void start();
     void followProgress();
     void finish();
+    void showStatus(const QString& status);
     void askAndSave(const char* caption, const char* suggestedName, const char* filter,
                     bool (OddsWindow::*save)(const QString&));
 

@@ -1,35 +1,35 @@
 #!/usr/bin/env bash
 # Cross-builds zorvane.exe, starts it under Wine on a virtual X display (Xvfb, no window manager,
-# so Wine draws the frame) and saves a picture of its window to docs/screenshot-windows.png.
+# so Wine draws the frame) and saves a picture of its window to docs/screenshot-windows.png
+# (docs/screenshot-windows-2x.png with ZORVANE_SCALE=2, Wine set to 192 pixels per inch).
 set -euo pipefail
-cd "$(dirname "$0")/.."
+source "$(dirname "$0")/screenshot-common.sh"
 
 # On this screen the centred window's corner lands at ((640 - 574) / 2, (360 - 268) / 2).
 screen_width=640
 screen_height=360
+picture=docs/screenshot-windows$scale_suffix.png
 
 if [[ "${1:-}" == --inside-display ]]; then
-  program=$2
-  wine "$program" &
+  wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d $((96 * scale)) /f >/dev/null 2>&1
+  wine "$2" &
   pid=$!
   trap 'kill "$pid" 2>/dev/null || true' EXIT
-  # Wait until the window is mapped, then give it a moment to paint.
-  for _ in $(seq 200); do
-    if xwininfo -root -tree 2>/dev/null | grep -q '"Zorvane"'; then break; fi
-    sleep 0.1
-  done
+  wait_for_window Zorvane 200 >/dev/null
+  # Give the mapped window a moment to paint.
   sleep 2
   mkdir -p docs
   import -window root \
-    -crop "574x268+$(((screen_width - 574) / 2))+$(((screen_height - 268) / 2))" +repage \
-    docs/screenshot-windows.png
+    -crop "$((574 * scale))x$((268 * scale))+$(((screen_width - 574) / 2 * scale))+$(((screen_height - 268) / 2 * scale))" \
+    +repage "$picture"
   exit 0
 fi
 
 tools/install-deps.sh imagemagick x11-utils
 tools/build-windows.sh >/dev/null
 
-xvfb-run -a -s "-screen 0 ${screen_width}x${screen_height}x24" \
-  tools/with-wine.sh "$PWD/build/windows/wine-prefix" \
-  "$0" --inside-display "$PWD/build/windows/win32_window/zorvane.exe"
-echo "Wrote docs/screenshot-windows.png"
+# Each density has a prefix of its own, so the one the tests use keeps 96 pixels per inch.
+prefix=$PWD/build/windows/wine-prefix$scale_suffix
+run_inside_display "$screen_width" "$screen_height" \
+  tools/with-wine.sh "$prefix" "$0" --inside-display "$PWD/build/windows/win32_window/zorvane.exe"
+echo "Wrote $picture"

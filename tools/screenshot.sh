@@ -1,40 +1,29 @@
 #!/usr/bin/env bash
 # Builds Zorvane, starts it on a virtual X display (Xvfb, no window manager) and saves a picture
-# of its window to docs/screenshot.png.
+# of its window to docs/screenshot.png (docs/screenshot-2x.png with ZORVANE_SCALE=2).
 set -euo pipefail
-cd "$(dirname "$0")/.."
+source "$(dirname "$0")/screenshot-common.sh"
 
 # On this screen the centred window's corner lands at ((640 - 574) / 2, (360 - 268) / 2).
 screen_width=640
 screen_height=360
+picture=docs/screenshot$scale_suffix.png
 
 if [[ "${1:-}" == --inside-display ]]; then
-  program=$2
-  "$program" &
+  QT_SCALE_FACTOR=$scale "$2" &
   pid=$!
   trap 'kill "$pid" 2>/dev/null || true' EXIT
-  # Wait until the window is mapped, then give it a moment to paint.
-  for _ in $(seq 100); do
-    if xwininfo -root -tree 2>/dev/null | grep -q '"Zorvane"'; then break; fi
-    sleep 0.1
-  done
+  wait_for_window Zorvane 100 >/dev/null
+  # Give the mapped window a moment to paint.
   sleep 1
   mkdir -p docs
   import -window root \
-    -crop "574x268+$(((screen_width - 574) / 2))+$(((screen_height - 268) / 2))" +repage \
-    docs/screenshot.png
+    -crop "$((574 * scale))x$((268 * scale))+$(((screen_width - 574) / 2 * scale))+$(((screen_height - 268) / 2 * scale))" \
+    +repage "$picture"
   exit 0
 fi
 
 tools/install-deps.sh imagemagick x11-utils
-
-# ZORVANE_BUILD_DIR names a build tree that already holds the program; otherwise it is built here.
-build_dir=${ZORVANE_BUILD_DIR:-}
-if [[ -z "$build_dir" ]]; then
-  build_dir=build/app
-  tools/build-app.sh zorvane
-fi
-
-xvfb-run -a -s "-screen 0 ${screen_width}x${screen_height}x24" \
-  "$0" --inside-display "$PWD/$build_dir/main_window/zorvane"
-echo "Wrote docs/screenshot.png"
+build_dir=$(linux_build_dir zorvane)
+run_inside_display "$screen_width" "$screen_height" "$0" --inside-display "$PWD/$build_dir/main_window/zorvane"
+echo "Wrote $picture"

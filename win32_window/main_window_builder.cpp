@@ -1,5 +1,7 @@
 #include "main_window_builder.h"
 
+#include "centred_edit_line.h"
+#include "dpi_scaling.h"
 #include "integer_edit_filter.h"
 #include "painted_label.h"
 #include "ui_fonts.h"
@@ -63,14 +65,7 @@ int heightFor(HWND control, HFONT font, const ControlTemplate& controlTemplate)
 {
     if (controlTemplate.kind != ControlKind::EditBox || controlTemplate.multiLine)
         return controlTemplate.height;
-    HDC dc = GetDC(control);
-    const HGDIOBJ previous = SelectObject(dc, font);
-    TEXTMETRICW metrics{};
-    GetTextMetricsW(dc, &metrics);
-    SelectObject(dc, previous);
-    ReleaseDC(control, dc);
-    return std::max(controlTemplate.height,
-                    static_cast<int>(metrics.tmHeight) + 2 * GetSystemMetrics(SM_CYEDGE));
+    return std::max(controlTemplate.height, lineHeight(control, font) + 2 * GetSystemMetrics(SM_CYEDGE));
 }
 
 void registerMainWindowClass(HINSTANCE instance, WNDPROC procedure)
@@ -101,31 +96,38 @@ DWORD windowStyle(const WindowRecord& record)
     return style;
 }
 
+ControlTemplate scaledControl(ControlTemplate control, int dpi)
+{
+    for (int* pixels : {&control.left, &control.top, &control.width, &control.height})
+        *pixels = scaledForDpi(*pixels, dpi);
+    return control;
+}
+
 } // namespace
 
-bool MainWindowBuilder::build(MainWindow& window, HINSTANCE instance)
+bool MainWindowBuilder::build(MainWindow& window, HINSTANCE instance, int dpi)
 {
     registerMainWindowClass(instance, MainWindow::procedure);
     registerPaintedLabelClass(instance);
 
     const WindowRecord& record = window.template_.window;
+    const int outerWidth = scaledForDpi(record.outerWidth, dpi);
+    const int outerHeight = scaledForDpi(record.outerHeight, dpi);
     const auto [left, top] =
-        centredFramePosition({GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)},
-                             {record.outerWidth, record.outerHeight});
+        centredFramePosition({GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}, {outerWidth, outerHeight});
     const DWORD extendedStyle = record.alwaysOnTop ? DWORD{WS_EX_TOPMOST} : 0;
     HWND frame = CreateWindowExW(extendedStyle, kMainWindowClass, wideFromUtf8(record.caption).c_str(),
-                                 windowStyle(record), left, top, record.outerWidth, record.outerHeight, nullptr,
-                                 nullptr, instance, &window);
+                                 windowStyle(record), left, top, outerWidth, outerHeight, nullptr, nullptr, instance,
+                                 &window);
     if (!frame)
         return false;
     RECT placed{};
     GetWindowRect(frame, &placed);
-    if (placed.right - placed.left != record.outerWidth || placed.bottom - placed.top != record.outerHeight)
-        SetWindowPos(frame, nullptr, left, top, record.outerWidth, record.outerHeight,
-                     SWP_NOZORDER | SWP_NOACTIVATE);
+    if (placed.right - placed.left != outerWidth || placed.bottom - placed.top != outerHeight)
+        SetWindowPos(frame, nullptr, left, top, outerWidth, outerHeight, SWP_NOZORDER | SWP_NOACTIVATE);
 
     for (std::size_t i = 0; i < kControlCount; ++i) {
-        const ControlTemplate& controlTemplate = window.template_.controls[i];
+        const ControlTemplate controlTemplate = scaledControl(window.template_.controls[i], dpi);
         const NativeControl native = nativeControlFor(controlTemplate);
         DWORD style = WS_CHILD | native.style;
         if (controlTemplate.visible)
@@ -145,7 +147,7 @@ bool MainWindowBuilder::build(MainWindow& window, HINSTANCE instance)
 
         HFONT font = defaultUiFont();
         if (controlTemplate.font) {
-            window.ownFonts_[i] = createTemplateFont(*controlTemplate.font);
+            window.ownFonts_[i] = createTemplateFont(*controlTemplate.font, dpi);
             if (window.ownFonts_[i])
                 font = window.ownFonts_[i];
         }
@@ -161,6 +163,8 @@ bool MainWindowBuilder::build(MainWindow& window, HINSTANCE instance)
             SendMessageW(control, EM_SCROLLCARET, 0, 0);
             if (controlTemplate.integerInput)
                 filterTypedCharactersAsInteger(control);
+            if (!controlTemplate.multiLine)
+                centreTextLineVertically(control);
         }
     }
     // Each control goes on top of those made before it.

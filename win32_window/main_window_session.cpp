@@ -3,6 +3,7 @@
 #include "event_hold.h"
 #include "fatal_report.h"
 #include "fatal_report_text.h"
+#include "dpi_scaling.h"
 #include "main_window_builder.h"
 
 namespace zorvane::win32 {
@@ -16,7 +17,7 @@ MainWindowSession::MainWindowSession(const WindowTemplate& windowTemplate, Rando
     handleWaitingMessages(window_);
     {
         const EventHoldScope hold;
-        if (!MainWindowBuilder::build(window_, GetModuleHandleW(nullptr)))
+        if (!MainWindowBuilder::build(window_, GetModuleHandleW(nullptr), systemDpi()))
             reportFatalError(kWindowBuildFailedMessage);
         view_.emplace(window_);
         simulator_.emplace(*view_, random);

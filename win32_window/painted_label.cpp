@@ -48,6 +48,10 @@ LRESULT CALLBACK labelProcedure(HWND label, UINT message, WPARAM wParam, LPARAM 
         return 0;
     case WM_GETFONT:
         return GetWindowLongPtrW(label, GWLP_USERDATA);
+    case WM_GETDLGCODE:
+        // Windows' accessibility layer names an edit box after the static text just above it in
+        // the stacking order; it knows a static text by this answer.
+        return DLGC_STATIC;
     default:
         return DefWindowProcW(label, message, wParam, lParam);
     }

@@ -1,5 +1,6 @@
 #include "ui_fonts.h"
 
+#include "dpi_scaling.h"
 #include "wide_text.h"
 
 namespace zorvane::win32 {
@@ -17,9 +18,20 @@ HFONT defaultUiFont()
     return font;
 }
 
-HFONT createTemplateFont(const TemplateFont& font)
+int lineHeight(HWND window, HFONT font)
 {
-    return CreateFontW(-font.pixelHeight, 0, 0, 0, font.weight, font.italic, font.underline, font.strikeOut,
+    HDC dc = GetDC(window);
+    const HGDIOBJ previous = SelectObject(dc, font);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    SelectObject(dc, previous);
+    ReleaseDC(window, dc);
+    return metrics.tmHeight;
+}
+
+HFONT createTemplateFont(const TemplateFont& font, int dpi)
+{
+    return CreateFontW(-scaledForDpi(font.pixelHeight, dpi), 0, 0, 0, font.weight, font.italic, font.underline, font.strikeOut,
                        DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, PROOF_QUALITY, DEFAULT_PITCH,
                        wideFromUtf8(font.face).c_str());
 }

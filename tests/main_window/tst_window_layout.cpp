@@ -1,3 +1,4 @@
+#include "application_icon.h"
 #include "program_texts.h"
 #include "main_window_builder.h"
 #include "window_placement.h"
@@ -32,6 +33,7 @@ private slots:
     void clientAreaWithinTheOuterSize_data();
     void clientAreaWithinTheOuterSize();
     void spentLabelPaintsOneClippedLine();
+    void iconIsDrawnAtTheScreensPixels();
     void editBoxesAtStart();
 };
 
@@ -303,10 +305,22 @@ void WindowLayoutTest::spentLabelPaintsOneClippedLine()
     QVERIFY2(bottom >= 0, "nothing painted");
     // Cut off at the right edge instead of wrapped onto a second line.
     QVERIFY(right >= image.width() - 4);
-    const int lineHeight = QFontMetrics(spent->font()).height();
+    // The picture has the screen's pixels, the font's metrics the window's.
+    const int lineHeight = qRound(QFontMetrics(spent->font()).height() * image.devicePixelRatio());
     QVERIFY(bottom - top < lineHeight);
     // Centred vertically: about as much room above the ink as below it.
     QVERIFY(qAbs(top - (image.height() - 1 - bottom)) <= lineHeight / 3);
+}
+
+// Drawn from its SVG at every size and pixel ratio, not a small bitmap blown up.
+void WindowLayoutTest::iconIsDrawnAtTheScreensPixels()
+{
+    const std::unique_ptr<MainWindow> window = buildMainWindow(mainWindowTemplate());
+    const qreal ratio = window->devicePixelRatio();
+    for (const int size : {16, 32, 48, 256}) {
+        const QPixmap pixmap = applicationIcon().pixmap(QSize(size, size), ratio);
+        QCOMPARE(pixmap.size(), QSize(size, size) * ratio);
+    }
 }
 
 void WindowLayoutTest::editBoxesAtStart()

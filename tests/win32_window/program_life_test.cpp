@@ -1,4 +1,5 @@
 #include "box_watcher.h"
+#include "child_program.h"
 #include "control_role.h"
 #include "program_texts.h"
 #include "wide_text.h"
@@ -40,63 +41,6 @@ void handleMessagesFor(DWORD milliseconds)
             DispatchMessageW(&message);
     }
 }
-
-// A program started for the test; killed at the end if it is still running.
-class ChildProgram {
-public:
-    explicit ChildProgram(std::wstring commandLine)
-    {
-        STARTUPINFOW startup{};
-        startup.cb = sizeof startup;
-        started_ = CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                                  &startup, &process_);
-    }
-    ~ChildProgram()
-    {
-        if (!started_)
-            return;
-        if (WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT)
-            TerminateProcess(process_.hProcess, 99);
-        CloseHandle(process_.hProcess);
-        CloseHandle(process_.hThread);
-    }
-    ChildProgram(const ChildProgram&) = delete;
-    ChildProgram& operator=(const ChildProgram&) = delete;
-
-    bool started() const { return started_; }
-    DWORD processId() const { return process_.dwProcessId; }
-
-    // Its main window once it is visible; nullptr if it does not come within the time.
-    HWND mainWindow(DWORD limit = 20000) const
-    {
-        const DWORD end = GetTickCount() + limit;
-        do {
-            HWND found = nullptr;
-            while ((found = FindWindowExW(nullptr, found, L"ZorvaneMainWindow", nullptr))) {
-                DWORD owner = 0;
-                GetWindowThreadProcessId(found, &owner);
-                if (owner == process_.dwProcessId && IsWindowVisible(found))
-                    return found;
-            }
-            Sleep(20);
-        } while (static_cast<LONG>(end - GetTickCount()) > 0);
-        return nullptr;
-    }
-
-    // The exit code, or nothing when it is still running after the time.
-    std::optional<DWORD> exitCode(DWORD limit = 20000) const
-    {
-        if (WaitForSingleObject(process_.hProcess, limit) != WAIT_OBJECT_0)
-            return std::nullopt;
-        DWORD code = 0;
-        GetExitCodeProcess(process_.hProcess, &code);
-        return code;
-    }
-
-private:
-    bool started_ = false;
-    PROCESS_INFORMATION process_{};
-};
 
 HWND controlOf(HWND window, ControlRole role)
 {

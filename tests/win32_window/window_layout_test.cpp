@@ -1,5 +1,6 @@
 #include "program_texts.h"
 #include "painted_label.h"
+#include "ui_fonts.h"
 #include "window_fixture.h"
 
 #include <algorithm>
@@ -116,6 +117,33 @@ TEST_F(WindowLayout, EditBoxesHaveTheirLinesScrollingLimitAndCaret)
         EXPECT_EQ(end, 0u);
     }
     EXPECT_EQ(SendMessageW(control(ControlRole::Log), EM_GETFIRSTVISIBLELINE, 0, 0), 0);
+}
+
+// The line sits in the middle of what the border leaves, the room above and below it in white,
+// outside the area whose clicks place the caret.
+TEST_F(WindowLayout, NumberBoxLinesAreCentredInsideTheBorder)
+{
+    for (ControlRole role : {ControlRole::TotalPersonTimesBox, ControlRole::PersonTimesPerBatchBox}) {
+        SCOPED_TRACE(static_cast<int>(role));
+        HWND box = control(role);
+        RECT outer{};
+        GetWindowRect(box, &outer);
+        RECT client{};
+        GetClientRect(box, &client);
+        MapWindowPoints(box, nullptr, reinterpret_cast<POINT*>(&client), 2);
+        const int edge = GetSystemMetrics(SM_CYEDGE);
+        const int inner = outer.bottom - outer.top - 2 * edge;
+        const int line = win32::lineHeight(box, reinterpret_cast<HFONT>(SendMessageW(box, WM_GETFONT, 0, 0)));
+        ASSERT_GT(inner, line);
+        EXPECT_EQ(client.top - (outer.top + edge), (inner - line) / 2);
+        EXPECT_EQ(client.bottom - client.top, line);
+
+        RedrawWindow(box, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+        HDC screen = GetDC(nullptr);
+        EXPECT_EQ(GetPixel(screen, client.left + 1, outer.top + edge), RGB(255, 255, 255));
+        EXPECT_EQ(GetPixel(screen, client.left + 1, outer.bottom - edge - 1), RGB(255, 255, 255));
+        ReleaseDC(nullptr, screen);
+    }
 }
 
 TEST_F(WindowLayout, ControlsAreColouredAsTheTemplateSays)
