@@ -30,14 +30,7 @@ MainWindowView::MainWindowView(MainWindow& window)
           requireControl<SingleLineEdit>(window, ControlRole::TotalPersonTimesBox)),
       personTimesPerBatchBox_(
           requireControl<SingleLineEdit>(window, ControlRole::PersonTimesPerBatchBox)),
-      spentLabel_(requireControl<PaintedLabel>(window, ControlRole::SpentLabel)),
-      runDisplay_({.appendLog = [this](const std::string& lines) { log_.appendAtEnd(QString::fromStdString(lines)); },
-                   .setTitle = [this](const std::string& caption) {
-                       window_.setWindowTitle(QString::fromStdString(caption));
-                   },
-                   .setSpentText = [this](const std::string& spent) {
-                       spentLabel_.setText(QString::fromStdString(spent));
-                   }})
+      spentLabel_(requireControl<PaintedLabel>(window, ControlRole::SpentLabel))
 {
 }
 
@@ -51,44 +44,31 @@ std::int32_t MainWindowView::readPersonTimesPerBatch()
     return personTimesPerBatchFromText(personTimesPerBatchBox_.text().toStdString());
 }
 
-void MainWindowView::setTitle(const std::string& text)
+void MainWindowView::showTitle(const std::string& caption)
 {
-    runDisplay_.setTitle(text);
+    window_.setWindowTitle(QString::fromStdString(caption));
 }
 
-void MainWindowView::setSpentText(const std::string& text)
+void MainWindowView::showSpentText(const std::string& spent)
 {
-    runDisplay_.setSpentText(text);
+    spentLabel_.setText(QString::fromStdString(spent));
 }
 
-void MainWindowView::appendLog(const std::string& text)
+void MainWindowView::addToLog(const std::string& lines)
 {
-    runDisplay_.appendLog(text);
+    log_.appendAtEnd(QString::fromStdString(lines));
 }
 
-void MainWindowView::clearLog()
+void MainWindowView::emptyLog()
 {
-    runDisplay_.dropWaitingLog();
     log_.clearText();
 }
 
-void MainWindowView::beginAutomaticRun()
+void MainWindowView::showBox(const std::string& text)
 {
-    runDisplay_.beginRun();
-}
-
-void MainWindowView::endAutomaticRun()
-{
-    runDisplay_.endRun();
-}
-
-void MainWindowView::showInfo(const std::string& text)
-{
-    // The box shows over the whole log, the last caption and the last total, as the user would
-    // see them; they are in place before the queued events are taken, which may paint.
-    runDisplay_.showWhatWaits();
     // The held window cannot answer a close request, but the request must not vanish: it is
-    // carried out once the handler that shows the box has returned to the event loop.
+    // carried out once the handler that shows the box has returned to the event loop. Taking the
+    // queued events may paint, which is why what the batches showed is already in place here.
     const bool closeAsked = takeQueuedInput(window_);
     showInfoBox(QString::fromStdString(text));
     if (closeAsked)

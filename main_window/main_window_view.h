@@ -1,8 +1,7 @@
 #pragma once
 
-#include "automatic_run_display.h"
-#include "batch_view.h"
 #include "main_window.h"
+#include "window_batch_view.h"
 
 namespace zorvane {
 
@@ -11,27 +10,25 @@ class PaintedLabel;
 class SingleLineEdit;
 
 // What a batch and the simulator show and read, carried out on the main window's controls.
-class MainWindowView : public BatchView {
+class MainWindowView final : public WindowBatchView {
 public:
     explicit MainWindowView(MainWindow& window);
 
     std::int32_t readTotalPersonTimes() override;
     std::int32_t readPersonTimesPerBatch() override;
-    void setTitle(const std::string& text) override;
-    void setSpentText(const std::string& text) override;
-    void appendLog(const std::string& text) override;
-    void clearLog() override;
-    void showInfo(const std::string& text) override;
-    void beginAutomaticRun() override;
-    void endAutomaticRun() override;
 
 private:
+    void showTitle(const std::string& caption) override;
+    void showSpentText(const std::string& spent) override;
+    void addToLog(const std::string& lines) override;
+    void emptyLog() override;
+    void showBox(const std::string& text) override;
+
     MainWindow& window_;
     MultiLineEdit& log_;
     SingleLineEdit& totalPersonTimesBox_;
     SingleLineEdit& personTimesPerBatchBox_;
     PaintedLabel& spentLabel_;
-    AutomaticRunDisplay runDisplay_;
 };
 
 } // namespace zorvane

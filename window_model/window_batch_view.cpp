@@ -1,0 +1,49 @@
+#include "window_batch_view.h"
+
+namespace zorvane {
+
+WindowBatchView::WindowBatchView()
+    : runDisplay_({.appendLog = [this](const std::string& lines) { addToLog(lines); },
+                   .setTitle = [this](const std::string& caption) { showTitle(caption); },
+                   .setSpentText = [this](const std::string& spent) { showSpentText(spent); }})
+{
+}
+
+void WindowBatchView::setTitle(const std::string& text)
+{
+    runDisplay_.setTitle(text);
+}
+
+void WindowBatchView::setSpentText(const std::string& text)
+{
+    runDisplay_.setSpentText(text);
+}
+
+void WindowBatchView::appendLog(const std::string& text)
+{
+    runDisplay_.appendLog(text);
+}
+
+void WindowBatchView::clearLog()
+{
+    runDisplay_.dropWaitingLog();
+    emptyLog();
+}
+
+void WindowBatchView::showInfo(const std::string& text)
+{
+    runDisplay_.showWhatWaits();
+    showBox(text);
+}
+
+void WindowBatchView::beginAutomaticRun()
+{
+    runDisplay_.beginRun();
+}
+
+void WindowBatchView::endAutomaticRun()
+{
+    runDisplay_.endRun();
+}
+
+} // namespace zorvane

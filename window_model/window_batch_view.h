@@ -1,0 +1,42 @@
+#pragma once
+
+#include "automatic_run_display.h"
+#include "batch_view.h"
+
+#include <string>
+
+namespace zorvane {
+
+// What a batch shows, carried to a window's controls as an automatic run allows: every front end
+// routes the texts through the same AutomaticRunDisplay and only says how one reaches its control.
+class WindowBatchView : public BatchView {
+public:
+    WindowBatchView(const WindowBatchView&) = delete;
+    WindowBatchView& operator=(const WindowBatchView&) = delete;
+
+    void setTitle(const std::string& text) final;
+    void setSpentText(const std::string& text) final;
+    void appendLog(const std::string& text) final;
+    void clearLog() final;
+    // The box shows over the whole log, the last caption and the last total, as the user would
+    // see them.
+    void showInfo(const std::string& text) final;
+    void beginAutomaticRun() final;
+    void endAutomaticRun() final;
+
+protected:
+    WindowBatchView();
+    ~WindowBatchView() override = default;
+
+    virtual void showTitle(const std::string& caption) = 0;
+    virtual void showSpentText(const std::string& spent) = 0;
+    virtual void addToLog(const std::string& lines) = 0;
+    virtual void emptyLog() = 0;
+    // Returns once the user has dismissed the box.
+    virtual void showBox(const std::string& text) = 0;
+
+private:
+    AutomaticRunDisplay runDisplay_;
+};
+
+} // namespace zorvane
