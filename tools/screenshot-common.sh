@@ -41,6 +41,15 @@ linux_build_dir() {
   fi
 }
 
+# Saves the main window, a 574 x 268 window centred on a screen of screen_width x screen_height
+# (times the scale), as the picture $1.
+save_centred_main_window() {
+  mkdir -p "$(dirname "$1")"
+  import -window root \
+    -crop "$((574 * scale))x$((268 * scale))+$(((screen_width - 574) / 2 * scale))+$(((screen_height - 268) / 2 * scale))" \
+    +repage "$1"
+}
+
 # Runs this script again inside a virtual display of $1 x $2 pixels (times the scale), with the
 # remaining arguments after --inside-display.
 run_inside_display() {

@@ -18,10 +18,7 @@ if [[ "${1:-}" == --inside-display ]]; then
   wait_for_window Zorvane 200 >/dev/null
   # Give the mapped window a moment to paint.
   sleep 2
-  mkdir -p docs
-  import -window root \
-    -crop "$((574 * scale))x$((268 * scale))+$(((screen_width - 574) / 2 * scale))+$(((screen_height - 268) / 2 * scale))" \
-    +repage "$picture"
+  save_centred_main_window "$picture"
   exit 0
 fi
 
