@@ -30,10 +30,10 @@ void AutomaticRunDisplay::setTitle(const std::string& caption)
     const Clock::time_point now = now_();
     if (titleSetAt_ && now - *titleSetAt_ < kTitleInterval) {
         waitingTitle_ = caption;
-        titleWaits_ = true;
         return;
     }
-    showTitle(caption);
+    controls_.setTitle(caption);
+    waitingTitle_.reset();
     titleSetAt_ = now;
 }
 
@@ -53,7 +53,6 @@ void AutomaticRunDisplay::setSpentText(const std::string& spent)
         return;
     }
     waitingSpent_ = spent;
-    spentWaits_ = true;
 }
 
 void AutomaticRunDisplay::dropWaitingLog()
@@ -67,20 +66,12 @@ void AutomaticRunDisplay::showWhatWaits()
         controls_.appendLog(waitingLog_);
         waitingLog_.clear();
     }
-    if (titleWaits_) {
-        showTitle(waitingTitle_);
+    if (waitingTitle_) {
+        controls_.setTitle(*std::exchange(waitingTitle_, std::nullopt));
         titleSetAt_ = now_();
     }
-    if (spentWaits_) {
-        controls_.setSpentText(waitingSpent_);
-        spentWaits_ = false;
-    }
-}
-
-void AutomaticRunDisplay::showTitle(const std::string& caption)
-{
-    controls_.setTitle(caption);
-    titleWaits_ = false;
+    if (waitingSpent_)
+        controls_.setSpentText(*std::exchange(waitingSpent_, std::nullopt));
 }
 
 } // namespace zorvane

@@ -40,16 +40,12 @@ public:
     void showWhatWaits();
 
 private:
-    void showTitle(const std::string& caption);
-
     Controls controls_;
     std::function<Clock::time_point()> now_;
     bool inRun_ = false;
     std::string waitingLog_;
-    std::string waitingTitle_;
-    bool titleWaits_ = false;
-    std::string waitingSpent_;
-    bool spentWaits_ = false;
+    std::optional<std::string> waitingTitle_;
+    std::optional<std::string> waitingSpent_;
     // Empty until a caption is set in the run.
     std::optional<Clock::time_point> titleSetAt_;
 };
