@@ -65,7 +65,7 @@ void BM_Draws(benchmark::State& state)
             if (i % PurchaseBatch::kPurchasesPerClockReading == 0)
                 milliseconds = random.readClock();
             random.reseed(milliseconds);
-            benchmark::DoNotOptimize(random.drawInRange(1, static_cast<std::int32_t>(7088 - i)));
+            benchmark::DoNotOptimize(random.drawPosition(static_cast<std::int32_t>(7088 - i)));
         }
         benchmark::DoNotOptimize(random.drawInRange(1, 7088));
     }

@@ -1,7 +1,5 @@
 #include "purchase_batch.h"
 
-#include "number_readers.h"
-
 #include <algorithm>
 
 namespace zorvane {
@@ -13,21 +11,6 @@ std::int32_t wrappingAdd(std::int32_t a, std::int32_t b)
 }
 
 } // namespace
-
-std::string winningNumberCaption(std::int32_t winningNumber)
-{
-    return "Zorvane    本次中奖号：" + integerToText(winningNumber);
-}
-
-std::string spentText(std::int32_t totalSpent)
-{
-    return "共花" + integerToText(totalSpent) + "元";
-}
-
-std::string batchLogLine(std::int32_t batchNumber)
-{
-    return "正在第" + integerToText(batchNumber) + "购买……\r\n";
-}
 
 PurchaseBatch::PurchaseBatch(RandomSource& random, BatchView& view, WordSelect select)
     : random_(random)
@@ -46,12 +29,12 @@ void PurchaseBatch::run(std::int32_t totalPersonTimes, std::int32_t personTimes,
 
     const bool showsTexts = view_.showsTexts();
     if (showsTexts)
-        view_.setTitle(winningNumberCaption(winningNumber_));
+        view_.setTitle(texts_.caption(winningNumber_));
     tallies.batchCount = wrappingAdd(tallies.batchCount, 1);
     tallies.totalSpent = wrappingAdd(tallies.totalSpent, personTimes);
     if (showsTexts) {
-        view_.setSpentText(spentText(tallies.totalSpent));
-        view_.appendLog(batchLogLine(tallies.batchCount));
+        view_.setSpentText(texts_.spent(tallies.totalSpent));
+        view_.appendLog(texts_.logLine(tallies.batchCount));
     }
 
     if (purchases == 0)
@@ -85,7 +68,7 @@ bool PurchaseBatch::buyWatched(std::int32_t totalPersonTimes, std::int64_t purch
     bought_.clear();
     for (std::int64_t purchase = 0; purchase < purchases; ++purchase) {
         reseedForPurchase(purchase);
-        const std::int32_t number = pool_.takeAt(random_.drawInRange(1, pool_.size()));
+        const std::int32_t number = pool_.takeAt(random_.drawPosition(pool_.size()));
         bought_.add(number);
         observer(number);
     }
@@ -103,10 +86,22 @@ bool PurchaseBatch::buyUnwatched(std::int32_t totalPersonTimes, std::int64_t pur
     while (purchase < purchases && winnable_.unsold() > 0) {
         const std::uint32_t milliseconds = random_.readClock();
         milliseconds_ = milliseconds;
-        purchase += winnable_.addWhileUnsold(std::min(purchases - purchase, kPurchasesPerClockReading), [&] {
-            random_.reseed(milliseconds);
-            return random_.drawInRange(1, poolSize--);
-        });
+        const std::int64_t count = std::min(purchases - purchase, kPurchasesPerClockReading);
+        std::int64_t made = 0;
+        // While the pool stays wider than the generator's outputs, a draw needs no division.
+        if (poolSize - count >= RandomSource::kOutputMask) {
+            made = winnable_.addWhileUnsold(count, [&] {
+                random_.reseed(milliseconds);
+                return random_.drawPositionInWidePool();
+            });
+            poolSize -= static_cast<std::int32_t>(made);
+        } else {
+            made = winnable_.addWhileUnsold(count, [&] {
+                random_.reseed(milliseconds);
+                return random_.drawPosition(poolSize--);
+            });
+        }
+        purchase += made;
     }
     // Every number that could win is bought: the rest of the purchases only move the generator.
     random_.advanceThroughPurchases(purchases - purchase, poolSize, milliseconds_);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "batch_texts.h"
 #include "batch_view.h"
 #include "bought_numbers.h"
 #include "number_pool.h"
@@ -9,7 +10,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <string>
 
 namespace zorvane {
 
@@ -21,12 +21,6 @@ struct SimulatorTallies {
 
 // Called with each bought number, in purchase order.
 using PurchaseObserver = std::function<void(std::int32_t number)>;
-
-inline constexpr const char* kWinText = "中奖了";
-
-std::string winningNumberCaption(std::int32_t winningNumber);
-std::string spentText(std::int32_t totalSpent);
-std::string batchLogLine(std::int32_t batchNumber);
 
 // One batch: buy M distinct numbers out of 1..N, draw the winner, update the tallies and show
 // caption, spent text, log line and, on a win, the information box, in that order.
@@ -55,6 +49,7 @@ private:
     NumberPool pool_;
     BoughtNumbers bought_;
     WinnablePurchases winnable_;
+    BatchTexts texts_;
 };
 
 } // namespace zorvane

@@ -51,6 +51,20 @@ public:
         return low + static_cast<std::int32_t>(width > kOutputMask ? output : output % width);
     }
 
+    // A position in a pool of `poolSize` >= 1 numbers: the same as drawInRange(1, poolSize),
+    // without the cases that a pool's size cannot be.
+    std::int32_t drawPosition(std::int32_t poolSize)
+    {
+        if (poolSize == 1)
+            return 1;
+        const auto output = static_cast<std::uint32_t>(next());
+        const auto size = static_cast<std::uint32_t>(poolSize);
+        return 1 + static_cast<std::int32_t>(size > kOutputMask ? output : output % size);
+    }
+
+    // drawPosition() for a pool of more than kOutputMask numbers: any output is below its size.
+    std::int32_t drawPositionInWidePool() { return 1 + next(); }
+
     // One generator step; yields 0..32767.
     std::int32_t next()
     {

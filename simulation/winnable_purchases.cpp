@@ -1,5 +1,7 @@
 #include "winnable_purchases.h"
 
+#include "position_replay.h"
+
 #include <algorithm>
 
 namespace zorvane {
@@ -16,6 +18,7 @@ void WinnablePurchases::reset(std::int32_t totalPersonTimes)
 {
     winnableAtStart_ = std::clamp(totalPersonTimes, 0, kHighestWinningNumber);
     unsold_ = winnableAtStart_;
+    wholePoolCanWin_ = totalPersonTimes <= kHighestWinningNumber;
     count_ = 0;
 }
 
@@ -23,14 +26,7 @@ bool WinnablePurchases::bought(std::int32_t number) const
 {
     if (number < 1 || number > winnableAtStart_)
         return false;
-    std::int32_t position = number;
-    for (std::int32_t i = 0; i < count_; ++i) {
-        const std::int32_t taken = positions_[static_cast<std::size_t>(i)];
-        if (taken == position)
-            return true;
-        position -= static_cast<std::int32_t>(taken < position);
-    }
-    return false;
+    return isTaken(std::span(positions_).first(static_cast<std::size_t>(count_)), number);
 }
 
 } // namespace zorvane

@@ -2,6 +2,7 @@
 
 #include "random_source.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -29,6 +30,16 @@ public:
     template <typename NextPosition>
     std::int64_t addWhileUnsold(std::int64_t count, NextPosition nextPosition)
     {
+        // When the whole pool can win, every position lies among the unsold numbers that can: each
+        // purchase counts, and the loop need not compare.
+        if (wholePoolCanWin_) {
+            const std::int32_t made = static_cast<std::int32_t>(std::min<std::int64_t>(count, unsold_));
+            for (std::int32_t i = 0; i < made; ++i)
+                positions_[static_cast<std::size_t>(count_ + i)] = static_cast<std::uint16_t>(nextPosition());
+            count_ += made;
+            unsold_ -= made;
+            return made;
+        }
         // The counts live in locals during the loop, and a position that counts is at most
         // unsold() <= 32768, so it is kept in 16 bits: the loop's only other store, a 16-bit one,
         // cannot change the counts or the caller's generator, which can all stay in registers.
@@ -58,6 +69,7 @@ private:
     std::int32_t count_ = 0;
     std::int32_t winnableAtStart_ = 0;
     std::int32_t unsold_ = 0;
+    bool wholePoolCanWin_ = false;
 };
 
 } // namespace zorvane

@@ -39,15 +39,6 @@ TEST_F(PurchaseBatchTest, ShowsCaptionSpentTextAndLogLineInThatOrder)
     EXPECT_EQ(view.calls, expected);
 }
 
-TEST_F(PurchaseBatchTest, TextsFollowTheTallies)
-{
-    EXPECT_EQ(winningNumberCaption(1234), "Zorvane    本次中奖号：1234");
-    EXPECT_EQ(winningNumberCaption(-7), "Zorvane    本次中奖号：-7");
-    EXPECT_EQ(spentText(300), "共花300元");
-    EXPECT_EQ(spentText(-5), "共花-5元");
-    EXPECT_EQ(batchLogLine(3), "正在第3购买……\r\n");
-}
-
 TEST_F(PurchaseBatchTest, ThreeBatchesOfAHundredSpendThreeHundred)
 {
     for (int i = 0; i < 3; ++i)

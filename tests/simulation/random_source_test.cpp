@@ -90,6 +90,31 @@ TEST(RandomSourceTest, DrawIsLowBoundPlusOutputModuloWidth)
     }
 }
 
+// A pool's position is a draw from 1 to its size: the same output consumed, the same result.
+TEST(RandomSourceTest, DrawPositionIsTheDrawFromOneToThePoolSize)
+{
+    for (const std::int32_t poolSize : {1, 2, 3, 7088, 32767, 32768, 32769, 1000000, 2147483647}) {
+        for (const std::uint32_t state : {1u, 0x7FFF0000u, 0xDEADBEEFu, 0xFFFFFFFFu}) {
+            SCOPED_TRACE(::testing::Message() << "pool " << poolSize << " state " << state);
+            RandomSource position([] { return 0u; });
+            RandomSource range([] { return 0u; });
+            position.restore({state, 5});
+            range.restore({state, 5});
+            for (int draw = 0; draw < 50; ++draw)
+                ASSERT_EQ(position.drawPosition(poolSize), range.drawInRange(1, poolSize)) << draw;
+            EXPECT_EQ(position.snapshot(), range.snapshot());
+            if (poolSize > RandomSource::kOutputMask) {
+                RandomSource wide([] { return 0u; });
+                wide.restore({state, 5});
+                for (int draw = 0; draw < 50; ++draw)
+                    wide.drawPositionInWidePool();
+                EXPECT_EQ(wide.snapshot(), range.snapshot());
+                EXPECT_EQ(wide.drawPositionInWidePool(), range.drawInRange(1, poolSize));
+            }
+        }
+    }
+}
+
 TEST(RandomSourceTest, AdvanceThroughPurchasesMatchesReseedingAndDrawing)
 {
     struct Case {
