@@ -4,7 +4,6 @@
 #include "fatal_report_text.h"
 #include "info_box.h"
 #include "multi_line_edit.h"
-#include "number_readers.h"
 #include "painted_label.h"
 #include "queued_input.h"
 #include "single_line_edit.h"
@@ -34,14 +33,14 @@ MainWindowView::MainWindowView(MainWindow& window)
 {
 }
 
-std::int32_t MainWindowView::readTotalPersonTimes()
+std::string MainWindowView::totalPersonTimesText()
 {
-    return totalPersonTimesFromText(totalPersonTimesBox_.text().toStdString());
+    return totalPersonTimesBox_.text().toStdString();
 }
 
-std::int32_t MainWindowView::readPersonTimesPerBatch()
+std::string MainWindowView::personTimesPerBatchText()
 {
-    return personTimesPerBatchFromText(personTimesPerBatchBox_.text().toStdString());
+    return personTimesPerBatchBox_.text().toStdString();
 }
 
 void MainWindowView::showTitle(const std::string& caption)

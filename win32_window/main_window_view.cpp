@@ -1,7 +1,6 @@
 #include "main_window_view.h"
 
 #include "info_box.h"
-#include "number_readers.h"
 #include "wide_text.h"
 
 namespace zorvane::win32 {
@@ -20,14 +19,14 @@ MainWindowView::MainWindowView(const MainWindow& window) : window_(window)
 {
 }
 
-std::int32_t MainWindowView::readTotalPersonTimes()
+std::string MainWindowView::totalPersonTimesText()
 {
-    return totalPersonTimesFromText(textOf(window_.control(ControlRole::TotalPersonTimesBox)));
+    return textOf(window_.control(ControlRole::TotalPersonTimesBox));
 }
 
-std::int32_t MainWindowView::readPersonTimesPerBatch()
+std::string MainWindowView::personTimesPerBatchText()
 {
-    return personTimesPerBatchFromText(textOf(window_.control(ControlRole::PersonTimesPerBatchBox)));
+    return textOf(window_.control(ControlRole::PersonTimesPerBatchBox));
 }
 
 void MainWindowView::showTitle(const std::string& caption)

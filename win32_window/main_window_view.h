@@ -10,10 +10,9 @@ class MainWindowView final : public WindowBatchView {
 public:
     explicit MainWindowView(const MainWindow& window);
 
-    std::int32_t readTotalPersonTimes() override;
-    std::int32_t readPersonTimesPerBatch() override;
-
 private:
+    std::string totalPersonTimesText() override;
+    std::string personTimesPerBatchText() override;
     void showTitle(const std::string& caption) override;
     void showSpentText(const std::string& spent) override;
     void addToLog(const std::string& lines) override;

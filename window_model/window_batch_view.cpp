@@ -1,12 +1,26 @@
 #include "window_batch_view.h"
 
+#include "number_readers.h"
+
 namespace zorvane {
 
 WindowBatchView::WindowBatchView()
     : runDisplay_({.appendLog = [this](const std::string& lines) { addToLog(lines); },
                    .setTitle = [this](const std::string& caption) { showTitle(caption); },
                    .setSpentText = [this](const std::string& spent) { showSpentText(spent); }})
+    , totalPersonTimes_(totalPersonTimesFromText)
+    , personTimesPerBatch_(personTimesPerBatchFromText)
 {
+}
+
+std::int32_t WindowBatchView::readTotalPersonTimes()
+{
+    return totalPersonTimes_.read(totalPersonTimesText());
+}
+
+std::int32_t WindowBatchView::readPersonTimesPerBatch()
+{
+    return personTimesPerBatch_.read(personTimesPerBatchText());
 }
 
 void WindowBatchView::setTitle(const std::string& text)

@@ -2,6 +2,7 @@
 
 #include "automatic_run_display.h"
 #include "batch_view.h"
+#include "remembered_reading.h"
 
 #include <string>
 
@@ -14,6 +15,8 @@ public:
     WindowBatchView(const WindowBatchView&) = delete;
     WindowBatchView& operator=(const WindowBatchView&) = delete;
 
+    std::int32_t readTotalPersonTimes() final;
+    std::int32_t readPersonTimesPerBatch() final;
     void setTitle(const std::string& text) final;
     void setSpentText(const std::string& text) final;
     void appendLog(const std::string& text) final;
@@ -28,6 +31,9 @@ protected:
     WindowBatchView();
     ~WindowBatchView() override = default;
 
+    // The boxes' texts as UTF-8.
+    virtual std::string totalPersonTimesText() = 0;
+    virtual std::string personTimesPerBatchText() = 0;
     virtual void showTitle(const std::string& caption) = 0;
     virtual void showSpentText(const std::string& spent) = 0;
     virtual void addToLog(const std::string& lines) = 0;
@@ -37,6 +43,8 @@ protected:
 
 private:
     AutomaticRunDisplay runDisplay_;
+    RememberedReading totalPersonTimes_;
+    RememberedReading personTimesPerBatch_;
 };
 
 } // namespace zorvane
