@@ -20,8 +20,8 @@ constexpr TextAroundNumber kLogLine{"正在第", "购买……\r\n"};
 
 // Each string of BatchTexts always holds the same kind of text, so after the first time only the
 // number and what follows it are copied, straight over the old ones; the string's length changes
-// only when the number's does. The texts are template arguments so that their lengths are
-// constants and the copies need no calls.
+// only when the number's does. The texts are template arguments, so that their lengths are
+// constants to the compiler.
 template <const TextAroundNumber& kText>
 const std::string& write(std::string& text, std::int32_t number)
 {

@@ -52,6 +52,7 @@ std::int32_t sumOfLanes(__m128i counts)
 // Works on d = p - at in 16-bit lanes: both lie in 1..32768, so the difference, taken modulo
 // 2^16, is exact as a signed number. The purchase k steps after `from` is surely in front when
 // d > k, unsure when 0 <= d <= k, which is d <= k read as unsigned, and surely behind otherwise.
+// A pool of at most 32768 entries takes at most 32768 purchases, so k < 32768 fits a lane too.
 LookAhead lookAhead(std::span<const std::uint16_t> taken, std::size_t from, std::int32_t position)
 {
     constexpr std::size_t kLanes = 8;
