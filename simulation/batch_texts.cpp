@@ -32,10 +32,8 @@ const std::string& write(std::string& text, std::int32_t number)
     if (text.size() < kText.before.size())
         text.assign(kText.before);
     text.resize(size);
-    char* out = text.data() + kText.before.size();
-    for (std::size_t i = 0; i < digitCount; ++i)
-        *out++ = digits[i];
-    std::copy(kText.after.begin(), kText.after.end(), out);
+    char* const afterDigits = std::copy(digits.data(), digitsEnd, text.data() + kText.before.size());
+    std::copy(kText.after.begin(), kText.after.end(), afterDigits);
     return text;
 }
 
