@@ -1,8 +1,8 @@
-#include "batch_view.h"
-#include "monotonic_clock.h"
-#include "purchase_batch.h"
-#include "random_source.h"
-#include "reference_batch.h"
+#include "simulation/batch_view.h"
+#include "platform_clock/monotonic_clock.h"
+#include "simulation/purchase_batch.h"
+#include "simulation/random_source.h"
+#include "tests/support/reference_batch.h"
 
 #include <benchmark/benchmark.h>
 

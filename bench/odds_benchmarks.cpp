@@ -1,5 +1,5 @@
-#include "odds_engine.h"
-#include "run_sequence.h"
+#include "odds/odds_engine.h"
+#include "odds/run_sequence.h"
 
 #include <benchmark/benchmark.h>
 

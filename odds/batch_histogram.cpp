@@ -1,4 +1,4 @@
-#include "batch_histogram.h"
+#include "odds/batch_histogram.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "fair_odds.h"
-#include "observed_runs.h"
+#include "odds/fair_odds.h"
+#include "odds/observed_runs.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "observed_runs.h"
+#include "odds/observed_runs.h"
 
 #include <algorithm>
 #include <numeric>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fair_odds.h"
+#include "odds/fair_odds.h"
 
 #include <cstdint>
 #include <vector>

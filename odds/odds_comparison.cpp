@@ -1,4 +1,4 @@
-#include "odds_comparison.h"
+#include "odds/odds_comparison.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
-#include "odds_engine.h"
+#include "odds/odds_engine.h"
 
-#include "run_sequence.h"
+#include "odds/run_sequence.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "odds_request.h"
+#include "odds/odds_request.h"
 
 #include <atomic>
 #include <cstdint>

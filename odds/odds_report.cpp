@@ -1,4 +1,4 @@
-#include "odds_report.h"
+#include "odds/odds_report.h"
 
 namespace zorvane {
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "batch_histogram.h"
-#include "fair_odds.h"
-#include "observed_runs.h"
-#include "odds_comparison.h"
-#include "odds_engine.h"
-#include "odds_request.h"
+#include "odds/batch_histogram.h"
+#include "odds/fair_odds.h"
+#include "odds/observed_runs.h"
+#include "odds/odds_comparison.h"
+#include "odds/odds_engine.h"
+#include "odds/odds_request.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
-#include "odds_request.h"
+#include "odds/odds_request.h"
 
-#include "simulator.h"
+#include "simulation/simulator.h"
 
 namespace zorvane {
 

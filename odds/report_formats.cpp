@@ -1,4 +1,4 @@
-#include "report_formats.h"
+#include "odds/report_formats.h"
 
 #include <algorithm>
 #include <cmath>

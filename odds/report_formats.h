@@ -1,6 +1,6 @@
 #pragma once
 
-#include "odds_report.h"
+#include "odds/odds_report.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "purchase_batch.h"
-#include "random_source.h"
+#include "simulation/purchase_batch.h"
+#include "simulation/random_source.h"
 
 #include <cstdint>
 

@@ -1,8 +1,8 @@
-#include "run_sequence.h"
+#include "odds/run_sequence.h"
 
-#include "run_clock.h"
-#include "silent_view.h"
-#include "simulator.h"
+#include "odds/run_clock.h"
+#include "odds/silent_view.h"
+#include "simulation/simulator.h"
 
 namespace zorvane {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "batch_view.h"
+#include "simulation/batch_view.h"
 
 #include <atomic>
 #include <cstdint>

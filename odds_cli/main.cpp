@@ -1,4 +1,4 @@
-#include "odds_command.h"
+#include "odds_cli/odds_command.h"
 
 #include <atomic>
 #include <csignal>

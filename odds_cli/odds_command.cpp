@@ -1,9 +1,9 @@
-#include "odds_command.h"
+#include "odds_cli/odds_command.h"
 
-#include "command_line.h"
-#include "odds_engine.h"
-#include "odds_report.h"
-#include "report_formats.h"
+#include "odds/command_line.h"
+#include "odds/odds_engine.h"
+#include "odds/odds_report.h"
+#include "odds/report_formats.h"
 
 #include <algorithm>
 #include <chrono>

@@ -1,6 +1,6 @@
-#include "figures_table.h"
+#include "odds_window/figures_table.h"
 
-#include "report_formats.h"
+#include "odds/report_formats.h"
 
 #include <QHeaderView>
 

@@ -1,5 +1,5 @@
-#include "command_line.h"
-#include "odds_window.h"
+#include "odds/command_line.h"
+#include "odds_window/odds_window.h"
 
 #include <QApplication>
 

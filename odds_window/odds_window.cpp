@@ -1,11 +1,11 @@
-#include "odds_window.h"
+#include "odds_window/odds_window.h"
 
-#include "application_icon.h"
-#include "figures_table.h"
-#include "font_faces.h"
-#include "info_box.h"
-#include "odds_charts.h"
-#include "report_formats.h"
+#include "qt_common/application_icon.h"
+#include "odds_window/figures_table.h"
+#include "qt_common/template_fonts.h"
+#include "qt_common/info_box.h"
+#include "odds_window/odds_charts.h"
+#include "odds/report_formats.h"
 
 #include <QFileDialog>
 #include <QFormLayout>

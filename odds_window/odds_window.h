@@ -1,7 +1,7 @@
 #pragma once
 
-#include "odds_engine.h"
-#include "odds_report.h"
+#include "odds/odds_engine.h"
+#include "odds/odds_report.h"
 
 #include <QTimer>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "monotonic_clock.h"
+#include "platform_clock/monotonic_clock.h"
 
 #include <ctime>
 

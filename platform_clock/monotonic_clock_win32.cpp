@@ -1,4 +1,4 @@
-#include "monotonic_clock.h"
+#include "platform_clock/monotonic_clock.h"
 
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>

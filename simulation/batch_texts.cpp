@@ -1,4 +1,4 @@
-#include "batch_texts.h"
+#include "simulation/batch_texts.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "bought_numbers.h"
+#include "simulation/bought_numbers.h"
 
 #include <algorithm>
 

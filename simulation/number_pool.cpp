@@ -1,4 +1,4 @@
-#include "number_pool.h"
+#include "simulation/number_pool.h"
 
 #include <algorithm>
 #include <cassert>

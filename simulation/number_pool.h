@@ -1,8 +1,8 @@
 #pragma once
 
-#include "random_source.h"
-#include "slot_bitmap.h"
-#include "word_select.h"
+#include "simulation/random_source.h"
+#include "simulation/slot_bitmap.h"
+#include "simulation/word_select.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "number_readers.h"
+#include "simulation/number_readers.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "purchase_batch.h"
+#include "simulation/purchase_batch.h"
 
 #include <algorithm>
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "batch_texts.h"
-#include "batch_view.h"
-#include "bought_numbers.h"
-#include "number_pool.h"
-#include "random_source.h"
-#include "winnable_purchases.h"
-#include "word_select.h"
+#include "simulation/batch_texts.h"
+#include "simulation/batch_view.h"
+#include "simulation/bought_numbers.h"
+#include "simulation/number_pool.h"
+#include "simulation/random_source.h"
+#include "simulation/winnable_purchases.h"
+#include "simulation/word_select.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,6 +1,6 @@
-#include "random_source.h"
+#include "simulation/random_source.h"
 
-#include "reseed_jump.h"
+#include "simulation/reseed_jump.h"
 
 namespace zorvane {
 

@@ -1,6 +1,6 @@
-#include "simulator.h"
+#include "simulation/simulator.h"
 
-#include "number_readers.h"
+#include "simulation/number_readers.h"
 
 namespace zorvane {
 

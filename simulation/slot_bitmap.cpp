@@ -1,6 +1,6 @@
-#include "slot_bitmap.h"
+#include "simulation/slot_bitmap.h"
 
-#include "slot_search.h"
+#include "simulation/slot_search.h"
 
 #include <algorithm>
 

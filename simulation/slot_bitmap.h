@@ -1,7 +1,7 @@
 #pragma once
 
-#include "random_source.h"
-#include "word_select.h"
+#include "simulation/random_source.h"
+#include "simulation/word_select.h"
 
 #include <array>
 #include <cstdint>

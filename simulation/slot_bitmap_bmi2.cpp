@@ -1,4 +1,4 @@
-#include "slot_search.h"
+#include "simulation/slot_search.h"
 
 #include <immintrin.h>
 

@@ -4,7 +4,7 @@
 // processor and in slot_bitmap_bmi2.cpp with BMI2 and POPCNT. Only those two files include it,
 // and everything here has internal linkage, so neither copy can stand in for the other.
 
-#include "slot_bitmap.h"
+#include "simulation/slot_bitmap.h"
 
 #include <bit>
 

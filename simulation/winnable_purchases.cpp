@@ -1,6 +1,6 @@
-#include "winnable_purchases.h"
+#include "simulation/winnable_purchases.h"
 
-#include "position_replay.h"
+#include "simulation/position_replay.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "random_source.h"
+#include "simulation/random_source.h"
 
 #include <algorithm>
 #include <array>

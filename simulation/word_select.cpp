@@ -1,4 +1,4 @@
-#include "word_select.h"
+#include "simulation/word_select.h"
 
 #if defined(ZORVANE_HAS_BMI2_SEARCH)
 #include <cpuid.h>

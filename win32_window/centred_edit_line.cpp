@@ -1,6 +1,6 @@
-#include "centred_edit_line.h"
+#include "win32_window/centred_edit_line.h"
 
-#include "ui_fonts.h"
+#include "win32_window/template_fonts.h"
 
 #include <commctrl.h>
 

@@ -1,4 +1,4 @@
-#include "dpi_scaling.h"
+#include "win32_window/dpi_scaling.h"
 
 #include <windows.h>
 

@@ -2,8 +2,8 @@
 // the process heap, and a request the heap cannot supply ends the program through the fatal
 // report with the size asked for. The nothrow forms return null instead, as the standard says,
 // since library code relies on that to fall back.
-#include "fatal_report.h"
-#include "fatal_report_text.h"
+#include "win32_window/fatal_report.h"
+#include "window_model/fatal_report_text.h"
 
 #include <windows.h>
 
@@ -20,7 +20,7 @@ void* heapAllocateOrReport(std::size_t bytes)
 {
     if (void* memory = heapAllocate(bytes))
         return memory;
-    zorvane::reportFatalError(zorvane::allocationFailureMessage(bytes));
+    zorvane::reportFatalError(zorvane::heapFailureMessage(bytes));
 }
 
 void heapFree(void* memory) noexcept

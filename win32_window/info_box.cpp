@@ -1,7 +1,7 @@
-#include "info_box.h"
+#include "win32_window/info_box.h"
 
-#include "message_box.h"
-#include "program_texts.h"
+#include "win32_window/message_box.h"
+#include "window_model/program_texts.h"
 
 #include <windows.h>
 

@@ -1,4 +1,4 @@
-#include "program.h"
+#include "win32_window/program.h"
 
 int main()
 {

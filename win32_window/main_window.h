@@ -1,7 +1,7 @@
 #pragma once
 
-#include "control_role.h"
-#include "window_template.h"
+#include "window_model/control_role.h"
+#include "window_model/window_template.h"
 
 #include <windows.h>
 
@@ -38,8 +38,8 @@ public:
 
 private:
     friend class MainWindowBuilder;
-    static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
+    static LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT controlColours(HDC dc, HWND control);
     HBRUSH brushFor(TemplateColour colour);
     void restoreFocus();

@@ -1,12 +1,12 @@
-#include "main_window_builder.h"
+#include "win32_window/main_window_builder.h"
 
-#include "centred_edit_line.h"
-#include "dpi_scaling.h"
-#include "integer_edit_filter.h"
-#include "painted_label.h"
-#include "ui_fonts.h"
-#include "wide_text.h"
-#include "window_placement.h"
+#include "win32_window/centred_edit_line.h"
+#include "win32_window/dpi_scaling.h"
+#include "win32_window/typed_character_filter.h"
+#include "win32_window/painted_label.h"
+#include "win32_window/template_fonts.h"
+#include "win32_window/wide_text.h"
+#include "window_model/window_placement.h"
 
 #include <algorithm>
 #include <array>
@@ -107,7 +107,7 @@ ControlTemplate scaledControl(ControlTemplate control, int dpi)
 
 bool MainWindowBuilder::build(MainWindow& window, HINSTANCE instance, int dpi)
 {
-    registerMainWindowClass(instance, MainWindow::procedure);
+    registerMainWindowClass(instance, MainWindow::windowProcedure);
     registerPaintedLabelClass(instance);
 
     const WindowRecord& record = window.template_.window;
@@ -162,7 +162,7 @@ bool MainWindowBuilder::build(MainWindow& window, HINSTANCE instance, int dpi)
             SendMessageW(control, EM_SETSEL, 0, 0);
             SendMessageW(control, EM_SCROLLCARET, 0, 0);
             if (controlTemplate.integerInput)
-                filterTypedCharactersAsInteger(control);
+                filterTypedCharacters(control);
             if (!controlTemplate.multiLine)
                 centreTextLineVertically(control);
         }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "main_window.h"
+#include "win32_window/main_window.h"
 
 namespace zorvane::win32 {
 

@@ -1,10 +1,10 @@
-#include "main_window_session.h"
+#include "win32_window/main_window_session.h"
 
-#include "event_hold.h"
-#include "fatal_report.h"
-#include "fatal_report_text.h"
-#include "dpi_scaling.h"
-#include "main_window_builder.h"
+#include "window_model/event_hold.h"
+#include "win32_window/fatal_report.h"
+#include "window_model/fatal_report_text.h"
+#include "win32_window/dpi_scaling.h"
+#include "win32_window/main_window_builder.h"
 
 namespace zorvane::win32 {
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "main_window.h"
-#include "main_window_view.h"
-#include "random_source.h"
-#include "simulator.h"
-#include "wait_pointer.h"
-#include "window_events.h"
-#include "window_template.h"
+#include "win32_window/main_window.h"
+#include "win32_window/main_window_view.h"
+#include "simulation/random_source.h"
+#include "simulation/simulator.h"
+#include "win32_window/busy_pointer.h"
+#include "window_model/window_events.h"
+#include "window_model/window_template.h"
 
 #include <optional>
 
@@ -28,7 +28,7 @@ public:
 
 private:
     MainWindow window_;
-    WaitPointer busyPointer_;
+    Win32BusyPointer busyPointer_;
     std::optional<MainWindowView> view_;
     std::optional<Simulator> simulator_;
     std::optional<WindowEvents> events_;

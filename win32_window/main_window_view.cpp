@@ -1,7 +1,7 @@
-#include "main_window_view.h"
+#include "win32_window/main_window_view.h"
 
-#include "info_box.h"
-#include "wide_text.h"
+#include "win32_window/info_box.h"
+#include "win32_window/wide_text.h"
 
 namespace zorvane::win32 {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "main_window.h"
-#include "window_batch_view.h"
+#include "win32_window/main_window.h"
+#include "window_model/window_batch_view.h"
 
 namespace zorvane::win32 {
 

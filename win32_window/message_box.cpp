@@ -1,6 +1,6 @@
-#include "message_box.h"
+#include "win32_window/message_box.h"
 
-#include "wide_text.h"
+#include "win32_window/wide_text.h"
 
 #include <windows.h>
 

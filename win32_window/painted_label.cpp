@@ -1,6 +1,6 @@
-#include "painted_label.h"
+#include "win32_window/painted_label.h"
 
-#include "ui_fonts.h"
+#include "win32_window/template_fonts.h"
 
 #include <string>
 

@@ -1,12 +1,12 @@
-#include "program.h"
+#include "win32_window/program.h"
 
-#include "event_hold.h"
-#include "fatal_report.h"
-#include "fatal_report_text.h"
-#include "main_window_session.h"
-#include "monotonic_clock.h"
-#include "random_source.h"
-#include "window_template.h"
+#include "window_model/event_hold.h"
+#include "win32_window/fatal_report.h"
+#include "window_model/fatal_report_text.h"
+#include "win32_window/main_window_session.h"
+#include "platform_clock/monotonic_clock.h"
+#include "simulation/random_source.h"
+#include "window_model/window_template.h"
 
 #include <windows.h>
 #include <commctrl.h>

@@ -1,4 +1,4 @@
-#include "control_role.h"
+#include "window_model/control_role.h"
 
 #include <algorithm>
 

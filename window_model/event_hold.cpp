@@ -1,4 +1,4 @@
-#include "event_hold.h"
+#include "window_model/event_hold.h"
 
 namespace zorvane {
 namespace {

@@ -1,4 +1,4 @@
-#include "fatal_report_text.h"
+#include "window_model/fatal_report_text.h"
 
 #include <string>
 
@@ -27,7 +27,7 @@ std::string fatalReportText(std::string_view message) {
     return report;
 }
 
-std::string allocationFailureMessage(std::size_t bytes) {
+std::string heapFailureMessage(std::size_t bytes) {
     // The full std::size_t is written: a request of 2^31 bytes or more must not show up as a
     // negative or wrapped count.
     return "分配 " + std::to_string(bytes) + " 字节内存失败!";

@@ -10,6 +10,6 @@ inline constexpr std::string_view kTemplateLoadFailedMessage = "载入窗口模�
 inline constexpr std::string_view kWindowBuildFailedMessage = "载入启动窗口失败";
 
 std::string fatalReportText(std::string_view message);
-std::string allocationFailureMessage(std::size_t bytes);
+std::string heapFailureMessage(std::size_t bytes);
 
 } // namespace zorvane

@@ -1,4 +1,4 @@
-#include "font_substitutes.h"
+#include "window_model/font_substitutes.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "remembered_reading.h"
+#include "window_model/remembered_reading.h"
 
 namespace zorvane {
 

@@ -1,6 +1,6 @@
-#include "window_batch_view.h"
+#include "window_model/window_batch_view.h"
 
-#include "number_readers.h"
+#include "simulation/number_readers.h"
 
 namespace zorvane {
 

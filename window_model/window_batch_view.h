@@ -1,8 +1,8 @@
 #pragma once
 
-#include "automatic_run_display.h"
-#include "batch_view.h"
-#include "remembered_reading.h"
+#include "window_model/automatic_run_display.h"
+#include "simulation/batch_view.h"
+#include "window_model/remembered_reading.h"
 
 #include <string>
 

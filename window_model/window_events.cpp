@@ -1,7 +1,7 @@
-#include "window_events.h"
+#include "window_model/window_events.h"
 
-#include "event_hold.h"
-#include "program_texts.h"
+#include "window_model/event_hold.h"
+#include "window_model/program_texts.h"
 
 #include <array>
 #include <string>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "batch_view.h"
-#include "busy_pointer.h"
-#include "control_role.h"
-#include "simulator.h"
+#include "simulation/batch_view.h"
+#include "window_model/busy_pointer.h"
+#include "window_model/control_role.h"
+#include "simulation/simulator.h"
 
 #include <optional>
 

@@ -1,4 +1,4 @@
-#include "window_keys.h"
+#include "window_model/window_keys.h"
 
 namespace zorvane {
 

@@ -1,4 +1,4 @@
-#include "window_placement.h"
+#include "window_model/window_placement.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "window_template.h"
+#include "window_model/window_template.h"
 
-#include "program_texts.h"
+#include "window_model/program_texts.h"
 
 #include <algorithm>
 #include <set>

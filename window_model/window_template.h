@@ -1,6 +1,6 @@
 #pragma once
 
-#include "control_role.h"
+#include "window_model/control_role.h"
 
 #include <array>
 #include <cstdint>

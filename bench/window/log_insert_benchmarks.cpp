@@ -2,10 +2,10 @@
 // the same lines added to a bare text document, the part of the toolkit the log is built on and
 // that makes one paragraph per line.
 
-#include "main_window_session.h"
-#include "multi_line_edit.h"
-#include "purchase_batch.h"
-#include "window_template.h"
+#include "qt_window/main_window_session.h"
+#include "qt_window/multi_line_edit.h"
+#include "simulation/purchase_batch.h"
+#include "window_model/window_template.h"
 
 #include <QTextCursor>
 #include <QTextDocument>

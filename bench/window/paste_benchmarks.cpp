@@ -3,8 +3,8 @@
 // control alone (what a caret blink costs). Each iteration starts from a fresh window; the
 // times of the paste and the key include the painting that follows them.
 
-#include "main_window_session.h"
-#include "window_template.h"
+#include "qt_window/main_window_session.h"
+#include "window_model/window_template.h"
 
 #include <QApplication>
 #include <QClipboard>

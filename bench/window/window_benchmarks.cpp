@@ -1,10 +1,10 @@
 // A long automatic run on the real window: the log grows by one line per batch, and the time a
 // batch takes must not grow with it.
 
-#include "main_window_session.h"
-#include "random_source.h"
-#include "simulator.h"
-#include "window_template.h"
+#include "qt_window/main_window_session.h"
+#include "simulation/random_source.h"
+#include "simulation/simulator.h"
+#include "window_model/window_template.h"
 
 #include <QApplication>
 #include <QLineEdit>

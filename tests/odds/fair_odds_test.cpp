@@ -1,4 +1,4 @@
-#include "fair_odds.h"
+#include "odds/fair_odds.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "odds_engine.h"
-#include "recording_view.h"
-#include "run_clock.h"
-#include "simulator.h"
+#include "odds/odds_engine.h"
+#include "tests/support/recording_view.h"
+#include "odds/run_clock.h"
+#include "simulation/simulator.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "batch_histogram.h"
-#include "joined.h"
-#include "odds_comparison.h"
-#include "observed_runs.h"
+#include "odds/batch_histogram.h"
+#include "tests/support/joined.h"
+#include "odds/odds_comparison.h"
+#include "odds/observed_runs.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "number_pool.h"
-#include "word_select_printer.h"
+#include "simulation/number_pool.h"
+#include "tests/support/word_select_printer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "position_replay.h"
+#include "simulation/position_replay.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "purchase_batch.h"
+#include "simulation/purchase_batch.h"
 
-#include "joined.h"
-#include "recording_view.h"
-#include "reference_batch.h"
-#include "scripted_clock.h"
+#include "tests/support/joined.h"
+#include "tests/support/recording_view.h"
+#include "tests/support/reference_batch.h"
+#include "tests/support/scripted_clock.h"
 
 #include <gtest/gtest.h>
 

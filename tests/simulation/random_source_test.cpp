@@ -1,5 +1,5 @@
-#include "monotonic_clock.h"
-#include "random_source.h"
+#include "platform_clock/monotonic_clock.h"
+#include "simulation/random_source.h"
 
 #include <gtest/gtest.h>
 

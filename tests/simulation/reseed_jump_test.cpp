@@ -1,4 +1,4 @@
-#include "reseed_jump.h"
+#include "simulation/reseed_jump.h"
 
 #include <gtest/gtest.h>
 

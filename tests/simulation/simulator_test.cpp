@@ -1,7 +1,7 @@
-#include "simulator.h"
+#include "simulation/simulator.h"
 
-#include "recording_view.h"
-#include "scripted_clock.h"
+#include "tests/support/recording_view.h"
+#include "tests/support/scripted_clock.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "slot_bitmap.h"
-#include "word_select.h"
+#include "simulation/slot_bitmap.h"
+#include "simulation/word_select.h"
 
 #include <gtest/gtest.h>
 

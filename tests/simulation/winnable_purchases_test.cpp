@@ -1,4 +1,4 @@
-#include "winnable_purchases.h"
+#include "simulation/winnable_purchases.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "reference_batch.h"
+#include "tests/support/reference_batch.h"
 
 #include <algorithm>
 #include <stdexcept>

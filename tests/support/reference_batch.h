@@ -1,8 +1,8 @@
 #pragma once
 
-#include "batch_view.h"
-#include "purchase_batch.h"
-#include "random_source.h"
+#include "simulation/batch_view.h"
+#include "simulation/purchase_batch.h"
+#include "simulation/random_source.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "millisecond_clock.h"
+#include "simulation/millisecond_clock.h"
 
 #include <algorithm>
 #include <cstdint>

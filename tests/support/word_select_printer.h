@@ -1,6 +1,6 @@
 #pragma once
 
-#include "word_select.h"
+#include "simulation/word_select.h"
 
 #include <ostream>
 

@@ -1,4 +1,4 @@
-#include "box_watcher.h"
+#include "tests/win32_window/box_watcher.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
-#include "box_watcher.h"
-#include "child_program.h"
-#include "control_role.h"
-#include "program_texts.h"
-#include "wide_text.h"
-#include "window_placement.h"
-#include "window_template.h"
+#include "tests/win32_window/box_watcher.h"
+#include "tests/win32_window/child_program.h"
+#include "window_model/control_role.h"
+#include "window_model/program_texts.h"
+#include "win32_window/wide_text.h"
+#include "window_model/window_placement.h"
+#include "window_model/window_template.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>

@@ -1,6 +1,6 @@
-#include "window_fixture.h"
+#include "tests/win32_window/window_fixture.h"
 
-#include "control_role.h"
+#include "window_model/control_role.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>

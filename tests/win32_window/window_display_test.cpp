@@ -1,10 +1,10 @@
-#include "program_texts.h"
-#include "box_watcher.h"
-#include "event_hold.h"
-#include "recording_view.h"
-#include "reference_batch.h"
-#include "simulator.h"
-#include "window_fixture.h"
+#include "window_model/program_texts.h"
+#include "tests/win32_window/box_watcher.h"
+#include "window_model/event_hold.h"
+#include "tests/support/recording_view.h"
+#include "tests/support/reference_batch.h"
+#include "simulation/simulator.h"
+#include "tests/win32_window/window_fixture.h"
 
 #include <commctrl.h>
 

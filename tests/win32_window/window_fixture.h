@@ -1,10 +1,10 @@
 #pragma once
 
-#include "main_window_session.h"
-#include "random_source.h"
-#include "scripted_clock.h"
-#include "wide_text.h"
-#include "window_template.h"
+#include "win32_window/main_window_session.h"
+#include "simulation/random_source.h"
+#include "tests/support/scripted_clock.h"
+#include "win32_window/wide_text.h"
+#include "window_model/window_template.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>

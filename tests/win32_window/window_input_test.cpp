@@ -1,4 +1,4 @@
-#include "window_fixture.h"
+#include "tests/win32_window/window_fixture.h"
 
 #include <string>
 #include <vector>

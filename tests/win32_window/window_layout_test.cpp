@@ -1,7 +1,7 @@
-#include "program_texts.h"
-#include "painted_label.h"
-#include "ui_fonts.h"
-#include "window_fixture.h"
+#include "window_model/program_texts.h"
+#include "win32_window/painted_label.h"
+#include "win32_window/template_fonts.h"
+#include "tests/win32_window/window_fixture.h"
 
 #include <algorithm>
 #include <string>

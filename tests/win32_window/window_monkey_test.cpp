@@ -1,5 +1,5 @@
-#include "box_watcher.h"
-#include "window_fixture.h"
+#include "tests/win32_window/box_watcher.h"
+#include "tests/win32_window/window_fixture.h"
 
 #include <functional>
 #include <random>

@@ -1,6 +1,6 @@
-#include "main_window.h"
-#include "main_window_builder.h"
-#include "window_template.h"
+#include "win32_window/main_window.h"
+#include "win32_window/main_window_builder.h"
+#include "window_model/window_template.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>

@@ -1,4 +1,4 @@
-#include "automatic_run_display.h"
+#include "window_model/automatic_run_display.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "fatal_report_text.h"
-#include "shown_text.h"
+#include "window_model/fatal_report_text.h"
+#include "tests/support/shown_text.h"
 
 #include <gtest/gtest.h>
 
@@ -44,7 +44,7 @@ std::ostream& operator<<(std::ostream& out, const AllocationCase& c) { return ou
 class AllocationFailureMessage : public testing::TestWithParam<AllocationCase> {};
 
 TEST_P(AllocationFailureMessage, GivesTheFullByteCount) {
-    EXPECT_EQ(allocationFailureMessage(GetParam().bytes), GetParam().message);
+    EXPECT_EQ(heapFailureMessage(GetParam().bytes), GetParam().message);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
                     AllocationCase{std::numeric_limits<std::size_t>::max(), "分配 18446744073709551615 字节内存失败!"}));
 
 TEST(FatalReportText, ReportsAFailedAllocation) {
-    EXPECT_EQ(fatalReportText(allocationFailureMessage(40'000'000)),
+    EXPECT_EQ(fatalReportText(heapFailureMessage(40'000'000)),
               "运行时出错!\r\n\r\n错误信息：分配 40000000 字节内存失败!\r\n");
 }
 

@@ -1,5 +1,5 @@
-#include "number_readers.h"
-#include "remembered_reading.h"
+#include "simulation/number_readers.h"
+#include "window_model/remembered_reading.h"
 
 #include <gtest/gtest.h>
 

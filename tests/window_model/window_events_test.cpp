@@ -1,7 +1,7 @@
-#include "event_hold.h"
-#include "program_texts.h"
-#include "recording_view.h"
-#include "window_events.h"
+#include "window_model/event_hold.h"
+#include "window_model/program_texts.h"
+#include "tests/support/recording_view.h"
+#include "window_model/window_events.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "window_template.h"
+#include "window_model/window_template.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,0 @@
-#include "program.h"
-
-int main()
-{
-    return zorvane::runProgram();
-}

@@ -1,0 +1,6 @@
+#include "qt_window/program.h"
+
+int main()
+{
+    return zorvane::runProgram();
+}

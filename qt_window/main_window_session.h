@@ -1,0 +1,43 @@
+#pragma once
+
+#include "qt_common/busy_pointer.h"
+#include "qt_window/main_window.h"
+#include "qt_window/main_window_view.h"
+#include "platform_clock/monotonic_clock.h"
+#include "simulation/random_source.h"
+#include "simulation/simulator.h"
+#include "window_model/window_events.h"
+#include "window_model/window_template.h"
+
+#include <memory>
+
+namespace zorvane {
+
+// The window with everything behind it: its view, the program-wide random source and tallies,
+// and the event table bound to its controls. Opening builds the window with events held, raises
+// its created event while it is still hidden and then shows it centred.
+class MainWindowSession {
+public:
+    explicit MainWindowSession(const WindowTemplate& windowTemplate,
+                               MillisecondClock clock = monotonicMilliseconds);
+    ~MainWindowSession();
+    MainWindowSession(const MainWindowSession&) = delete;
+    MainWindowSession& operator=(const MainWindowSession&) = delete;
+
+    MainWindow& window() { return *window_; }
+    MainWindowView& view() { return *view_; }
+    Simulator& simulator() { return *simulator_; }
+    WindowEvents& events() { return *events_; }
+
+private:
+    void bindClicks(const WindowTemplate& windowTemplate);
+
+    std::unique_ptr<MainWindow> window_;
+    std::unique_ptr<MainWindowView> view_;
+    RandomSource random_;
+    QtBusyPointer busyCursor_;
+    std::unique_ptr<Simulator> simulator_;
+    std::unique_ptr<WindowEvents> events_;
+};
+
+} // namespace zorvane
