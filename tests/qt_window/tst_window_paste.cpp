@@ -292,17 +292,29 @@ void WindowPasteTest::longPasteIntoANumberBoxIsWholeAndLight()
 
 void WindowPasteTest::pasteUndoesInOneStepUnlessLong_data()
 {
+    QTest::addColumn<PasteRoute>("route");
     QTest::addColumn<int>("length");
     QTest::addColumn<bool>("undoable");
-    QTest::newRow("short") << 100 << true;
-    QTest::newRow("longest undoable") << SingleLineEdit::kLongestUndoablePaste << true;
-    QTest::newRow("longer") << SingleLineEdit::kLongestUndoablePaste + 1 << false;
+    const struct {
+        const char* name;
+        PasteRoute route;
+    } routes[] = {{"Ctrl+V", PasteRoute::ControlV},
+                  {"Shift+Insert", PasteRoute::ShiftInsert},
+                  {"context menu", PasteRoute::ContextMenu},
+                  {"drop", PasteRoute::DropAtTheEnd}};
+    for (const auto& r : routes) {
+        QTest::addRow("%s, short", r.name) << r.route << 100 << true;
+        QTest::addRow("%s, longest undoable", r.name)
+            << r.route << SingleLineEdit::kLongestUndoablePaste << true;
+        QTest::addRow("%s, longer", r.name) << r.route << SingleLineEdit::kLongestUndoablePaste + 1 << false;
+    }
 }
 
-// Qt's own paste is one undo step; a longer paste empties the history instead, so an undo never
-// leaves part of a paste behind.
+// Qt's own paste or drop is one undo step; a longer one empties the history instead, so an undo
+// never leaves part of a paste behind.
 void WindowPasteTest::pasteUndoesInOneStepUnlessLong()
 {
+    QFETCH(PasteRoute, route);
     QFETCH(int, length);
     QFETCH(bool, undoable);
     SingleLineEdit* box = numberBox(session_->window(), ControlRole::TotalPersonTimesBox);
@@ -312,8 +324,9 @@ void WindowPasteTest::pasteUndoesInOneStepUnlessLong()
     QTest::keyClick(box, Qt::Key_Left);
     const QString pasted(length, u'3');
     QApplication::clipboard()->setText(pasted);
-    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
-    const QString afterPaste = "7088" + pasted + "1";
+    pasteInto(box, route);
+    // A drop lands where it is let go, the end of the line, not at the caret.
+    const QString afterPaste = route == PasteRoute::DropAtTheEnd ? "70881" + pasted : "7088" + pasted + "1";
     QVERIFY(box->text() == afterPaste);
 
     QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
