@@ -19,12 +19,12 @@ void SingleLineEdit::keyPressEvent(QKeyEvent* event)
 {
     if (longPaste_.keyPress(event))
         return;
-    integerInput_.keyPress(event, [this](QKeyEvent* kept) { QLineEdit::keyPressEvent(kept); });
+    typedCharacterFilter_.keyPress(event, [this](QKeyEvent* kept) { QLineEdit::keyPressEvent(kept); });
 }
 
 void SingleLineEdit::inputMethodEvent(QInputMethodEvent* event)
 {
-    integerInput_.inputMethod(event, [this](QInputMethodEvent* kept) { QLineEdit::inputMethodEvent(kept); });
+    typedCharacterFilter_.inputMethod(event, [this](QInputMethodEvent* kept) { QLineEdit::inputMethodEvent(kept); });
 }
 
 void SingleLineEdit::mousePressEvent(QMouseEvent* event)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "qt_window/click_beside_the_line.h"
-#include "qt_window/integer_input.h"
+#include "qt_window/typed_character_filter.h"
 #include "qt_window/kept_selection.h"
 #include "qt_window/long_line_caret.h"
 #include "qt_window/long_paste.h"
@@ -17,8 +17,8 @@ class SingleLineEdit : public QLineEdit {
 public:
     explicit SingleLineEdit(QWidget* parent = nullptr);
 
-    void setIntegerInput(bool on) { integerInput_.setOn(on); }
-    bool integerInput() const { return integerInput_.on(); }
+    void setIntegerInput(bool on) { typedCharacterFilter_.setOn(on); }
+    bool integerInput() const { return typedCharacterFilter_.on(); }
 
     static constexpr int kLongestUndoablePaste = LongPaste::kLongestUndoablePaste;
     static constexpr int kLongestBlinkingLine = LongLineCaret::kLongestBlinkingLine;
@@ -38,7 +38,7 @@ protected:
 private:
     KeptSelection keptSelection_;
     ClickBesideTheLine clickBesideTheLine_;
-    IntegerInput integerInput_;
+    TypedCharacterFilter typedCharacterFilter_;
     LongPaste longPaste_;
     LongLineCaret longLineCaret_;
 };
