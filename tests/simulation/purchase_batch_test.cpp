@@ -282,8 +282,8 @@ TEST(PurchaseBatchReuseTest, OneBatchObjectMatchesTheReferenceBatchAfterBatch)
         std::int32_t total;
         std::int32_t personTimes;
     };
-    // Each step follows one of another kind (long or short, a pool that can win whole or only in
-    // part, nothing to buy), so that whatever a batch leaves behind meets a different next batch.
+    // Each step follows one of another kind (long or short, every number able to win or only the
+    // lowest 32768, nothing to buy), so that whatever a batch leaves behind meets a different next batch.
     const Step steps[] = {{1000000, 70000}, {65539, 46629}, {7088, 100},   {2147483647, 40000},
                           {300, 290},       {32769, 32769}, {70000, 300}, {5, 3},
                           {100000, 257},    {100000, 100},  {0, 5}};
