@@ -12,20 +12,17 @@ std::int32_t wrappingAdd(std::int32_t a, std::int32_t b)
 
 } // namespace
 
-PurchaseBatch::PurchaseBatch(RandomSource& random, BatchView& view, WordSelect select)
+PurchaseBatch::PurchaseBatch(RandomSource& random, BatchView& view)
     : random_(random)
     , view_(view)
-    , pool_(select)
 {
 }
 
-void PurchaseBatch::run(std::int32_t totalPersonTimes, std::int32_t personTimes, SimulatorTallies& tallies,
-                        const PurchaseObserver& observer)
+void PurchaseBatch::run(std::int32_t totalPersonTimes, std::int32_t personTimes, SimulatorTallies& tallies)
 {
     // Buying stops early when the pool runs empty (more person-times asked than the goods have).
     const std::int64_t purchases = std::clamp<std::int64_t>(personTimes, 0, std::max(totalPersonTimes, 0));
-    const bool won = observer ? buyWatched(totalPersonTimes, purchases, observer)
-                              : buyUnwatched(totalPersonTimes, purchases);
+    const bool won = buy(totalPersonTimes, purchases);
 
     const bool showsTexts = view_.showsTexts();
     if (showsTexts)
@@ -47,45 +44,23 @@ void PurchaseBatch::run(std::int32_t totalPersonTimes, std::int32_t personTimes,
     }
 }
 
-// Reading the clock costs more than the rest of a purchase, so it is read before the first
-// purchase and then before every kPurchasesPerClockReading-th, and each purchase reseeds from the
-// latest value read. The rules ask for any count of milliseconds from a fixed start, and a value
-// read a few microseconds ago is such a count, just as the coarse clock's value, itself up to a
-// few milliseconds old, is: the results are exactly those of reseeding from a clock that shows,
-// at each purchase, the latest value read at or before it. The purchases skipped at the end of an
-// unwatched batch take no time at all, so they reseed from the latest value too.
-void PurchaseBatch::reseedForPurchase(std::int64_t purchase)
-{
-    if (purchase % kPurchasesPerClockReading == 0)
-        milliseconds_ = random_.readClock();
-    random_.reseed(milliseconds_);
-}
-
-bool PurchaseBatch::buyWatched(std::int32_t totalPersonTimes, std::int64_t purchases,
-                               const PurchaseObserver& observer)
-{
-    pool_.reset(totalPersonTimes);
-    bought_.clear();
-    for (std::int64_t purchase = 0; purchase < purchases; ++purchase) {
-        reseedForPurchase(purchase);
-        const std::int32_t number = pool_.takeAt(random_.drawPosition(pool_.size()));
-        bought_.add(number);
-        observer(number);
-    }
-    winningNumber_ = random_.drawInRange(1, totalPersonTimes);
-    return bought_.contains(winningNumber_);
-}
-
-bool PurchaseBatch::buyUnwatched(std::int32_t totalPersonTimes, std::int64_t purchases)
+bool PurchaseBatch::buy(std::int32_t totalPersonTimes, std::int64_t purchases)
 {
     winnable_.reset(totalPersonTimes);
     std::int32_t poolSize = std::max(totalPersonTimes, 0);
     std::int64_t purchase = 0;
-    // The clock is read as reseedForPurchase() reads it, but outside the loop over the purchases
-    // that share a reading, which then makes no call.
+    std::uint32_t latestMilliseconds = 0;
+    // Reading the clock costs more than the rest of a purchase, so it is read before the first
+    // purchase and then before every kPurchasesPerClockReading-th, and each purchase reseeds from the
+    // latest value read. The rules ask for any count of milliseconds from a fixed start, and a value
+    // read a few microseconds ago is such a count, just as the coarse clock's value, itself up to a
+    // few milliseconds old, is: the results are exactly those of reseeding from a clock that shows,
+    // at each purchase, the latest value read at or before it. The purchases skipped at the end of a
+    // batch take no time at all, so they reseed from the latest value too. The reading is taken
+    // outside the loop over the purchases that share it, which then makes no call.
     while (purchase < purchases && winnable_.unsold() > 0) {
         const std::uint32_t milliseconds = random_.readClock();
-        milliseconds_ = milliseconds;
+        latestMilliseconds = milliseconds;
         const std::int64_t count = std::min(purchases - purchase, kPurchasesPerClockReading);
         std::int64_t made = 0;
         // While the pool stays wider than the generator's outputs, a draw needs no division.
@@ -104,7 +79,7 @@ bool PurchaseBatch::buyUnwatched(std::int32_t totalPersonTimes, std::int64_t pur
         purchase += made;
     }
     // Every number that could win is bought: the rest of the purchases only move the generator.
-    random_.advanceThroughPurchases(purchases - purchase, poolSize, milliseconds_);
+    random_.advanceThroughPurchases(purchases - purchase, poolSize, latestMilliseconds);
     winningNumber_ = random_.drawInRange(1, totalPersonTimes);
     return winnable_.bought(winningNumber_);
 }

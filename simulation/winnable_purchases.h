@@ -8,7 +8,7 @@
 
 namespace zorvane {
 
-// What the win check needs of a batch's purchases when nobody watches the numbers bought: the
+// What the win check needs of a batch's purchases, in place of the numbers bought: the
 // positions of the purchases that bought a number that can win, in order, and how many such
 // numbers are still unsold. See winnable_purchases.cpp for why that is enough.
 class WinnablePurchases {

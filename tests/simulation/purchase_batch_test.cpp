@@ -49,34 +49,41 @@ TEST_F(PurchaseBatchTest, ThreeBatchesOfAHundredSpendThreeHundred)
     EXPECT_EQ(view.callsOf("appendLog").back().text, "正在第3购买……\r\n");
 }
 
-TEST_F(PurchaseBatchTest, BuysDistinctNumbersOfThePool)
-{
-    std::vector<std::int32_t> bought;
-    batch.run(7088, 100, tallies, [&](std::int32_t number) { bought.push_back(number); });
-    ASSERT_EQ(bought.size(), 100u);
-    EXPECT_EQ(std::set<std::int32_t>(bought.begin(), bought.end()).size(), 100u);
-    EXPECT_GE(*std::min_element(bought.begin(), bought.end()), 1);
-    EXPECT_LE(*std::max_element(bought.begin(), bought.end()), 7088);
-}
-
+// A literal loop reseeds before each purchase, so the generator differs before every purchase: a
+// reading taken with the generator as the loop has it before purchase p was taken before purchase p.
 TEST(PurchaseBatchClockTest, ReadsTheClockBeforeTheFirstPurchaseAndThenEveryKth)
 {
-    constexpr std::int64_t k = PurchaseBatch::kPurchasesPerClockReading;
-    for (const std::int32_t personTimes : {1, 63, 64, 65, 128, 129, 1000}) {
+    constexpr auto k = static_cast<std::int32_t>(PurchaseBatch::kPurchasesPerClockReading);
+    // Every number of the pool can win, so none of these batches runs out of unsold ones.
+    constexpr std::int32_t kTotal = 7088;
+    const GeneratorSnapshot start{12345, 678};
+    for (const std::int32_t personTimes : {1, k - 1, k, k + 1, 2 * k, 2 * k + 1, 1000}) {
         SCOPED_TRACE(::testing::Message() << "M " << personTimes);
-        std::vector<std::int64_t> readBefore; // the purchase each reading came before
-        std::int64_t purchasesMade = 0;
+        ScriptedClock script(5000, 3);
+        const MillisecondClock scripted = script.clock();
+        std::vector<GeneratorSnapshot> generatorAtReading;
+        const RandomSource* reader = nullptr;
         RandomSource random([&] {
-            readBefore.push_back(purchasesMade);
-            return 5000u;
+            generatorAtReading.push_back(reader->snapshot());
+            return scripted();
         });
+        reader = &random;
+        random.restore(start);
         RecordingView view;
         SimulatorTallies tallies;
-        PurchaseBatch(random, view).run(7088, personTimes, tallies, [&](std::int32_t) { ++purchasesMade; });
-        std::vector<std::int64_t> expected;
-        for (std::int64_t purchase = 0; purchase < personTimes; purchase += k)
-            expected.push_back(purchase);
-        EXPECT_EQ(readBefore, expected);
+        PurchaseBatch(random, view).run(kTotal, personTimes, tallies);
+
+        EXPECT_EQ(generatorAtReading.size(), static_cast<std::size_t>((personTimes + k - 1) / k));
+        RandomSource literal(testing::replayPerPurchase(script.given(), k));
+        literal.restore(start);
+        std::vector<GeneratorSnapshot> beforeEveryKth;
+        for (std::int32_t purchase = 0; purchase < personTimes; ++purchase) {
+            if (purchase % k == 0)
+                beforeEveryKth.push_back(literal.snapshot());
+            literal.reseedFromClock();
+            literal.drawInRange(1, kTotal - purchase);
+        }
+        EXPECT_EQ(generatorAtReading, beforeEveryKth);
     }
 }
 
@@ -126,13 +133,9 @@ TEST_F(PurchaseBatchTest, EveryNumberBoughtAlwaysWins)
 // each at the purchases it used them for, from the same generator state; and compares everything
 // either of them lets anyone see.
 struct Outcome {
-    std::vector<std::int32_t> bought;
     std::vector<Call> calls;
-    std::int32_t totalSpent;
-    std::int32_t batchCount;
-    std::int32_t wonFlag;
+    SimulatorTallies tallies;
     GeneratorSnapshot generator;
-    std::vector<std::uint32_t> readings;
 };
 
 struct BatchInputs {
@@ -142,32 +145,46 @@ struct BatchInputs {
     std::int32_t wonFlagBefore;
 };
 
-Outcome runFast(const BatchInputs& in, ScriptedClock& script, bool observed, WordSelect select)
+Outcome runFast(const BatchInputs& in, ScriptedClock& script)
 {
     script.restart();
     RandomSource random(script.clock());
     random.restore(in.start);
     RecordingView view;
     SimulatorTallies tallies{1000, 41, in.wonFlagBefore};
-    std::vector<std::int32_t> bought;
-    PurchaseBatch batch(random, view, select);
-    if (observed)
-        batch.run(in.total, in.personTimes, tallies, [&](std::int32_t n) { bought.push_back(n); });
-    else
-        batch.run(in.total, in.personTimes, tallies);
-    return {bought, view.calls, tallies.totalSpent, tallies.batchCount, tallies.wonFlag, random.snapshot(),
-            script.given()};
+    PurchaseBatch(random, view).run(in.total, in.personTimes, tallies);
+    return {view.calls, tallies, random.snapshot()};
 }
 
-Outcome runReference(const BatchInputs& in, const std::vector<std::uint32_t>& readings, ReferencePool extent)
+Outcome runReference(const BatchInputs& in, const std::vector<std::uint32_t>& readings, ReferencePool extent,
+                     std::vector<std::int32_t>& bought)
 {
     RandomSource random(testing::replayPerPurchase(readings, PurchaseBatch::kPurchasesPerClockReading));
     random.restore(in.start);
     RecordingView view;
     SimulatorTallies tallies{1000, 41, in.wonFlagBefore};
-    std::vector<std::int32_t> bought;
     testing::runReferenceBatch(in.total, in.personTimes, tallies, random, view, bought, extent);
-    return {bought, view.calls, tallies.totalSpent, tallies.batchCount, tallies.wonFlag, random.snapshot(), {}};
+    return {view.calls, tallies, random.snapshot()};
+}
+
+Outcome runReference(const BatchInputs& in, const std::vector<std::uint32_t>& readings, ReferencePool extent)
+{
+    std::vector<std::int32_t> bought;
+    return runReference(in, readings, extent, bought);
+}
+
+ReferencePool referenceExtent(const BatchInputs& in)
+{
+    return in.total > 2'000'000 || in.personTimes > 20'000 ? ReferencePool::Reachable : ReferencePool::Whole;
+}
+
+void expectSame(const Outcome& fast, const Outcome& expected)
+{
+    EXPECT_EQ(fast.calls, expected.calls);
+    EXPECT_EQ(fast.generator, expected.generator);
+    EXPECT_EQ(fast.tallies.wonFlag, expected.tallies.wonFlag);
+    EXPECT_EQ(fast.tallies.totalSpent, expected.tallies.totalSpent);
+    EXPECT_EQ(fast.tallies.batchCount, expected.tallies.batchCount);
 }
 
 void expectSameOutcome(std::int32_t total, std::int32_t personTimes, const GeneratorSnapshot& start,
@@ -176,30 +193,43 @@ void expectSameOutcome(std::int32_t total, std::int32_t personTimes, const Gener
     SCOPED_TRACE(::testing::Message() << "N " << total << " M " << personTimes << " state " << start.state
                                       << " offset " << start.offset);
     const BatchInputs in{total, personTimes, start, wonFlagBefore};
-    const ReferencePool extent = total > 2'000'000 || personTimes > 20'000 ? ReferencePool::Reachable
-                                                                            : ReferencePool::Whole;
-    struct Run {
-        bool observed;
-        WordSelect select;
-    };
-    std::vector<Run> runs{{false, fastestWordSelect()}, {true, WordSelect::Portable}};
-    if (canRunWordSelect(WordSelect::Bmi2))
-        runs.push_back({true, WordSelect::Bmi2});
-    for (const Run& run : runs) {
-        SCOPED_TRACE(::testing::Message() << (run.observed ? "observed" : "unobserved") << " select "
-                                          << static_cast<int>(run.select));
-        const Outcome fast = runFast(in, script, run.observed, run.select);
-        const Outcome expected = runReference(in, fast.readings, extent);
-        if (run.observed) {
-            EXPECT_EQ(fast.bought, expected.bought);
-        }
-        EXPECT_EQ(fast.calls, expected.calls);
-        EXPECT_EQ(fast.generator, expected.generator);
-        EXPECT_EQ(fast.wonFlag, expected.wonFlag);
-        EXPECT_EQ(fast.totalSpent, expected.totalSpent);
-        EXPECT_EQ(fast.batchCount, expected.batchCount);
-    }
+    const Outcome fast = runFast(in, script);
+    expectSame(fast, runReference(in, script.given(), referenceExtent(in)));
 }
+
+struct PoolCase {
+    std::int32_t total;
+    std::int32_t personTimes;
+};
+
+void PrintTo(const PoolCase& c, std::ostream* out)
+{
+    *out << "N=" << c.total << " M=" << c.personTimes;
+}
+
+class PurchaseBatchBoughtNumbersTest : public ::testing::TestWithParam<PoolCase> {};
+
+// The fast batch keeps only what decides the win, not the numbers; the reference does, and
+// replayed on the readings the fast batch took it agrees with the fast batch in all they show.
+TEST_P(PurchaseBatchBoughtNumbersTest, BuysDistinctNumbersOfThePool)
+{
+    const PoolCase& c = GetParam();
+    ScriptedClock script(5000, 7);
+    const BatchInputs in{c.total, c.personTimes, GeneratorSnapshot{}, 0};
+    const Outcome fast = runFast(in, script);
+    std::vector<std::int32_t> bought;
+    expectSame(fast, runReference(in, script.given(), referenceExtent(in), bought));
+
+    ASSERT_EQ(bought.size(), static_cast<std::size_t>(std::min(c.total, c.personTimes)));
+    EXPECT_EQ(std::set<std::int32_t>(bought.begin(), bought.end()).size(), bought.size());
+    EXPECT_GE(*std::min_element(bought.begin(), bought.end()), 1);
+    EXPECT_LE(*std::max_element(bought.begin(), bought.end()), c.total);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, PurchaseBatchBoughtNumbersTest,
+                         ::testing::Values(PoolCase{7088, 100}, PoolCase{300, 290}, PoolCase{5, 5}, PoolCase{5, 9},
+                                           PoolCase{32769, 32769}, PoolCase{70000, 40000},
+                                           PoolCase{2147483647, 1000}));
 
 struct DifferentialCase {
     std::int32_t total;
@@ -252,7 +282,8 @@ TEST(PurchaseBatchReuseTest, OneBatchObjectMatchesTheReferenceBatchAfterBatch)
         std::int32_t total;
         std::int32_t personTimes;
     };
-    // Each step follows one that left the pool in another state: compacted, long, short, empty.
+    // Each step follows one of another kind (long or short, every number able to win or only the
+    // lowest 32768, nothing to buy), so that whatever a batch leaves behind meets a different next batch.
     const Step steps[] = {{1000000, 70000}, {65539, 46629}, {7088, 100},   {2147483647, 40000},
                           {300, 290},       {32769, 32769}, {70000, 300}, {5, 3},
                           {100000, 257},    {100000, 100},  {0, 5}};
@@ -264,25 +295,13 @@ TEST(PurchaseBatchReuseTest, OneBatchObjectMatchesTheReferenceBatchAfterBatch)
         SCOPED_TRACE(::testing::Message() << "N " << step.total << " M " << step.personTimes);
         const BatchInputs in{step.total, step.personTimes,
                              GeneratorSnapshot{0x1234567u ^ static_cast<std::uint32_t>(step.total), 4242}, 0};
-        for (const bool observed : {true, false}) {
-            SCOPED_TRACE(observed ? "observed" : "unobserved");
-            script.restart();
-            fastRandom.restore(in.start);
-            fastView.calls.clear();
-            SimulatorTallies tallies{1000, 41, in.wonFlagBefore};
-            std::vector<std::int32_t> bought;
-            if (observed)
-                reused.run(step.total, step.personTimes, tallies, [&](std::int32_t n) { bought.push_back(n); });
-            else
-                reused.run(step.total, step.personTimes, tallies);
-            const Outcome expected = runReference(in, script.given(), ReferencePool::Reachable);
-            if (observed) {
-                EXPECT_EQ(bought, expected.bought);
-            }
-            EXPECT_EQ(fastView.calls, expected.calls);
-            EXPECT_EQ(fastRandom.snapshot(), expected.generator);
-            EXPECT_EQ(tallies.wonFlag, expected.wonFlag);
-        }
+        script.restart();
+        fastRandom.restore(in.start);
+        fastView.calls.clear();
+        SimulatorTallies tallies{1000, 41, in.wonFlagBefore};
+        reused.run(step.total, step.personTimes, tallies);
+        expectSame({fastView.calls, tallies, fastRandom.snapshot()},
+                   runReference(in, script.given(), ReferencePool::Reachable));
     }
 }
 
