@@ -1,5 +1,5 @@
-#include "simulation/batch_view.h"
 #include "platform_clock/monotonic_clock.h"
+#include "simulation/batch_view.h"
 #include "simulation/purchase_batch.h"
 #include "simulation/random_source.h"
 #include "tests/support/reference_batch.h"
@@ -35,7 +35,11 @@ void BM_Batch(benchmark::State& state)
         batch.run(total, personTimes, tallies);
     benchmark::DoNotOptimize(tallies);
 }
-BENCHMARK(BM_Batch)->Args({7088, 100})->Args({1000000, 100})->Args({2147483647, 100})->Args({2147483647, 1000000});
+BENCHMARK(BM_Batch)
+    ->Args({7088, 100})
+    ->Args({1000000, 100})
+    ->Args({2147483647, 100})
+    ->Args({2147483647, 1000000});
 BENCHMARK(BM_Batch)->Args({2147483647, 2147483647})->Iterations(5)->Unit(benchmark::kMillisecond);
 
 void BM_ReferenceBatch(benchmark::State& state)

@@ -31,7 +31,12 @@ void BM_RunSequence(benchmark::State& state)
     }
     state.SetItemsProcessed(purchases);
 }
-BENCHMARK(BM_RunSequence)->ArgNames({"N", "M"})->Args({7088, 1})->Args({7088, 100})->Args({1000000, 100})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RunSequence)
+    ->ArgNames({"N", "M"})
+    ->Args({7088, 1})
+    ->Args({7088, 100})
+    ->Args({1000000, 100})
+    ->Unit(benchmark::kMillisecond);
 
 // The whole engine on one and two threads: the wall time gives the speed-up, the process's CPU
 // time what the threads cost together.

@@ -9,7 +9,8 @@
 
 namespace {
 
-void require(bool holds, const char* what) {
+void require(bool holds, const char* what)
+{
     if (!holds) {
         std::fprintf(stderr, "number readers invariant broken: %s\n", what);
         std::abort();
@@ -18,13 +19,15 @@ void require(bool holds, const char* what) {
 
 // strtod shares the grammar except for hexadecimal, infinity and NaN words and the "d"
 // exponent; on texts without those letters the two must agree exactly.
-bool strtodReadsItAlike(std::string_view text) {
+bool strtodReadsItAlike(std::string_view text)
+{
     return text.find_first_of("xXiInNdD") == std::string_view::npos;
 }
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
     const std::string_view text(reinterpret_cast<const char*>(data), size);
 
     const std::string folded = zorvane::foldFullWidth(text);
@@ -43,8 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     require(zorvane::totalPersonTimesFromText(zorvane::integerToText(totalPersonTimes)) == totalPersonTimes,
             "N does not survive being written and read back");
-    require(zorvane::personTimesPerBatchFromText(zorvane::integerToText(personTimesPerBatch)) ==
-                personTimesPerBatch,
+    require(zorvane::personTimesPerBatchFromText(zorvane::integerToText(personTimesPerBatch))
+                == personTimesPerBatch,
             "M does not survive being written and read back");
     return 0;
 }

@@ -19,7 +19,8 @@ std::optional<std::int64_t> wholeNumber(std::string_view text, std::int64_t lowe
     return value;
 }
 
-std::string notAWholeNumber(std::string_view what, std::string_view text, std::int64_t lowest, std::int64_t highest)
+std::string notAWholeNumber(std::string_view what, std::string_view text, std::int64_t lowest,
+                            std::int64_t highest)
 {
     return std::string(what) + "应为 " + std::to_string(lowest) + " 到 " + std::to_string(highest)
            + " 之间的整数，而不是“" + std::string(text) + "”";
@@ -39,9 +40,12 @@ const std::array kNumberOptions{
     NumberOption{"--runs", "自动买的次数", 1, kMostRuns,
                  [](CommandLine& line, std::int64_t value) { line.request.runs = value; }},
     NumberOption{"--start", "起始时钟", 0, std::numeric_limits<std::uint32_t>::max(),
-                 [](CommandLine& line, std::int64_t value) { line.request.start = static_cast<std::uint32_t>(value); }},
-    NumberOption{"--threads", "线程数", 1, kMostThreads,
-                 [](CommandLine& line, std::int64_t value) { line.request.threads = static_cast<int>(value); }},
+                 [](CommandLine& line, std::int64_t value) {
+                     line.request.start = static_cast<std::uint32_t>(value);
+                 }},
+    NumberOption{
+        "--threads", "线程数", 1, kMostThreads,
+        [](CommandLine& line, std::int64_t value) { line.request.threads = static_cast<int>(value); }},
 };
 
 struct FormName {
@@ -62,15 +66,19 @@ struct Positional {
 
 const std::array kPositionals{
     Positional{"N（商品所需总人次数）",
-               [](CommandLine& line, std::int64_t value) { line.request.totalPersonTimes = static_cast<std::int32_t>(value); }},
+               [](CommandLine& line, std::int64_t value) {
+                   line.request.totalPersonTimes = static_cast<std::int32_t>(value);
+               }},
     Positional{"M（一次买几人次）",
-               [](CommandLine& line, std::int64_t value) { line.request.personTimesPerBatch = static_cast<std::int32_t>(value); }},
+               [](CommandLine& line, std::int64_t value) {
+                   line.request.personTimesPerBatch = static_cast<std::int32_t>(value);
+               }},
 };
 
 } // namespace
 
 std::variant<CommandLine, std::string> parseCommandLine(std::span<const std::string_view> arguments,
-                                                       int defaultThreads)
+                                                        int defaultThreads)
 {
     CommandLine line;
     line.request.threads = defaultThreads;

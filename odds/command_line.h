@@ -22,6 +22,6 @@ inline constexpr const char* kUsageLine =
 
 // The arguments after the program's name. A text that says what is wrong when they do not fit.
 std::variant<CommandLine, std::string> parseCommandLine(std::span<const std::string_view> arguments,
-                                                       int defaultThreads);
+                                                        int defaultThreads);
 
 } // namespace zorvane

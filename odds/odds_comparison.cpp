@@ -32,10 +32,12 @@ OddsComparison compareOdds(const ObservedRuns& runs, const FairOdds& fair, std::
         const double scale = statistic.inYuan ? personTimesPerBatch : 1.0;
         std::optional<double> window;
         if (!runs.empty())
-            window = scale * (statistic.share ? static_cast<double>(runs.batchesForShare(*statistic.share))
-                                              : runs.meanBatches());
-        const double fairBatches = statistic.share ? static_cast<double>(fair.batchesForShare(*statistic.share))
-                                                   : fair.meanBatches();
+            window = scale
+                     * (statistic.share ? static_cast<double>(runs.batchesForShare(*statistic.share))
+                                        : runs.meanBatches());
+        const double fairBatches = statistic.share
+                                       ? static_cast<double>(fair.batchesForShare(*statistic.share))
+                                       : fair.meanBatches();
         // The fair mean cost is exactly N (or M); scaling the mean batches would round it.
         const double fairValue = statistic.inYuan && !statistic.share ? fair.meanYuan() : scale * fairBatches;
         comparison.rows.push_back({statistic.key, statistic.label, window, fairValue});

@@ -30,14 +30,13 @@ OddsEngine::~OddsEngine()
 
 void OddsEngine::work()
 {
-    for (std::int64_t sequence = nextSequence_++; sequence < sequenceCount_ && !stop_.load(std::memory_order_relaxed);
-         sequence = nextSequence_++) {
+    for (std::int64_t sequence = nextSequence_++;
+         sequence < sequenceCount_ && !stop_.load(std::memory_order_relaxed); sequence = nextSequence_++) {
         const std::int64_t firstRun = sequence * kRunsPerSequence;
         const std::int64_t runs = std::min(kRunsPerSequence, request_.runs - firstRun);
         const auto clockStart = request_.start + static_cast<std::uint32_t>(sequence) * kSequenceSpacing;
-        sequences_[static_cast<std::size_t>(sequence)] =
-            runSequence(request_.totalPersonTimes, request_.personTimesPerBatch, clockStart, runs, stop_,
-                        finishedRuns_);
+        sequences_[static_cast<std::size_t>(sequence)] = runSequence(
+            request_.totalPersonTimes, request_.personTimesPerBatch, clockStart, runs, stop_, finishedRuns_);
     }
     busyWorkers_.fetch_sub(1, std::memory_order_release);
 }

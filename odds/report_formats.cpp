@@ -69,9 +69,9 @@ std::string ratioText(double ratio)
 std::string requestLine(const OddsReport& report)
 {
     const OddsRequest& request = report.request;
-    return "商品所需总人次数 N = " + std::to_string(request.totalPersonTimes) + "，一次买几人次 M = "
-           + std::to_string(request.personTimesPerBatch) + "，自动买 " + std::to_string(request.runs)
-           + " 次，起始时钟 " + std::to_string(request.start) + " 毫秒\n";
+    return "商品所需总人次数 N = " + std::to_string(request.totalPersonTimes)
+           + "，一次买几人次 M = " + std::to_string(request.personTimesPerBatch) + "，自动买 "
+           + std::to_string(request.runs) + " 次，起始时钟 " + std::to_string(request.start) + " 毫秒\n";
 }
 
 std::string histogramLines(const OddsReport& report)
@@ -82,17 +82,18 @@ std::string histogramLines(const OddsReport& report)
     int rangeWidth = 0;
     for (const HistogramBin& bin : report.histogram) {
         tallest = std::max(tallest, bin.runs);
-        rangeWidth = std::max(rangeWidth, displayWidth(std::to_string(bin.firstBatch) + "-" + std::to_string(bin.lastBatch)));
+        rangeWidth = std::max(
+            rangeWidth, displayWidth(std::to_string(bin.firstBatch) + "-" + std::to_string(bin.lastBatch)));
     }
-    std::string text = "\n中奖前的批数（# 为 " + std::string(kWindowDrawsHeading) + " 的次数，括号内为" + kFairDrawHeading
-                       + "的期望次数）\n";
+    std::string text = "\n中奖前的批数（# 为 " + std::string(kWindowDrawsHeading) + " 的次数，括号内为"
+                       + kFairDrawHeading + "的期望次数）\n";
     for (const HistogramBin& bin : report.histogram) {
         const auto bar = static_cast<std::size_t>((bin.runs * kHistogramBarWidth + tallest - 1) / tallest);
         char fair[32];
         std::snprintf(fair, sizeof fair, "(%.1f)", bin.fairRuns);
-        text += padLeft(std::to_string(bin.firstBatch) + "-" + std::to_string(bin.lastBatch), rangeWidth) + " |"
-                + padRight(std::string(bar, '#'), kHistogramBarWidth) + " " + std::to_string(bin.runs) + " " + fair
-                + "\n";
+        text += padLeft(std::to_string(bin.firstBatch) + "-" + std::to_string(bin.lastBatch), rangeWidth)
+                + " |" + padRight(std::string(bar, '#'), kHistogramBarWidth) + " " + std::to_string(bin.runs)
+                + " " + fair + "\n";
     }
     return text;
 }
@@ -171,18 +172,18 @@ std::string formatJson(const OddsReport& report)
     for (const HistogramBin& bin : report.histogram) {
         char fair[48];
         std::snprintf(fair, sizeof fair, "%.4f", bin.fairRuns);
-        bins += std::string(bins.empty() ? "" : ",\n    ") + "{\"first_batch\": " + std::to_string(bin.firstBatch)
-                + ", \"last_batch\": " + std::to_string(bin.lastBatch) + ", \"runs\": " + std::to_string(bin.runs)
-                + ", \"fair_runs\": " + fair + "}";
+        bins += std::string(bins.empty() ? "" : ",\n    ") + "{\"first_batch\": "
+                + std::to_string(bin.firstBatch) + ", \"last_batch\": " + std::to_string(bin.lastBatch)
+                + ", \"runs\": " + std::to_string(bin.runs) + ", \"fair_runs\": " + fair + "}";
     }
     return "{\n  \"total_person_times\": " + std::to_string(request.totalPersonTimes)
            + ",\n  \"person_times_per_batch\": " + std::to_string(request.personTimesPerBatch)
            + ",\n  \"start\": " + std::to_string(request.start) + ",\n  \"runs_requested\": "
            + std::to_string(request.runs) + ",\n  \"runs_finished\": " + std::to_string(report.runs.count())
-           + ",\n  \"partial\": " + (report.partial ? "true" : "false") + ",\n  \"zorvane\": {" + windowFigures
-           + "},\n  \"fair\": {" + fairFigures + "},\n  \"mean_cost_ratio\": "
-           + plainFigure(report.comparison.meanCostRatio, "null") + ",\n  \"histogram\": [" + (bins.empty() ? "" : "\n    ")
-           + bins + (bins.empty() ? "" : "\n  ") + "]\n}\n";
+           + ",\n  \"partial\": " + (report.partial ? "true" : "false") + ",\n  \"zorvane\": {"
+           + windowFigures + "},\n  \"fair\": {" + fairFigures + "},\n  \"mean_cost_ratio\": "
+           + plainFigure(report.comparison.meanCostRatio, "null") + ",\n  \"histogram\": ["
+           + (bins.empty() ? "" : "\n    ") + bins + (bins.empty() ? "" : "\n  ") + "]\n}\n";
 }
 
 } // namespace zorvane

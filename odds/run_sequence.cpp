@@ -7,8 +7,8 @@
 namespace zorvane {
 
 std::vector<std::int32_t> runSequence(std::int32_t totalPersonTimes, std::int32_t personTimesPerBatch,
-                                      std::uint32_t clockStart, std::int64_t runs, const std::atomic<bool>& stop,
-                                      std::atomic<std::int64_t>& finishedRuns)
+                                      std::uint32_t clockStart, std::int64_t runs,
+                                      const std::atomic<bool>& stop, std::atomic<std::int64_t>& finishedRuns)
 {
     RunClock clock(clockStart);
     RandomSource random(clock.reader());

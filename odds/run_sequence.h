@@ -11,7 +11,7 @@ namespace zorvane {
 // after another. Returns the batches each finished run took; stops early once `stop` is set.
 // `finishedRuns` counts up as runs finish. Requires N >= 1 and M >= 1.
 std::vector<std::int32_t> runSequence(std::int32_t totalPersonTimes, std::int32_t personTimesPerBatch,
-                                      std::uint32_t clockStart, std::int64_t runs, const std::atomic<bool>& stop,
-                                      std::atomic<std::int64_t>& finishedRuns);
+                                      std::uint32_t clockStart, std::int64_t runs,
+                                      const std::atomic<bool>& stop, std::atomic<std::int64_t>& finishedRuns);
 
 } // namespace zorvane

@@ -31,7 +31,8 @@ void showProgress(std::ostream& err, std::int64_t finished, std::int64_t request
     err << "\r已完成 " << finished << " / " << requested << " 次自动买" << std::flush;
 }
 
-OddsOutcome runWithProgress(const OddsRequest& request, std::ostream& err, const std::atomic<bool>& interrupted)
+OddsOutcome runWithProgress(const OddsRequest& request, std::ostream& err,
+                            const std::atomic<bool>& interrupted)
 {
     OddsEngine engine(request);
     const auto started = std::chrono::steady_clock::now();

@@ -44,7 +44,8 @@ void FiguresTable::showReport(const OddsReport& report)
         }
     };
     for (std::size_t i = 0; i < rows.size(); ++i)
-        setRow(static_cast<int>(i), rows[i].label, displayedFigure(rows[i].window), displayedFigure(rows[i].fair));
+        setRow(static_cast<int>(i), rows[i].label, displayedFigure(rows[i].window),
+               displayedFigure(rows[i].fair));
     setRow(static_cast<int>(rows.size()), kRatioLabel, ratioFigure(report.comparison.meanCostRatio), "1");
 }
 

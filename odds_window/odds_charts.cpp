@@ -67,7 +67,8 @@ void fillWinChance(QChart* chart, const OddsReport& report)
 {
     const double perBatch = report.request.personTimesPerBatch;
     const auto windowMostYuan = static_cast<double>(report.runs.mostBatches()) * perBatch;
-    const double mostYuan = std::max(windowMostYuan, static_cast<double>(report.fair.yuanForShare(kP99Share)));
+    const double mostYuan =
+        std::max(windowMostYuan, static_cast<double>(report.fair.yuanForShare(kP99Share)));
 
     auto* window = new QLineSeries;
     window->setName(QString::fromUtf8(kWindowDrawsHeading));

@@ -1,11 +1,11 @@
 #include "odds_window/odds_window.h"
 
-#include "qt_common/application_icon.h"
-#include "odds_window/figures_table.h"
-#include "qt_common/template_fonts.h"
-#include "qt_common/info_box.h"
-#include "odds_window/odds_charts.h"
 #include "odds/report_formats.h"
+#include "odds_window/figures_table.h"
+#include "odds_window/odds_charts.h"
+#include "qt_common/application_icon.h"
+#include "qt_common/info_box.h"
+#include "qt_common/template_fonts.h"
 
 #include <QFileDialog>
 #include <QFormLayout>
@@ -46,7 +46,9 @@ QString text(const char* utf8)
 QString finishedText(const OddsReport& report)
 {
     if (report.partial)
-        return text("部分结果：已停止，完成 %1 / %2 次自动买").arg(report.runs.count()).arg(report.request.runs);
+        return text("部分结果：已停止，完成 %1 / %2 次自动买")
+            .arg(report.runs.count())
+            .arg(report.request.runs);
     return text("完成 %1 次自动买").arg(report.runs.count());
 }
 
@@ -115,10 +117,12 @@ OddsWindow::OddsWindow(QWidget* parent)
     resize(1100, 680);
 
     connect(startStopButton_, &QPushButton::clicked, this, &OddsWindow::startOrStop);
-    connect(saveChartButton_, &QPushButton::clicked, this,
-            [this] { askAndSave("保存图表", "zorvane-odds.png", "PNG 图片 (*.png)", &OddsWindow::saveChart); });
-    connect(saveFiguresButton_, &QPushButton::clicked, this,
-            [this] { askAndSave("保存数据", "zorvane-odds.csv", "CSV 文件 (*.csv)", &OddsWindow::saveFigures); });
+    connect(saveChartButton_, &QPushButton::clicked, this, [this] {
+        askAndSave("保存图表", "zorvane-odds.png", "PNG 图片 (*.png)", &OddsWindow::saveChart);
+    });
+    connect(saveFiguresButton_, &QPushButton::clicked, this, [this] {
+        askAndSave("保存数据", "zorvane-odds.csv", "CSV 文件 (*.csv)", &OddsWindow::saveFigures);
+    });
     progressTimer_.setInterval(kProgressInterval);
     connect(&progressTimer_, &QTimer::timeout, this, &OddsWindow::followProgress);
 }
@@ -139,7 +143,8 @@ void OddsWindow::startWith(const OddsRequest& request)
     totalPersonTimes_->setValue(request.totalPersonTimes);
     personTimesPerBatch_->setValue(request.personTimesPerBatch);
     runs_->setValue(static_cast<int>(std::min<std::int64_t>(request.runs, kMostRuns)));
-    start_->setValue(static_cast<int>(std::min<std::uint32_t>(request.start, std::numeric_limits<int>::max())));
+    start_->setValue(
+        static_cast<int>(std::min<std::uint32_t>(request.start, std::numeric_limits<int>::max())));
     if (!running())
         start();
 }

@@ -10,8 +10,8 @@ std::uint32_t monotonicMilliseconds()
 {
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC_COARSE, &now);
-    const auto milliseconds = static_cast<std::uint64_t>(now.tv_sec) * 1000u
-                              + static_cast<std::uint64_t>(now.tv_nsec) / 1'000'000u;
+    const auto milliseconds =
+        static_cast<std::uint64_t>(now.tv_sec) * 1000u + static_cast<std::uint64_t>(now.tv_nsec) / 1'000'000u;
     return static_cast<std::uint32_t>(milliseconds);
 }
 

@@ -8,8 +8,7 @@ QStringList fontFamiliesFor(std::string_view face)
 {
     QStringList families{QString::fromUtf8(face.data(), static_cast<qsizetype>(face.size()))};
     for (const std::string_view substitute : fontSubstitutesFor(face))
-        families.append(
-            QString::fromUtf8(substitute.data(), static_cast<qsizetype>(substitute.size())));
+        families.append(QString::fromUtf8(substitute.data(), static_cast<qsizetype>(substitute.size())));
     return families;
 }
 

@@ -25,7 +25,7 @@ bool windowSystemReady()
     // While QApplication is still being set up (a platform that failed to load) there is no
     // screen yet, and a box cannot be shown.
     return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr
-        && QGuiApplication::primaryScreen() != nullptr;
+           && QGuiApplication::primaryScreen() != nullptr;
 }
 
 void showReportBox(const std::string& text)
@@ -34,8 +34,8 @@ void showReportBox(const std::string& text)
     QGuiApplication::setQuitOnLastWindowClosed(false);
     QtBusyPointer::endEarly();
 
-    QMessageBox box(QMessageBox::Critical, QString::fromUtf8(kFatalReportTitle),
-                    QString::fromStdString(text), QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Critical, QString::fromUtf8(kFatalReportTitle), QString::fromStdString(text),
+                    QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
     // The main window stays enabled under the report; the event hold keeps its buttons idle.
     box.setWindowModality(Qt::NonModal);

@@ -54,7 +54,9 @@ void reportHeapFailuresFromThisThread()
 }
 
 #else
-void reportHeapFailuresFromThisThread() {}
+void reportHeapFailuresFromThisThread()
+{
+}
 #endif
 
 } // namespace zorvane

@@ -17,8 +17,8 @@ namespace {
 // to Paste mean the selection by it.
 QClipboard::Mode clipboardOfPasteKey(const QKeyEvent& event)
 {
-    const bool selectionKey
-        = event.key() == Qt::Key_Insert && event.modifiers() == (Qt::ControlModifier | Qt::ShiftModifier);
+    const bool selectionKey =
+        event.key() == Qt::Key_Insert && event.modifiers() == (Qt::ControlModifier | Qt::ShiftModifier);
     return selectionKey ? QClipboard::Selection : QClipboard::Clipboard;
 }
 

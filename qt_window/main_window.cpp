@@ -13,10 +13,11 @@
 
 namespace zorvane {
 
-MainWindow::MainWindow(const WindowRecord& record) : record_(record)
+MainWindow::MainWindow(const WindowRecord& record)
+    : record_(record)
 {
-    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                          | Qt::WindowCloseButtonHint;
+    Qt::WindowFlags flags =
+        Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
     if (record.systemMenu)
         flags |= Qt::WindowSystemMenuHint;
     if (record.minimiseButton)
@@ -26,8 +27,7 @@ MainWindow::MainWindow(const WindowRecord& record) : record_(record)
     if (record.alwaysOnTop)
         flags |= Qt::WindowStaysOnTopHint;
     setWindowFlags(flags);
-    setWindowTitle(QString::fromUtf8(record.caption.data(),
-                                     static_cast<qsizetype>(record.caption.size())));
+    setWindowTitle(QString::fromUtf8(record.caption.data(), static_cast<qsizetype>(record.caption.size())));
     setEnabled(record.enabled);
     setFocusPolicy(Qt::NoFocus);
     installEventFilter(this);
@@ -61,8 +61,8 @@ void MainWindow::showCentred()
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->geometry();
         // move() places the frame's corner, which is what the centring formula gives.
-        const PixelPoint corner = centredFramePosition({area.width(), area.height()},
-                                                       {record_.outerWidth, record_.outerHeight});
+        const PixelPoint corner =
+            centredFramePosition({area.width(), area.height()}, {record_.outerWidth, record_.outerHeight});
         move(area.topLeft() + QPoint(corner.x, corner.y));
     }
     if (!focusWidget())
@@ -100,19 +100,11 @@ bool MainWindow::asksToClose(const QObject* target, const QKeyEvent& event) cons
 bool MainWindow::applyWindowKey(QObject* watched, QKeyEvent* event)
 {
     switch (windowKeyActionFor(watched, *event)) {
-    case WindowKeyAction::PassOn:
-        return false;
-    case WindowKeyAction::FocusNext:
-        moveFocus(+1);
-        break;
-    case WindowKeyAction::FocusPrevious:
-        moveFocus(-1);
-        break;
-    case WindowKeyAction::Close:
-        close();
-        break;
-    case WindowKeyAction::Swallow:
-        break;
+    case WindowKeyAction::PassOn: return false;
+    case WindowKeyAction::FocusNext: moveFocus(+1); break;
+    case WindowKeyAction::FocusPrevious: moveFocus(-1); break;
+    case WindowKeyAction::Close: close(); break;
+    case WindowKeyAction::Swallow: break;
     }
     event->accept();
     return true;
@@ -124,8 +116,8 @@ void MainWindow::moveFocus(int step)
     if (count == 0)
         return;
     const auto current = std::find(focusOrder_.begin(), focusOrder_.end(), focusWidget());
-    int index = current == focusOrder_.end() ? (step > 0 ? -1 : 0)
-                                              : static_cast<int>(current - focusOrder_.begin());
+    int index =
+        current == focusOrder_.end() ? (step > 0 ? -1 : 0) : static_cast<int>(current - focusOrder_.begin());
     for (int tried = 0; tried < count; ++tried) {
         index = (index + step + count) % count;
         QWidget* candidate = focusOrder_[static_cast<std::size_t>(index)];
@@ -147,8 +139,7 @@ bool MainWindow::event(QEvent* event)
         // The frame becomes known only once the platform has framed the window.
         fitOuterSize();
         break;
-    default:
-        break;
+    default: break;
     }
     return handled;
 }
@@ -156,10 +147,9 @@ bool MainWindow::event(QEvent* event)
 void MainWindow::fitOuterSize()
 {
     const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    const PixelSize fitted =
-        clientSizeWithin({record_.outerWidth, record_.outerHeight},
-                         {frame.left(), frame.top(), frame.right(), frame.bottom()},
-                         {record_.minimumClientWidth, record_.minimumClientHeight});
+    const PixelSize fitted = clientSizeWithin({record_.outerWidth, record_.outerHeight},
+                                              {frame.left(), frame.top(), frame.right(), frame.bottom()},
+                                              {record_.minimumClientWidth, record_.minimumClientHeight});
     const QSize client(fitted.width, fitted.height);
     if (size() != client || minimumSize() != client || maximumSize() != client)
         setFixedSize(client);

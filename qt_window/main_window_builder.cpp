@@ -43,10 +43,8 @@ QWidget* makeMultiLineEdit(const ControlTemplate& control)
     auto* edit = new MultiLineEdit;
     edit->setVerticalScrollBarPolicy(control.verticalScrollBar ? Qt::ScrollBarAlwaysOn
                                                                : Qt::ScrollBarAlwaysOff);
-    edit->setLineWrapMode(control.wrapsLines ? QPlainTextEdit::WidgetWidth
-                                             : QPlainTextEdit::NoWrap);
-    edit->setFrameStyle(control.sunkenBorder ? QFrame::StyledPanel | QFrame::Sunken
-                                             : QFrame::NoFrame);
+    edit->setLineWrapMode(control.wrapsLines ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+    edit->setFrameStyle(control.sunkenBorder ? QFrame::StyledPanel | QFrame::Sunken : QFrame::NoFrame);
     applyColours(*edit, control, QPalette::Text, QPalette::Base);
     edit->setInitialText(textOf(control.initialText));
     return edit;

@@ -1,9 +1,9 @@
 #include "qt_window/main_window_session.h"
 
-#include "window_model/event_hold.h"
 #include "qt_window/fatal_report.h"
-#include "window_model/fatal_report_text.h"
 #include "qt_window/main_window_builder.h"
+#include "window_model/event_hold.h"
+#include "window_model/fatal_report_text.h"
 
 #include <QCoreApplication>
 #include <QPushButton>

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "platform_clock/monotonic_clock.h"
 #include "qt_common/busy_pointer.h"
 #include "qt_window/main_window.h"
 #include "qt_window/main_window_view.h"
-#include "platform_clock/monotonic_clock.h"
 #include "simulation/random_source.h"
 #include "simulation/simulator.h"
 #include "window_model/window_events.h"

@@ -1,12 +1,12 @@
 #include "qt_window/main_window_view.h"
 
-#include "qt_window/fatal_report.h"
-#include "window_model/fatal_report_text.h"
 #include "qt_common/info_box.h"
+#include "qt_window/fatal_report.h"
 #include "qt_window/multi_line_edit.h"
 #include "qt_window/painted_label.h"
 #include "qt_window/queued_input.h"
 #include "qt_window/single_line_edit.h"
+#include "window_model/fatal_report_text.h"
 
 namespace zorvane {
 namespace {
@@ -23,13 +23,11 @@ Control& requireControl(const MainWindow& window, ControlRole role)
 } // namespace
 
 MainWindowView::MainWindowView(MainWindow& window)
-    : window_(window),
-      log_(requireControl<MultiLineEdit>(window, ControlRole::Log)),
-      totalPersonTimesBox_(
-          requireControl<SingleLineEdit>(window, ControlRole::TotalPersonTimesBox)),
-      personTimesPerBatchBox_(
-          requireControl<SingleLineEdit>(window, ControlRole::PersonTimesPerBatchBox)),
-      spentLabel_(requireControl<PaintedLabel>(window, ControlRole::SpentLabel))
+    : window_(window)
+    , log_(requireControl<MultiLineEdit>(window, ControlRole::Log))
+    , totalPersonTimesBox_(requireControl<SingleLineEdit>(window, ControlRole::TotalPersonTimesBox))
+    , personTimesPerBatchBox_(requireControl<SingleLineEdit>(window, ControlRole::PersonTimesPerBatchBox))
+    , spentLabel_(requireControl<PaintedLabel>(window, ControlRole::SpentLabel))
 {
 }
 

@@ -19,7 +19,8 @@ constexpr int kLongestWordWrappedParagraph = 4096;
 
 } // namespace
 
-MultiLineEdit::MultiLineEdit(QWidget* parent) : QPlainTextEdit(parent)
+MultiLineEdit::MultiLineEdit(QWidget* parent)
+    : QPlainTextEdit(parent)
 {
     setTabChangesFocus(true);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);

@@ -18,7 +18,8 @@ QAccessibleInterface* accessibleLabel(const QString& className, QObject* object)
 
 } // namespace
 
-PaintedLabel::PaintedLabel(QWidget* parent) : QWidget(parent)
+PaintedLabel::PaintedLabel(QWidget* parent)
+    : QWidget(parent)
 {
     static const bool factoryInstalled = (QAccessible::installFactory(accessibleLabel), true);
     Q_UNUSED(factoryInstalled);

@@ -1,11 +1,11 @@
 #include "qt_window/program.h"
 
-#include "qt_window/heap_failure_report.h"
 #include "qt_common/application_icon.h"
-#include "window_model/event_hold.h"
 #include "qt_window/fatal_report.h"
-#include "window_model/fatal_report_text.h"
+#include "qt_window/heap_failure_report.h"
 #include "qt_window/main_window_session.h"
+#include "window_model/event_hold.h"
+#include "window_model/fatal_report_text.h"
 #include "window_model/window_template.h"
 
 #include <QApplication>
@@ -39,8 +39,7 @@ void setFloatingPointEnvironment()
 
 QtMessageHandler qtDefaultHandler = nullptr;
 
-void reportWindowSystemFailure(QtMsgType type, const QMessageLogContext& context,
-                               const QString& message)
+void reportWindowSystemFailure(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     if (qtDefaultHandler)
         qtDefaultHandler(type == QtFatalMsg ? QtCriticalMsg : type, context, message);
@@ -87,8 +86,7 @@ int runWholeProgram()
 
     // The toolkit comes up before the window description is checked, so that every report from
     // here on is shown in its box.
-    std::unique_ptr<WindowSystemFailureReport> failureReport =
-        std::make_unique<WindowSystemFailureReport>();
+    std::unique_ptr<WindowSystemFailureReport> failureReport = std::make_unique<WindowSystemFailureReport>();
     ProgramApplication application(argumentCount, arguments);
     try {
         const WindowTemplate& windowTemplate = mainWindowTemplate();

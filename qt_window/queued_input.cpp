@@ -36,16 +36,17 @@ bool isUserInput(QEvent::Type type)
     case QEvent::TabletRelease:
     case QEvent::DragEnter:
     case QEvent::DragMove:
-    case QEvent::Drop:
-        return true;
-    default:
-        return false;
+    case QEvent::Drop: return true;
+    default: return false;
     }
 }
 
 class QueuedInputFilter : public QObject {
 public:
-    explicit QueuedInputFilter(MainWindow& window) : window_(window) {}
+    explicit QueuedInputFilter(MainWindow& window)
+        : window_(window)
+    {
+    }
 
     bool closeAsked() const { return closeAsked_; }
 

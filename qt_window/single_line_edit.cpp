@@ -24,7 +24,8 @@ void SingleLineEdit::keyPressEvent(QKeyEvent* event)
 
 void SingleLineEdit::inputMethodEvent(QInputMethodEvent* event)
 {
-    typedCharacterFilter_.inputMethod(event, [this](QInputMethodEvent* kept) { QLineEdit::inputMethodEvent(kept); });
+    typedCharacterFilter_.inputMethod(event,
+                                      [this](QInputMethodEvent* kept) { QLineEdit::inputMethodEvent(kept); });
 }
 
 void SingleLineEdit::mousePressEvent(QMouseEvent* event)

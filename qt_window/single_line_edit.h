@@ -1,10 +1,10 @@
 #pragma once
 
 #include "qt_window/click_beside_the_line.h"
-#include "qt_window/typed_character_filter.h"
 #include "qt_window/kept_selection.h"
 #include "qt_window/long_line_caret.h"
 #include "qt_window/long_paste.h"
+#include "qt_window/typed_character_filter.h"
 
 #include <QLineEdit>
 

@@ -30,7 +30,7 @@ void TypedCharacterFilter::keyPress(QKeyEvent* event, const std::function<void(Q
 }
 
 void TypedCharacterFilter::inputMethod(QInputMethodEvent* event,
-                               const std::function<void(QInputMethodEvent*)>& qtHandler) const
+                                       const std::function<void(QInputMethodEvent*)>& qtHandler) const
 {
     if (!on_)
         return qtHandler(event);

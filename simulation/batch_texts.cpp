@@ -46,12 +46,30 @@ std::string written(std::int32_t number)
 
 } // namespace
 
-std::string winningNumberCaption(std::int32_t winningNumber) { return written<kCaption>(winningNumber); }
-std::string spentText(std::int32_t totalSpent) { return written<kSpent>(totalSpent); }
-std::string batchLogLine(std::int32_t batchNumber) { return written<kLogLine>(batchNumber); }
+std::string winningNumberCaption(std::int32_t winningNumber)
+{
+    return written<kCaption>(winningNumber);
+}
+std::string spentText(std::int32_t totalSpent)
+{
+    return written<kSpent>(totalSpent);
+}
+std::string batchLogLine(std::int32_t batchNumber)
+{
+    return written<kLogLine>(batchNumber);
+}
 
-const std::string& BatchTexts::caption(std::int32_t winningNumber) { return write<kCaption>(caption_, winningNumber); }
-const std::string& BatchTexts::spent(std::int32_t totalSpent) { return write<kSpent>(spent_, totalSpent); }
-const std::string& BatchTexts::logLine(std::int32_t batchNumber) { return write<kLogLine>(logLine_, batchNumber); }
+const std::string& BatchTexts::caption(std::int32_t winningNumber)
+{
+    return write<kCaption>(caption_, winningNumber);
+}
+const std::string& BatchTexts::spent(std::int32_t totalSpent)
+{
+    return write<kSpent>(spent_, totalSpent);
+}
+const std::string& BatchTexts::logLine(std::int32_t batchNumber)
+{
+    return write<kLogLine>(logLine_, batchNumber);
+}
 
 } // namespace zorvane

@@ -22,11 +22,8 @@ struct SingleFold {
 };
 
 constexpr std::array kSingleFolds{
-    SingleFold{U'\u3000', ' '},
-    SingleFold{U'\u2605', '*'},
-    SingleFold{U'\u2606', '*'},
-    SingleFold{U'\uFFE3', '~'},
-    SingleFold{U'\uFFE5', '$'},
+    SingleFold{U'\u3000', ' '}, SingleFold{U'\u2605', '*'}, SingleFold{U'\u2606', '*'},
+    SingleFold{U'\uFFE3', '~'}, SingleFold{U'\uFFE5', '$'},
 };
 
 constexpr char32_t kFullWidthFirst = U'\uFF01';
@@ -36,7 +33,8 @@ constexpr char32_t kFullWidthToAsciiOffset = kFullWidthFirst - U'!';
 
 constexpr char kNoFold = '\0';
 
-constexpr char asciiFoldOf(char32_t codePoint) {
+constexpr char asciiFoldOf(char32_t codePoint)
+{
     for (const SingleFold& fold : kSingleFolds) {
         if (fold.codePoint == codePoint) {
             return fold.ascii;
@@ -48,27 +46,42 @@ constexpr char asciiFoldOf(char32_t codePoint) {
     return kNoFold;
 }
 
-constexpr bool isContinuationByte(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+constexpr bool isContinuationByte(unsigned char byte)
+{
+    return (byte & 0xC0) == 0x80;
+}
 
 // Every folding character is a three-byte sequence led by E2, E3 or EF. Those lead bytes never
 // occur inside another sequence, so matching only there keeps malformed input byte-for-byte and
 // makes the fold idempotent.
-constexpr bool mayLeadFoldingCharacter(unsigned char byte) {
+constexpr bool mayLeadFoldingCharacter(unsigned char byte)
+{
     return byte == 0xE2 || byte == 0xE3 || byte == 0xEF;
 }
 
-constexpr bool isBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-constexpr bool isDigit(char c) { return c >= '0' && c <= '9'; }
-constexpr bool isExponentMarker(char c) { return c == 'e' || c == 'E' || c == 'd' || c == 'D'; }
+constexpr bool isBlank(char c)
+{
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+constexpr bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+constexpr bool isExponentMarker(char c)
+{
+    return c == 'e' || c == 'E' || c == 'd' || c == 'D';
+}
 
-std::size_t skipBlanks(std::string_view text, std::size_t pos) {
+std::size_t skipBlanks(std::string_view text, std::size_t pos)
+{
     while (pos < text.size() && isBlank(text[pos])) {
         ++pos;
     }
     return pos;
 }
 
-std::size_t skipDigits(std::string_view text, std::size_t pos) {
+std::size_t skipDigits(std::string_view text, std::size_t pos)
+{
     while (pos < text.size() && isDigit(text[pos])) {
         ++pos;
     }
@@ -96,7 +109,8 @@ struct ScannedNumber {
 };
 
 // Returns false when the text does not start with a number.
-bool scanNumber(std::string_view text, ScannedNumber& number) {
+bool scanNumber(std::string_view text, ScannedNumber& number)
+{
     std::size_t pos = skipBlanks(text, 0);
     if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
         number.negative = text[pos] == '-';
@@ -130,9 +144,13 @@ bool scanNumber(std::string_view text, ScannedNumber& number) {
     return true;
 }
 
-double signedValue(bool negative, double magnitude) { return negative ? -magnitude : magnitude; }
+double signedValue(bool negative, double magnitude)
+{
+    return negative ? -magnitude : magnitude;
+}
 
-double nearestDouble(const ScannedNumber& number) {
+double nearestDouble(const ScannedNumber& number)
+{
     const std::size_t integerCount = number.integerDigits.size();
     const std::size_t digitCount = integerCount + number.fractionDigits.size();
     auto digitAt = [&](std::size_t index) {
@@ -149,8 +167,8 @@ double nearestDouble(const ScannedNumber& number) {
     }
 
     // The value is 0.d1d2d3... times ten to this power, d1 being the first non-zero digit.
-    const std::int64_t magnitude = static_cast<std::int64_t>(integerCount) -
-                                   static_cast<std::int64_t>(firstSignificant) + number.exponent;
+    const std::int64_t magnitude = static_cast<std::int64_t>(integerCount)
+                                   - static_cast<std::int64_t>(firstSignificant) + number.exponent;
     if (magnitude > kCertainOverflowMagnitude) {
         return signedValue(number.negative, std::numeric_limits<double>::infinity());
     }
@@ -185,7 +203,8 @@ double nearestDouble(const ScannedNumber& number) {
 
 } // namespace
 
-std::string foldFullWidth(std::string_view text) {
+std::string foldFullWidth(std::string_view text)
+{
     std::string folded;
     folded.reserve(text.size());
     std::size_t pos = 0;
@@ -195,8 +214,8 @@ std::string foldFullWidth(std::string_view text) {
             const auto second = static_cast<unsigned char>(text[pos + 1]);
             const auto third = static_cast<unsigned char>(text[pos + 2]);
             if (isContinuationByte(second) && isContinuationByte(third)) {
-                const char32_t codePoint = (char32_t{lead} & 0x0F) << 12 | (char32_t{second} & 0x3F) << 6 |
-                                           (char32_t{third} & 0x3F);
+                const char32_t codePoint =
+                    (char32_t{lead} & 0x0F) << 12 | (char32_t{second} & 0x3F) << 6 | (char32_t{third} & 0x3F);
                 const char ascii = asciiFoldOf(codePoint);
                 if (ascii != kNoFold) {
                     folded.push_back(ascii);
@@ -211,7 +230,8 @@ std::string foldFullWidth(std::string_view text) {
     return folded;
 }
 
-double textToNumber(std::string_view text) {
+double textToNumber(std::string_view text)
+{
     ScannedNumber number;
     if (!scanNumber(text, number)) {
         return 0.0;
@@ -219,7 +239,8 @@ double textToNumber(std::string_view text) {
     return nearestDouble(number);
 }
 
-std::int32_t truncateToInt32(double value) {
+std::int32_t truncateToInt32(double value)
+{
     constexpr double kTwoToThe63 = 9223372036854775808.0;
     std::int64_t truncated = std::numeric_limits<std::int64_t>::min();
     // Written so that NaN fails the test: converting it, or anything out of range, is undefined.
@@ -229,7 +250,8 @@ std::int32_t truncateToInt32(double value) {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(truncated)));
 }
 
-std::int32_t textToInteger(std::string_view text) {
+std::int32_t textToInteger(std::string_view text)
+{
     std::size_t pos = skipBlanks(text, 0);
     bool negative = false;
     if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
@@ -247,17 +269,20 @@ std::int32_t textToInteger(std::string_view text) {
     return static_cast<std::int32_t>(value);
 }
 
-std::string integerToText(std::int32_t value) {
+std::string integerToText(std::int32_t value)
+{
     std::array<char, 16> digits{};
     const auto result = std::to_chars(digits.data(), digits.data() + digits.size(), value);
     return std::string(digits.data(), result.ptr);
 }
 
-std::int32_t totalPersonTimesFromText(std::string_view text) {
+std::int32_t totalPersonTimesFromText(std::string_view text)
+{
     return truncateToInt32(textToNumber(foldFullWidth(text)));
 }
 
-std::int32_t personTimesPerBatchFromText(std::string_view text) {
+std::int32_t personTimesPerBatchFromText(std::string_view text)
+{
     return textToInteger(foldFullWidth(text));
 }
 

@@ -62,9 +62,11 @@ LookAhead lookAhead(std::span<const std::uint16_t> taken, std::size_t from, std:
     __m128i inFront = zero;
     std::size_t at = from;
     for (; at + kLanes <= taken.size(); at += kLanes) {
-        const __m128i d = _mm_sub_epi16(p, _mm_loadu_si128(reinterpret_cast<const __m128i*>(taken.data() + at)));
+        const __m128i d =
+            _mm_sub_epi16(p, _mm_loadu_si128(reinterpret_cast<const __m128i*>(taken.data() + at)));
         const __m128i surelyInFront = _mm_cmpgt_epi16(d, steps);
-        const auto unsure = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_subs_epu16(d, steps), zero)));
+        const auto unsure =
+            static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_subs_epu16(d, steps), zero)));
         if (unsure != 0) {
             // Two mask bits a lane; only the lanes before the first unsure one count.
             const unsigned before = (1u << std::countr_zero(unsure)) - 1u;

@@ -9,7 +9,8 @@ RandomSource::RandomSource(MillisecondClock clock)
 {
 }
 
-void RandomSource::advanceThroughPurchases(std::int64_t count, std::int64_t poolSize, std::uint32_t milliseconds)
+void RandomSource::advanceThroughPurchases(std::int64_t count, std::int64_t poolSize,
+                                           std::uint32_t milliseconds)
 {
     if (count <= 0)
         return;

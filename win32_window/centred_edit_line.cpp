@@ -11,8 +11,8 @@ namespace {
 // line, centred in what the border leaves, centres the text.
 void narrowToTheLine(HWND edit, RECT& inner)
 {
-    const int room =
-        inner.bottom - inner.top - lineHeight(edit, reinterpret_cast<HFONT>(SendMessageW(edit, WM_GETFONT, 0, 0)));
+    const int room = inner.bottom - inner.top
+                     - lineHeight(edit, reinterpret_cast<HFONT>(SendMessageW(edit, WM_GETFONT, 0, 0)));
     if (room <= 0)
         return;
     inner.top += room / 2;
@@ -32,8 +32,8 @@ void paintBands(HWND edit)
     const int edge = (GetWindowLongW(edit, GWL_EXSTYLE) & WS_EX_CLIENTEDGE) ? GetSystemMetrics(SM_CYEDGE) : 0;
 
     HDC dc = GetWindowDC(edit);
-    auto brush = reinterpret_cast<HBRUSH>(
-        SendMessageW(GetParent(edit), WM_CTLCOLOREDIT, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(edit)));
+    auto brush = reinterpret_cast<HBRUSH>(SendMessageW(
+        GetParent(edit), WM_CTLCOLOREDIT, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(edit)));
     if (!brush)
         brush = GetSysColorBrush(COLOR_WINDOW);
     const RECT above{client.left, outer.top + edge, client.right, client.top};
@@ -63,11 +63,8 @@ LRESULT CALLBACK centringProcedure(HWND edit, UINT message, WPARAM wParam, LPARA
                      SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
         return result;
     }
-    case WM_NCDESTROY:
-        RemoveWindowSubclass(edit, centringProcedure, 0);
-        break;
-    default:
-        break;
+    case WM_NCDESTROY: RemoveWindowSubclass(edit, centringProcedure, 0); break;
+    default: break;
     }
     return DefSubclassProc(edit, message, wParam, lParam);
 }
@@ -77,7 +74,8 @@ LRESULT CALLBACK centringProcedure(HWND edit, UINT message, WPARAM wParam, LPARA
 void centreTextLineVertically(HWND edit)
 {
     SetWindowSubclass(edit, centringProcedure, 0, 0);
-    SetWindowPos(edit, nullptr, 0, 0, 0, 0, SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(edit, nullptr, 0, 0, 0, 0,
+                 SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 } // namespace zorvane::win32

@@ -2,7 +2,6 @@
 
 #include "window_model/window_keys.h"
 
-
 namespace zorvane::win32 {
 namespace {
 
@@ -21,35 +20,30 @@ bool keyDown(int key)
 WindowKey windowKeyOf(WPARAM virtualKey)
 {
     switch (virtualKey) {
-    case VK_TAB:
-        return WindowKey::Tab;
-    case VK_ESCAPE:
-        return WindowKey::Escape;
-    case VK_RETURN:
-        return WindowKey::Enter;
-    case VK_LEFT:
-        return WindowKey::Left;
-    case VK_RIGHT:
-        return WindowKey::Right;
-    case VK_UP:
-        return WindowKey::Up;
-    case VK_DOWN:
-        return WindowKey::Down;
-    default:
-        return WindowKey::Other;
+    case VK_TAB: return WindowKey::Tab;
+    case VK_ESCAPE: return WindowKey::Escape;
+    case VK_RETURN: return WindowKey::Enter;
+    case VK_LEFT: return WindowKey::Left;
+    case VK_RIGHT: return WindowKey::Right;
+    case VK_UP: return WindowKey::Up;
+    case VK_DOWN: return WindowKey::Down;
+    default: return WindowKey::Other;
     }
 }
 
 KeyModifiers heldModifiers()
 {
-    return {.control = keyDown(VK_CONTROL), .shift = keyDown(VK_SHIFT), .alt = keyDown(VK_MENU),
+    return {.control = keyDown(VK_CONTROL),
+            .shift = keyDown(VK_SHIFT),
+            .alt = keyDown(VK_MENU),
             .meta = keyDown(VK_LWIN) || keyDown(VK_RWIN)};
 }
 
 } // namespace
 
 MainWindow::MainWindow(const WindowTemplate& windowTemplate, ClickHandler onClick)
-    : template_(windowTemplate), onClick_(std::move(onClick))
+    : template_(windowTemplate)
+    , onClick_(std::move(onClick))
 {
 }
 
@@ -100,15 +94,9 @@ LRESULT MainWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
             restoreFocus();
         }
         return 0;
-    case WM_SETFOCUS:
-        restoreFocus();
-        return 0;
-    case WM_CLOSE:
-        DestroyWindow(window_);
-        return 0;
-    case WM_DESTROY:
-        PostQuitMessage(0);
-        return 0;
+    case WM_SETFOCUS: restoreFocus(); return 0;
+    case WM_CLOSE: DestroyWindow(window_); return 0;
+    case WM_DESTROY: PostQuitMessage(0); return 0;
     case WM_NCDESTROY: {
         HWND window = window_;
         SetWindowLongPtrW(window, GWLP_USERDATA, 0);
@@ -117,10 +105,8 @@ LRESULT MainWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         lastFocus_ = nullptr;
         return DefWindowProcW(window, message, wParam, lParam);
     }
-    case WM_QUERYENDSESSION:
-        return TRUE;
-    default:
-        break;
+    case WM_QUERYENDSESSION: return TRUE;
+    default: break;
     }
     return DefWindowProcW(window_, message, wParam, lParam);
 }
@@ -185,7 +171,8 @@ void MainWindow::moveFocus(bool forward)
     if (index < 0)
         index = forward ? count - 1 : 0;
     for (std::ptrdiff_t step = 1; step <= count; ++step) {
-        const std::size_t candidate = static_cast<std::size_t>(((index + (forward ? step : -step)) % count + count) % count);
+        const std::size_t candidate =
+            static_cast<std::size_t>(((index + (forward ? step : -step)) % count + count) % count);
         HWND control = controls_[candidate];
         if (template_.controls[candidate].tabStop && IsWindowVisible(control) && IsWindowEnabled(control)) {
             SetFocus(control);
@@ -203,23 +190,16 @@ bool MainWindow::preTranslateKey(const MSG& message)
     if (!IsWindowEnabled(message.hwnd))
         return false;
     const std::ptrdiff_t index = indexOf(message.hwnd);
-    const ControlTemplate* focused = index >= 0 ? &template_.controls[static_cast<std::size_t>(index)] : nullptr;
+    const ControlTemplate* focused =
+        index >= 0 ? &template_.controls[static_cast<std::size_t>(index)] : nullptr;
     const FocusedControl focus{.claimsEnter = focused && focused->multiLine,
                                .isPushButton = focused && focused->kind == ControlKind::PushButton};
     switch (windowKeyAction(windowKeyOf(message.wParam), heldModifiers(), focus)) {
-    case WindowKeyAction::PassOn:
-        return false;
-    case WindowKeyAction::FocusNext:
-        moveFocus(true);
-        return true;
-    case WindowKeyAction::FocusPrevious:
-        moveFocus(false);
-        return true;
-    case WindowKeyAction::Close:
-        SendMessageW(window_, WM_CLOSE, 0, 0);
-        return true;
-    case WindowKeyAction::Swallow:
-        return true;
+    case WindowKeyAction::PassOn: return false;
+    case WindowKeyAction::FocusNext: moveFocus(true); return true;
+    case WindowKeyAction::FocusPrevious: moveFocus(false); return true;
+    case WindowKeyAction::Close: SendMessageW(window_, WM_CLOSE, 0, 0); return true;
+    case WindowKeyAction::Swallow: return true;
     }
     return false;
 }

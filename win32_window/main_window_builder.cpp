@@ -2,9 +2,9 @@
 
 #include "win32_window/centred_edit_line.h"
 #include "win32_window/dpi_scaling.h"
-#include "win32_window/typed_character_filter.h"
 #include "win32_window/painted_label.h"
 #include "win32_window/template_fonts.h"
+#include "win32_window/typed_character_filter.h"
 #include "win32_window/wide_text.h"
 #include "window_model/window_placement.h"
 
@@ -75,9 +75,9 @@ void registerMainWindowClass(HINSTANCE instance, WNDPROC procedure)
     windowClass.lpfnWndProc = procedure;
     windowClass.hInstance = instance;
     windowClass.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(1));
-    windowClass.hIconSm = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(1), IMAGE_ICON,
-                                                        GetSystemMetrics(SM_CXSMICON),
-                                                        GetSystemMetrics(SM_CYSMICON), 0));
+    windowClass.hIconSm =
+        static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(1), IMAGE_ICON,
+                                      GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     windowClass.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
     windowClass.lpszClassName = kMainWindowClass;
@@ -113,12 +113,12 @@ bool MainWindowBuilder::build(MainWindow& window, HINSTANCE instance, int dpi)
     const WindowRecord& record = window.template_.window;
     const int outerWidth = scaledForDpi(record.outerWidth, dpi);
     const int outerHeight = scaledForDpi(record.outerHeight, dpi);
-    const auto [left, top] =
-        centredFramePosition({GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}, {outerWidth, outerHeight});
+    const auto [left, top] = centredFramePosition(
+        {GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}, {outerWidth, outerHeight});
     const DWORD extendedStyle = record.alwaysOnTop ? DWORD{WS_EX_TOPMOST} : 0;
     HWND frame = CreateWindowExW(extendedStyle, kMainWindowClass, wideFromUtf8(record.caption).c_str(),
-                                 windowStyle(record), left, top, outerWidth, outerHeight, nullptr, nullptr, instance,
-                                 &window);
+                                 windowStyle(record), left, top, outerWidth, outerHeight, nullptr, nullptr,
+                                 instance, &window);
     if (!frame)
         return false;
     RECT placed{};
@@ -136,11 +136,11 @@ bool MainWindowBuilder::build(MainWindow& window, HINSTANCE instance, int dpi)
             style |= WS_DISABLED;
         if (controlTemplate.tabStop)
             style |= WS_TABSTOP;
-        HWND control = CreateWindowExW(native.extendedStyle, native.windowClass,
-                                       wideFromUtf8(controlTemplate.initialText).c_str(), style, controlTemplate.left,
-                                       controlTemplate.top, controlTemplate.width, controlTemplate.height, frame,
-                                       reinterpret_cast<HMENU>(static_cast<INT_PTR>(win32ControlId(controlTemplate.role))), instance,
-                                       nullptr);
+        HWND control = CreateWindowExW(
+            native.extendedStyle, native.windowClass, wideFromUtf8(controlTemplate.initialText).c_str(),
+            style, controlTemplate.left, controlTemplate.top, controlTemplate.width, controlTemplate.height,
+            frame, reinterpret_cast<HMENU>(static_cast<INT_PTR>(win32ControlId(controlTemplate.role))),
+            instance, nullptr);
         if (!control)
             return false;
         window.controls_[i] = control;

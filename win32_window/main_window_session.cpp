@@ -1,18 +1,18 @@
 #include "win32_window/main_window_session.h"
 
-#include "window_model/event_hold.h"
-#include "win32_window/fatal_report.h"
-#include "window_model/fatal_report_text.h"
 #include "win32_window/dpi_scaling.h"
+#include "win32_window/fatal_report.h"
 #include "win32_window/main_window_builder.h"
+#include "window_model/event_hold.h"
+#include "window_model/fatal_report_text.h"
 
 namespace zorvane::win32 {
 
 MainWindowSession::MainWindowSession(const WindowTemplate& windowTemplate, RandomSource& random)
     : window_(windowTemplate, [this](ControlRole button) {
-          if (events_)
-              events_->raiseEvent(button, WindowEvent::Clicked);
-      })
+        if (events_)
+            events_->raiseEvent(button, WindowEvent::Clicked);
+    })
 {
     handleWaitingMessages(window_);
     {

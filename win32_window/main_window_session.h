@@ -1,10 +1,10 @@
 #pragma once
 
-#include "win32_window/main_window.h"
-#include "win32_window/main_window_view.h"
 #include "simulation/random_source.h"
 #include "simulation/simulator.h"
 #include "win32_window/busy_pointer.h"
+#include "win32_window/main_window.h"
+#include "win32_window/main_window_view.h"
 #include "window_model/window_events.h"
 #include "window_model/window_template.h"
 

@@ -9,13 +9,15 @@ namespace {
 std::string textOf(HWND control)
 {
     std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(control)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(GetWindowTextW(control, text.data(), static_cast<int>(text.size()))));
+    text.resize(
+        static_cast<std::size_t>(GetWindowTextW(control, text.data(), static_cast<int>(text.size()))));
     return utf8FromWide(text);
 }
 
 } // namespace
 
-MainWindowView::MainWindowView(const MainWindow& window) : window_(window)
+MainWindowView::MainWindowView(const MainWindow& window)
+    : window_(window)
 {
 }
 

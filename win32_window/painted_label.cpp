@@ -36,24 +36,19 @@ void paint(HWND label)
 LRESULT CALLBACK labelProcedure(HWND label, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
-    case WM_PAINT:
-        paint(label);
-        return 0;
-    case WM_ERASEBKGND:
-        return 1; // painting fills the whole label
+    case WM_PAINT: paint(label); return 0;
+    case WM_ERASEBKGND: return 1; // painting fills the whole label
     case WM_SETFONT:
         SetWindowLongPtrW(label, GWLP_USERDATA, static_cast<LONG_PTR>(wParam));
         if (LOWORD(lParam))
             InvalidateRect(label, nullptr, FALSE);
         return 0;
-    case WM_GETFONT:
-        return GetWindowLongPtrW(label, GWLP_USERDATA);
+    case WM_GETFONT: return GetWindowLongPtrW(label, GWLP_USERDATA);
     case WM_GETDLGCODE:
         // Windows' accessibility layer names an edit box after the static text just above it in
         // the stacking order; it knows a static text by this answer.
         return DLGC_STATIC;
-    default:
-        return DefWindowProcW(label, message, wParam, lParam);
+    default: return DefWindowProcW(label, message, wParam, lParam);
     }
 }
 

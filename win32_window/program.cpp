@@ -1,18 +1,19 @@
 #include "win32_window/program.h"
 
-#include "window_model/event_hold.h"
-#include "win32_window/fatal_report.h"
-#include "window_model/fatal_report_text.h"
-#include "win32_window/main_window_session.h"
 #include "platform_clock/monotonic_clock.h"
 #include "simulation/random_source.h"
+#include "win32_window/fatal_report.h"
+#include "win32_window/main_window_session.h"
+#include "window_model/event_hold.h"
+#include "window_model/fatal_report_text.h"
 #include "window_model/window_template.h"
 
 #include <windows.h>
+
 #include <commctrl.h>
+#include <float.h>
 
 #include <cfenv>
-#include <float.h>
 #include <string>
 
 namespace zorvane::win32 {
@@ -22,7 +23,8 @@ void enterExecutableDirectory()
 {
     std::wstring path(MAX_PATH, L'\0');
     DWORD length = 0;
-    while ((length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()))) == path.size())
+    while ((length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size())))
+           == path.size())
         path.resize(path.size() * 2);
     path.resize(length);
     const std::size_t cut = path.find_last_of(L'\\');

@@ -31,9 +31,9 @@ int lineHeight(HWND window, HFONT font)
 
 HFONT createTemplateFont(const TemplateFont& font, int dpi)
 {
-    return CreateFontW(-scaledForDpi(font.pixelHeight, dpi), 0, 0, 0, font.weight, font.italic, font.underline, font.strikeOut,
-                       DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, PROOF_QUALITY, DEFAULT_PITCH,
-                       wideFromUtf8(font.face).c_str());
+    return CreateFontW(-scaledForDpi(font.pixelHeight, dpi), 0, 0, 0, font.weight, font.italic,
+                       font.underline, font.strikeOut, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                       CLIP_DEFAULT_PRECIS, PROOF_QUALITY, DEFAULT_PITCH, wideFromUtf8(font.face).c_str());
 }
 
 } // namespace zorvane::win32

@@ -16,11 +16,8 @@ LRESULT CALLBACK filterProcedure(HWND edit, UINT message, WPARAM wParam, LPARAM 
         if (!keepsTypedCharacter(static_cast<char32_t>(wParam)))
             return 0;
         break;
-    case WM_NCDESTROY:
-        RemoveWindowSubclass(edit, filterProcedure, 0);
-        break;
-    default:
-        break;
+    case WM_NCDESTROY: RemoveWindowSubclass(edit, filterProcedure, 0); break;
+    default: break;
     }
     return DefSubclassProc(edit, message, wParam, lParam);
 }

@@ -5,7 +5,8 @@
 namespace zorvane {
 
 AutomaticRunDisplay::AutomaticRunDisplay(Controls controls, std::function<Clock::time_point()> now)
-    : controls_(std::move(controls)), now_(std::move(now))
+    : controls_(std::move(controls))
+    , now_(std::move(now))
 {
 }
 

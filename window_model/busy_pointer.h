@@ -14,7 +14,11 @@ public:
 
 class BusyPointerScope {
 public:
-    explicit BusyPointerScope(BusyPointer& pointer) : pointer_(pointer) { pointer_.showBusy(); }
+    explicit BusyPointerScope(BusyPointer& pointer)
+        : pointer_(pointer)
+    {
+        pointer_.showBusy();
+    }
     ~BusyPointerScope() { pointer_.showNormal(); }
     BusyPointerScope(const BusyPointerScope&) = delete;
     BusyPointerScope& operator=(const BusyPointerScope&) = delete;

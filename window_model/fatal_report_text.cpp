@@ -12,10 +12,11 @@ constexpr std::string_view kMessageLead = "错误信息：";
 
 } // namespace
 
-std::string fatalReportText(std::string_view message) {
+std::string fatalReportText(std::string_view message)
+{
     std::string report;
-    report.reserve(kReportHeading.size() + 2 * kLineBreak.size() + kMessageLead.size() + message.size() +
-                   kLineBreak.size());
+    report.reserve(kReportHeading.size() + 2 * kLineBreak.size() + kMessageLead.size() + message.size()
+                   + kLineBreak.size());
     report += kReportHeading;
     report += kLineBreak;
     report += kLineBreak;
@@ -27,7 +28,8 @@ std::string fatalReportText(std::string_view message) {
     return report;
 }
 
-std::string heapFailureMessage(std::size_t bytes) {
+std::string heapFailureMessage(std::size_t bytes)
+{
     // The full std::size_t is written: a request of 2^31 bytes or more must not show up as a
     // negative or wrapped count.
     return "分配 " + std::to_string(bytes) + " 字节内存失败!";

@@ -2,7 +2,8 @@
 
 namespace zorvane {
 
-RememberedReading::RememberedReading(Reader reader) : reader_(reader)
+RememberedReading::RememberedReading(Reader reader)
+    : reader_(reader)
 {
 }
 

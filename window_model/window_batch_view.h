@@ -1,7 +1,7 @@
 #pragma once
 
-#include "window_model/automatic_run_display.h"
 #include "simulation/batch_view.h"
+#include "window_model/automatic_run_display.h"
 #include "window_model/remembered_reading.h"
 
 #include <string>

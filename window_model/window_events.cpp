@@ -46,7 +46,10 @@ constexpr std::array kEventTable{
 
 } // namespace
 
-WindowEvents::WindowEvents(EventContext context) : context_(context) {}
+WindowEvents::WindowEvents(EventContext context)
+    : context_(context)
+{
+}
 
 void WindowEvents::raiseEvent(EventSource source, WindowEvent event)
 {

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "simulation/batch_view.h"
+#include "simulation/simulator.h"
 #include "window_model/busy_pointer.h"
 #include "window_model/control_role.h"
-#include "simulation/simulator.h"
 
 #include <optional>
 

@@ -10,18 +10,14 @@ WindowKeyAction windowKeyAction(WindowKey key, KeyModifiers held, FocusedControl
         if (noneHeld)
             return WindowKeyAction::FocusNext;
         return held.shift && !held.control && !held.alt && !held.meta ? WindowKeyAction::FocusPrevious
-                                                                       : WindowKeyAction::Swallow;
-    case WindowKey::Escape:
-        return noneHeld ? WindowKeyAction::Close : WindowKeyAction::PassOn;
-    case WindowKey::Enter:
-        return focused.claimsEnter ? WindowKeyAction::PassOn : WindowKeyAction::Swallow;
+                                                                      : WindowKeyAction::Swallow;
+    case WindowKey::Escape: return noneHeld ? WindowKeyAction::Close : WindowKeyAction::PassOn;
+    case WindowKey::Enter: return focused.claimsEnter ? WindowKeyAction::PassOn : WindowKeyAction::Swallow;
     case WindowKey::Left:
     case WindowKey::Right:
     case WindowKey::Up:
-    case WindowKey::Down:
-        return focused.isPushButton ? WindowKeyAction::Swallow : WindowKeyAction::PassOn;
-    case WindowKey::Other:
-        break;
+    case WindowKey::Down: return focused.isPushButton ? WindowKeyAction::Swallow : WindowKeyAction::PassOn;
+    case WindowKey::Other: break;
     }
     return WindowKeyAction::PassOn;
 }

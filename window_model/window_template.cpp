@@ -11,27 +11,49 @@ namespace {
 constexpr TemplateFont kLogFont{.face = "微软雅黑", .pixelHeight = 16, .weight = 400};
 constexpr TemplateFont kSpentFont{.face = "宋体", .pixelHeight = 24, .weight = 700};
 
-ControlTemplate editBox(ControlRole role, int left, int top, int width, int height,
-                        std::string_view text)
+ControlTemplate editBox(ControlRole role, int left, int top, int width, int height, std::string_view text)
 {
-    return {.role = role, .kind = ControlKind::EditBox, .left = left, .top = top, .width = width,
-            .height = height, .tabStop = true, .initialText = text, .font = {}, .textColour = 0x000000,
-            .backgroundColour = 0xFFFFFF, .integerInput = true, .sunkenBorder = true};
+    return {.role = role,
+            .kind = ControlKind::EditBox,
+            .left = left,
+            .top = top,
+            .width = width,
+            .height = height,
+            .tabStop = true,
+            .initialText = text,
+            .font = {},
+            .textColour = 0x000000,
+            .backgroundColour = 0xFFFFFF,
+            .integerInput = true,
+            .sunkenBorder = true};
 }
 
-ControlTemplate label(ControlRole role, int left, int top, int width, int height,
-                      std::string_view text)
+ControlTemplate label(ControlRole role, int left, int top, int width, int height, std::string_view text)
 {
-    return {.role = role, .kind = ControlKind::Label, .left = left, .top = top, .width = width,
-            .height = height, .tabStop = false, .initialText = text, .font = {}, .textColour = 0x000000,
+    return {.role = role,
+            .kind = ControlKind::Label,
+            .left = left,
+            .top = top,
+            .width = width,
+            .height = height,
+            .tabStop = false,
+            .initialText = text,
+            .font = {},
+            .textColour = 0x000000,
             .backgroundColour = kSystemFaceColour};
 }
 
-ControlTemplate pushButton(ControlRole role, int left, int top, int width, int height,
-                           std::string_view text)
+ControlTemplate pushButton(ControlRole role, int left, int top, int width, int height, std::string_view text)
 {
-    return {.role = role, .kind = ControlKind::PushButton, .left = left, .top = top,
-            .width = width, .height = height, .tabStop = true, .initialText = text, .font = {}};
+    return {.role = role,
+            .kind = ControlKind::PushButton,
+            .left = left,
+            .top = top,
+            .width = width,
+            .height = height,
+            .tabStop = true,
+            .initialText = text,
+            .font = {}};
 }
 
 WindowTemplate makeMainWindowTemplate()
@@ -45,8 +67,7 @@ WindowTemplate makeMainWindowTemplate()
     log.integerInput = false;
     log.accessibleName = "购买记录";
 
-    ControlTemplate totalPersonTimes =
-        editBox(ControlRole::TotalPersonTimesBox, 456, 8, 80, 24, "7088");
+    ControlTemplate totalPersonTimes = editBox(ControlRole::TotalPersonTimesBox, 456, 8, 80, 24, "7088");
     totalPersonTimes.caption = ControlRole::TotalPersonTimesCaption;
     ControlTemplate personTimesPerBatch =
         editBox(ControlRole::PersonTimesPerBatchBox, 456, 40, 80, 24, "100");
@@ -56,26 +77,30 @@ WindowTemplate makeMainWindowTemplate()
     spent.font = kSpentFont;
 
     return {
-        .window = {.outerWidth = 574, .outerHeight = 268, .minimumClientWidth = 544,
-                   .minimumClientHeight = 232, .caption = ""},
-        .controls = {
-            log,
-            totalPersonTimes,
-            pushButton(ControlRole::BuyOnceButton, 344, 72, 72, 40, "购买一次"),
-            label(ControlRole::TotalPersonTimesCaption, 336, 8, 104, 24, "商品所需总人次数"),
-            personTimesPerBatch,
-            label(ControlRole::PersonTimesPerBatchCaption, 344, 40, 88, 24, "一次买几人次"),
-            pushButton(ControlRole::AutoBuyButton, 440, 72, 80, 40, "自动买"),
-            spent,
-            pushButton(ControlRole::AboutButton, 392, 200, 88, 32, "说明"),
-        },
+        .window = {.outerWidth = 574,
+                   .outerHeight = 268,
+                   .minimumClientWidth = 544,
+                   .minimumClientHeight = 232,
+                   .caption = ""},
+        .controls =
+            {
+                log,
+                totalPersonTimes,
+                pushButton(ControlRole::BuyOnceButton, 344, 72, 72, 40, "购买一次"),
+                label(ControlRole::TotalPersonTimesCaption, 336, 8, 104, 24, "商品所需总人次数"),
+                personTimesPerBatch,
+                label(ControlRole::PersonTimesPerBatchCaption, 344, 40, 88, 24, "一次买几人次"),
+                pushButton(ControlRole::AutoBuyButton, 440, 72, 80, 40, "自动买"),
+                spent,
+                pushButton(ControlRole::AboutButton, 392, 200, 88, 32, "说明"),
+            },
     };
 }
 
 bool overlap(const ControlTemplate& a, const ControlTemplate& b)
 {
     return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height
-        && b.top < a.top + a.height;
+           && b.top < a.top + a.height;
 }
 
 } // namespace
@@ -88,9 +113,8 @@ const WindowTemplate& mainWindowTemplate()
 
 const ControlTemplate* findControl(const WindowTemplate& windowTemplate, ControlRole role)
 {
-    const auto found =
-        std::find_if(windowTemplate.controls.begin(), windowTemplate.controls.end(),
-                     [role](const ControlTemplate& control) { return control.role == role; });
+    const auto found = std::find_if(windowTemplate.controls.begin(), windowTemplate.controls.end(),
+                                    [role](const ControlTemplate& control) { return control.role == role; });
     return found == windowTemplate.controls.end() ? nullptr : &*found;
 }
 
@@ -99,8 +123,7 @@ std::vector<std::string> templateProblems(const WindowTemplate& windowTemplate)
     std::vector<std::string> problems;
     const WindowRecord& window = windowTemplate.window;
     if (window.minimumClientWidth <= 0 || window.minimumClientHeight <= 0
-        || window.outerWidth < window.minimumClientWidth
-        || window.outerHeight < window.minimumClientHeight)
+        || window.outerWidth < window.minimumClientWidth || window.outerHeight < window.minimumClientHeight)
         problems.push_back("window size");
 
     std::set<ControlRole> roles;

@@ -9,7 +9,6 @@
 
 #include <QTextCursor>
 #include <QTextDocument>
-
 #include <benchmark/benchmark.h>
 
 #include <optional>

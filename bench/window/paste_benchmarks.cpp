@@ -10,7 +10,6 @@
 #include <QClipboard>
 #include <QTest>
 #include <QWidget>
-
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -44,7 +43,7 @@ void resetPeakMemory()
 
 // Arguments: the pasted length in KiB of characters, and the control's index in kControls.
 constexpr zorvane::ControlRole kControls[] = {zorvane::ControlRole::Log,
-                                             zorvane::ControlRole::PersonTimesPerBatchBox};
+                                              zorvane::ControlRole::PersonTimesPerBatchBox};
 
 void pasteHugeLine(benchmark::State& state)
 {

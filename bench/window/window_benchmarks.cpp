@@ -8,7 +8,6 @@
 
 #include <QApplication>
 #include <QLineEdit>
-
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -26,7 +25,8 @@ class TimedView : public zorvane::BatchView {
 public:
     // Without a window the same run is timed on the simulation alone, for comparison.
     TimedView(zorvane::BatchView* window, std::int64_t batchLimit)
-        : window_(window), batchLimit_(batchLimit)
+        : window_(window)
+        , batchLimit_(batchLimit)
     {
         lineTimes_.reserve(static_cast<std::size_t>(batchLimit) + 2);
     }

@@ -1,4 +1,5 @@
 #include "odds/command_line.h"
+
 #include "tests/support/joined.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +19,10 @@ struct GoodCase {
     OutputForm form;
 };
 
-void PrintTo(const GoodCase& c, std::ostream* out) { *out << "args " << joined(c.arguments, " "); }
+void PrintTo(const GoodCase& c, std::ostream* out)
+{
+    *out << "args " << joined(c.arguments, " ");
+}
 
 class GoodArgumentsTest : public ::testing::TestWithParam<GoodCase> {};
 
@@ -39,21 +43,26 @@ TEST_P(GoodArgumentsTest, FillTheRequest)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, GoodArgumentsTest,
-    ::testing::Values(
-        GoodCase{{"7088", "100"}, {7088, 100, 1000, 0, kProcessors}, OutputForm::Table},
-        GoodCase{{"1000000", "100", "--runs", "50", "--start", "4294967295", "--threads", "1", "--format", "csv"},
-                 {1000000, 100, 50, 4294967295u, 1},
-                 OutputForm::Csv},
-        GoodCase{{"--format=json", "2147483647", "--runs=7", "1"}, {2147483647, 1, 7, 0, kProcessors}, OutputForm::Json},
-        // Read here, refused later with the window's reason.
-        GoodCase{{"0", "-5"}, {0, -5, 1000, 0, kProcessors}, OutputForm::Table}));
+    ::testing::Values(GoodCase{{"7088", "100"}, {7088, 100, 1000, 0, kProcessors}, OutputForm::Table},
+                      GoodCase{{"1000000", "100", "--runs", "50", "--start", "4294967295", "--threads", "1",
+                                "--format", "csv"},
+                               {1000000, 100, 50, 4294967295u, 1},
+                               OutputForm::Csv},
+                      GoodCase{{"--format=json", "2147483647", "--runs=7", "1"},
+                               {2147483647, 1, 7, 0, kProcessors},
+                               OutputForm::Json},
+                      // Read here, refused later with the window's reason.
+                      GoodCase{{"0", "-5"}, {0, -5, 1000, 0, kProcessors}, OutputForm::Table}));
 
 struct BadCase {
     std::vector<std::string_view> arguments;
     const char* problem;
 };
 
-void PrintTo(const BadCase& c, std::ostream* out) { *out << "args " << joined(c.arguments, " "); }
+void PrintTo(const BadCase& c, std::ostream* out)
+{
+    *out << "args " << joined(c.arguments, " ");
+}
 
 class BadArgumentsTest : public ::testing::TestWithParam<BadCase> {};
 
@@ -62,16 +71,16 @@ TEST_P(BadArgumentsTest, SayWhatIsWrong)
     const BadCase& c = GetParam();
     const auto parsed = parseCommandLine(c.arguments, kProcessors);
     ASSERT_TRUE(std::holds_alternative<std::string>(parsed));
-    EXPECT_NE(std::get<std::string>(parsed).find(c.problem), std::string::npos) << std::get<std::string>(parsed);
+    EXPECT_NE(std::get<std::string>(parsed).find(c.problem), std::string::npos)
+        << std::get<std::string>(parsed);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, BadArgumentsTest,
     ::testing::Values(BadCase{{}, "缺少 N"}, BadCase{{"7088"}, "缺少 M"},
-                      BadCase{{"7088", "100", "5"}, "多余的参数“5”"},
-                      BadCase{{"abc", "100"}, "“abc”"}, BadCase{{"7088", "1e2"}, "“1e2”"},
-                      BadCase{{"2147483648", "1"}, "“2147483648”"}, BadCase{{"7088", ""}, "“”"},
-                      BadCase{{"7088", "100", "--runs", "0"}, "自动买的次数"},
+                      BadCase{{"7088", "100", "5"}, "多余的参数“5”"}, BadCase{{"abc", "100"}, "“abc”"},
+                      BadCase{{"7088", "1e2"}, "“1e2”"}, BadCase{{"2147483648", "1"}, "“2147483648”"},
+                      BadCase{{"7088", ""}, "“”"}, BadCase{{"7088", "100", "--runs", "0"}, "自动买的次数"},
                       BadCase{{"7088", "100", "--runs", "-3"}, "“-3”"},
                       BadCase{{"7088", "100", "--start", "4294967296"}, "起始时钟"},
                       BadCase{{"7088", "100", "--threads", "0"}, "线程数"},

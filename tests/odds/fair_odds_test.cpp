@@ -24,7 +24,10 @@ struct FairCase {
     double chanceWithin1000;
 };
 
-void PrintTo(const FairCase& c, std::ostream* out) { *out << "N=" << c.total << " M=" << c.perBatch; }
+void PrintTo(const FairCase& c, std::ostream* out)
+{
+    *out << "N=" << c.total << " M=" << c.perBatch;
+}
 
 class FairOddsTest : public ::testing::TestWithParam<FairCase> {};
 
@@ -43,7 +46,8 @@ TEST_P(FairOddsTest, MatchesExactValues)
         double chance;
     } chances[] = {{1, c.chanceWithin1}, {10, c.chanceWithin10}, {1000, c.chanceWithin1000}};
     for (const auto& [batches, chance] : chances)
-        EXPECT_NEAR(fair.chanceWonWithin(batches), chance, 1e-12 * chance) << "within " << batches << " batches";
+        EXPECT_NEAR(fair.chanceWonWithin(batches), chance, 1e-12 * chance)
+            << "within " << batches << " batches";
     EXPECT_EQ(fair.chanceWonWithin(0), 0.0);
 }
 
@@ -57,14 +61,14 @@ INSTANTIATE_TEST_SUITE_P(
         // p = 1 / (2^31 - 1): 1 - p would lose most of p's digits.
         FairCase{2147483647, 1, 2147483647, 2147483647, 1488522235, 4944763832, 9889527664,
                  4.6566128752457969241e-10, 4.6566128654879773748e-9, 4.6566117921279933881e-7},
-        FairCase{2147483647, 2147483646, 1.00000000046566128774, 2147483647, 1, 1, 1, 0.99999999953433871248, 1, 1},
+        FairCase{2147483647, 2147483646, 1.00000000046566128774, 2147483647, 1, 1, 1, 0.99999999953433871248,
+                 1, 1},
         // Shares that fall exactly on a batch: (1/2)^1 = 1 - 1/2, (1/10)^1 = 1 - 9/10, (1/10)^2 = 1 - 99/100.
         FairCase{2, 1, 2, 2, 1, 4, 7, 0.5, 0.9990234375, 1},
         FairCase{10, 9, 10.0 / 9, 10, 1, 1, 2, 0.9, 0.9999999999, 1},
         FairCase{3, 2, 1.5, 3, 1, 3, 5, 2.0 / 3, 0.99998306491219156971, 1},
         // One batch buys every number, or more numbers than there are.
-        FairCase{7088, 7088, 1, 7088, 1, 1, 1, 1, 1, 1},
-        FairCase{10, 1000, 1, 1000, 1, 1, 1, 1, 1, 1}));
+        FairCase{7088, 7088, 1, 7088, 1, 1, 1, 1, 1, 1}, FairCase{10, 1000, 1, 1000, 1, 1, 1, 1, 1, 1}));
 
 TEST(FairOddsShares, ShareExactlyReachedAfterKBatchesNeedsKBatches)
 {
@@ -75,10 +79,8 @@ TEST(FairOddsShares, ShareExactlyReachedAfterKBatchesNeedsKBatches)
         Share share;
         std::int64_t batches;
     } cases[] = {
-        {FairOdds(3, 1), {211, 243}, 5},
-        {FairOdds(3, 1), {212, 243}, 6},
-        {FairOdds(3, 2), {728, 729}, 6},
-        {FairOdds(3, 2), {177146, 177147}, 11},
+        {FairOdds(3, 1), {211, 243}, 5},        {FairOdds(3, 1), {212, 243}, 6},
+        {FairOdds(3, 2), {728, 729}, 6},        {FairOdds(3, 2), {177146, 177147}, 11},
         {FairOdds(3, 2), {177146, 177148}, 11},
     };
     for (const auto& [fair, share, batches] : cases)

@@ -1,7 +1,8 @@
 #include "odds/odds_engine.h"
-#include "tests/support/recording_view.h"
+
 #include "odds/run_clock.h"
 #include "simulation/simulator.h"
+#include "tests/support/recording_view.h"
 
 #include <gtest/gtest.h>
 
@@ -45,8 +46,9 @@ TEST(OddsEngine, RunsAsRepeatedAutoBuyPressesOneSequenceAfterAnother)
     const OddsRequest request{7088, 100, 250, 123456, 1};
     std::vector<std::int32_t> expected;
     for (std::int64_t first = 0; first < request.runs; first += OddsEngine::kRunsPerSequence) {
-        const auto start = request.start + static_cast<std::uint32_t>(first / OddsEngine::kRunsPerSequence)
-                                               * OddsEngine::kSequenceSpacing;
+        const auto start =
+            request.start
+            + static_cast<std::uint32_t>(first / OddsEngine::kRunsPerSequence) * OddsEngine::kSequenceSpacing;
         const auto runs = std::min(OddsEngine::kRunsPerSequence, request.runs - first);
         const auto pressed = pressAutoBuy(request.totalPersonTimes, request.personTimesPerBatch, start, runs);
         expected.insert(expected.end(), pressed.begin(), pressed.end());

@@ -1,7 +1,7 @@
 #include "odds/batch_histogram.h"
-#include "tests/support/joined.h"
-#include "odds/odds_comparison.h"
 #include "odds/observed_runs.h"
+#include "odds/odds_comparison.h"
+#include "tests/support/joined.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,10 @@ struct RanksCase {
     std::int64_t p99;
 };
 
-void PrintTo(const RanksCase& c, std::ostream* out) { *out << "runs " << joined(c.batches); }
+void PrintTo(const RanksCase& c, std::ostream* out)
+{
+    *out << "runs " << joined(c.batches);
+}
 
 class ObservedRunsTest : public ::testing::TestWithParam<RanksCase> {};
 
@@ -34,8 +37,7 @@ TEST_P(ObservedRunsTest, MeanAndNearestRanks)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ObservedRunsTest,
-                         ::testing::Values(RanksCase{{7}, 7, 7, 7, 7},
-                                           RanksCase{{5, 1, 3, 2, 4}, 3, 3, 5, 5},
+                         ::testing::Values(RanksCase{{7}, 7, 7, 7, 7}, RanksCase{{5, 1, 3, 2, 4}, 3, 3, 5, 5},
                                            // 9/10 of 10 runs is exactly the 9th.
                                            RanksCase{{10, 9, 8, 7, 6, 5, 4, 3, 2, 1}, 5.5, 5, 9, 10},
                                            RanksCase{{1, 1, 1, 1000}, 250.75, 1, 1000, 1000}));
@@ -61,9 +63,9 @@ TEST(OddsComparison, WindowFiguresBesideFairOnesInBatchesAndYuan)
         const char* key;
         double window;
         double fair;
-    } expected[] = {{"mean_batches", 25, 100},   {"median_batches", 20, 69}, {"p90_batches", 40, 230},
-                    {"p99_batches", 40, 459},    {"mean_yuan", 250, 1000},   {"median_yuan", 200, 690},
-                    {"p90_yuan", 400, 2300},     {"p99_yuan", 400, 4590}};
+    } expected[] = {{"mean_batches", 25, 100}, {"median_batches", 20, 69}, {"p90_batches", 40, 230},
+                    {"p99_batches", 40, 459},  {"mean_yuan", 250, 1000},   {"median_yuan", 200, 690},
+                    {"p90_yuan", 400, 2300},   {"p99_yuan", 400, 4590}};
     for (std::size_t i = 0; i < comparison.rows.size(); ++i) {
         EXPECT_STREQ(comparison.rows[i].key, expected[i].key);
         EXPECT_EQ(comparison.rows[i].window, expected[i].window) << expected[i].key;
@@ -110,14 +112,16 @@ TEST_P(BatchHistogramTest, RoundWidthsFromOneToTheLongestRun)
         EXPECT_EQ(bins[i].runs, c.counts[i]) << "bin " << i;
         fairTotal += bins[i].fairRuns;
     }
-    EXPECT_NEAR(fairTotal, runs.count() * fair.chanceWonWithin(static_cast<double>(bins.back().lastBatch)), 1e-9);
+    EXPECT_NEAR(fairTotal, runs.count() * fair.chanceWonWithin(static_cast<double>(bins.back().lastBatch)),
+                1e-9);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, BatchHistogramTest,
-                         ::testing::Values(HistogramCase{{1, 2, 2, 3}, 12, 1, {1, 2, 1}},
-                                           HistogramCase{{1, 12, 13, 24}, 12, 2, {1, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 1}},
-                                           HistogramCase{{1, 25, 26, 100}, 12, 10, {1, 0, 2, 0, 0, 0, 0, 0, 0, 1}},
-                                           HistogramCase{{49, 50, 51}, 1, 100, {3}}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, BatchHistogramTest,
+    ::testing::Values(HistogramCase{{1, 2, 2, 3}, 12, 1, {1, 2, 1}},
+                      HistogramCase{{1, 12, 13, 24}, 12, 2, {1, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 1}},
+                      HistogramCase{{1, 25, 26, 100}, 12, 10, {1, 0, 2, 0, 0, 0, 0, 0, 0, 1}},
+                      HistogramCase{{49, 50, 51}, 1, 100, {3}}));
 
 TEST(BatchHistogramEmpty, NoRunsNoBins)
 {

@@ -1,5 +1,6 @@
-#include "odds/command_line.h"
 #include "odds_cli/odds_command.h"
+
+#include "odds/command_line.h"
 #include "simulation/simulator.h"
 
 #include <gtest/gtest.h>
@@ -55,7 +56,8 @@ TEST(OddsCommand, PrintsEachFormWithTheSameFigures)
     const std::string json = withForm("json");
     EXPECT_EQ(runCommand(request).out, table);
 
-    for (const char* label : {"Zorvane 抽签", "公平抽签", "平均批数", "99%花费（元）", "平均花费之比", "中奖前的批数"})
+    for (const char* label :
+         {"Zorvane 抽签", "公平抽签", "平均批数", "99%花费（元）", "平均花费之比", "中奖前的批数"})
         EXPECT_NE(table.find(label), std::string::npos) << label;
     EXPECT_NE(table.find("7,088"), std::string::npos) << "the fair mean cost";
 

@@ -1,6 +1,6 @@
+#include "odds/report_formats.h"
 #include "odds_window/odds_charts.h"
 #include "odds_window/odds_window.h"
-#include "odds/report_formats.h"
 
 #include <QChart>
 #include <QFile>
@@ -64,7 +64,8 @@ private slots:
         QCOMPARE(figures->rowCount(), static_cast<int>(rows.size()) + 1);
         for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
             QCOMPARE(figures->verticalHeaderItem(row)->text(), QString::fromUtf8(rows[row].label));
-            QCOMPARE(figures->item(row, 0)->text(), QString::fromStdString(displayedFigure(rows[row].window)));
+            QCOMPARE(figures->item(row, 0)->text(),
+                     QString::fromStdString(displayedFigure(rows[row].window)));
             QCOMPARE(figures->item(row, 1)->text(), QString::fromStdString(displayedFigure(rows[row].fair)));
         }
         QCOMPARE(figures->item(4, 1)->text(), QStringLiteral("7,088"));

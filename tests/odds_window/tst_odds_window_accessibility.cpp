@@ -94,10 +94,14 @@ private slots:
     {
         QTest::addColumn<QString>("role");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("N") << "totalPersonTimes" << "商品所需总人次数";
-        QTest::newRow("M") << "personTimesPerBatch" << "一次买几人次";
-        QTest::newRow("runs") << "runs" << "自动买次数";
-        QTest::newRow("start") << "start" << "起始时钟（毫秒）";
+        QTest::newRow("N") << "totalPersonTimes"
+                           << "商品所需总人次数";
+        QTest::newRow("M") << "personTimesPerBatch"
+                           << "一次买几人次";
+        QTest::newRow("runs") << "runs"
+                              << "自动买次数";
+        QTest::newRow("start") << "start"
+                               << "起始时钟（毫秒）";
     }
 
     void numberBoxesAreNamedByTheCaptionBesideThem()
@@ -120,12 +124,18 @@ private slots:
         QTest::addColumn<QString>("role");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QAccessible::Role>("accessibleRole");
-        QTest::newRow("start button") << "startStopButton" << "开始" << QAccessible::Button;
-        QTest::newRow("save chart") << "saveChartButton" << "保存图表…" << QAccessible::Button;
-        QTest::newRow("save figures") << "saveFiguresButton" << "保存数据…" << QAccessible::Button;
-        QTest::newRow("progress") << "progress" << "进度" << QAccessible::ProgressBar;
-        QTest::newRow("idle status") << "status" << "状态" << QAccessible::StaticText;
-        QTest::newRow("figures") << "figures" << "Zorvane 抽签与公平抽签" << QAccessible::Table;
+        QTest::newRow("start button") << "startStopButton"
+                                      << "开始" << QAccessible::Button;
+        QTest::newRow("save chart") << "saveChartButton"
+                                    << "保存图表…" << QAccessible::Button;
+        QTest::newRow("save figures") << "saveFiguresButton"
+                                      << "保存数据…" << QAccessible::Button;
+        QTest::newRow("progress") << "progress"
+                                  << "进度" << QAccessible::ProgressBar;
+        QTest::newRow("idle status") << "status"
+                                     << "状态" << QAccessible::StaticText;
+        QTest::newRow("figures") << "figures"
+                                 << "Zorvane 抽签与公平抽签" << QAccessible::Table;
     }
 
     void othersAreNamedByWhatTheyShow()

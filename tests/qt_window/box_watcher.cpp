@@ -5,7 +5,8 @@
 
 namespace zorvane::testing {
 
-BoxWatcher::BoxWatcher(std::function<void(QMessageBox&)> whileUp) : whileUp_(std::move(whileUp))
+BoxWatcher::BoxWatcher(std::function<void(QMessageBox&)> whileUp)
+    : whileUp_(std::move(whileUp))
 {
     // The timer only fires while some event loop runs, which during a test is the box's own.
     timer_.setInterval(0);
@@ -20,7 +21,7 @@ void BoxWatcher::look()
         if (!box || !box->isVisible())
             continue;
         timer_.stop();
-        SeenBox seen{box->windowTitle(), box->text(), box->icon(), {}, box->parentWidget() != nullptr,
+        SeenBox seen{box->windowTitle(),   box->text(), box->icon(), {}, box->parentWidget() != nullptr,
                      box->windowModality()};
         for (QAbstractButton* button : box->buttons())
             seen.buttons.append(box->standardButton(button));

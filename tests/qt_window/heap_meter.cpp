@@ -29,15 +29,13 @@ void counted(void* memory)
     const auto bytes = static_cast<std::ptrdiff_t>(malloc_usable_size(memory));
     const std::ptrdiff_t now = held.fetch_add(bytes, std::memory_order_relaxed) + bytes;
     std::ptrdiff_t peak = peakHeld.load(std::memory_order_relaxed);
-    while (now > peak && !peakHeld.compare_exchange_weak(peak, now, std::memory_order_relaxed)) {
-    }
+    while (now > peak && !peakHeld.compare_exchange_weak(peak, now, std::memory_order_relaxed)) {}
 }
 
 void uncounted(void* memory)
 {
     if (memory)
-        held.fetch_sub(static_cast<std::ptrdiff_t>(malloc_usable_size(memory)),
-                       std::memory_order_relaxed);
+        held.fetch_sub(static_cast<std::ptrdiff_t>(malloc_usable_size(memory)), std::memory_order_relaxed);
 }
 
 } // namespace

@@ -1,14 +1,14 @@
-#include "window_model/program_texts.h"
-#include "qt_window/heap_failure_report.h"
-#include "tests/qt_window/box_watcher.h"
-#include "window_model/event_hold.h"
 #include "qt_window/fatal_report.h"
-#include "window_model/fatal_report_text.h"
+#include "qt_window/heap_failure_report.h"
 #include "qt_window/main_window_session.h"
 #include "qt_window/program.h"
+#include "tests/qt_window/box_watcher.h"
+#include "tests/qt_window/window_test_support.h"
+#include "window_model/event_hold.h"
+#include "window_model/fatal_report_text.h"
+#include "window_model/program_texts.h"
 #include "window_model/window_events.h"
 #include "window_model/window_template.h"
-#include "tests/qt_window/window_test_support.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -21,14 +21,13 @@
 #include <QTimer>
 #include <QWindow>
 #include <qpa/qwindowsysteminterface.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
 #include <memory>
 #include <new>
-
-#include <sys/resource.h>
-#include <unistd.h>
 
 using namespace zorvane;
 using namespace zorvane::testing;
@@ -224,7 +223,8 @@ void failInRunningProgram()
         QMetaObject::invokeMethod(qApp, failInRunningProgram, Qt::QueuedConnection);
         return;
     }
-    numberBox(*window, ControlRole::PersonTimesPerBatchBox)->setText("0"); // a batch that cannot win opens no box
+    numberBox(*window, ControlRole::PersonTimesPerBatchBox)
+        ->setText("0"); // a batch that cannot win opens no box
     probeFatalReport(*window, false);
     if (childFailure == "fatal-text-allocation") {
         limitAddressSpace();
@@ -280,7 +280,8 @@ int runChild(const QByteArray& scenario)
     int count = 1;
     QApplication application(count, arguments);
     MainWindowSession session(mainWindowTemplate());
-    numberBox(session.window(), ControlRole::PersonTimesPerBatchBox)->setText("0"); // a batch that cannot win opens no box
+    numberBox(session.window(), ControlRole::PersonTimesPerBatchBox)
+        ->setText("0"); // a batch that cannot win opens no box
     probeFatalReport(session.window(), scenario == "fatal-again");
     QTimer::singleShot(0, [&scenario] {
         if (scenario == "fatal-message" || scenario == "fatal-again")
@@ -438,7 +439,8 @@ void ProgramLifeTest::fatalReport_data()
     QTest::addColumn<QString>("text");
     QTest::newRow("message") << "fatal-message"
                              << "运行时出错!\r\n\r\n错误信息：分配 40000000 字节内存失败!\r\n";
-    QTest::newRow("empty message") << "fatal-empty" << "运行时出错!\r\n\r\n";
+    QTest::newRow("empty message") << "fatal-empty"
+                                   << "运行时出错!\r\n\r\n";
     QTest::newRow("failing allocation")
         << "fatal-allocation"
         << "运行时出错!\r\n\r\n错误信息：分配 " + QString::number(quint64(kHugeAllocation))
@@ -448,8 +450,8 @@ void ProgramLifeTest::fatalReport_data()
         << "运行时出错!\r\n\r\n错误信息：分配 " + QString::number(quint64(kHugeTextBytes))
                + " 字节内存失败!\r\n";
     // The size is unknown there, so the report has no message.
-    QTest::newRow("allocation refused by the toolkit")
-        << "fatal-refused-allocation" << "运行时出错!\r\n\r\n";
+    QTest::newRow("allocation refused by the toolkit") << "fatal-refused-allocation"
+                                                       << "运行时出错!\r\n\r\n";
 }
 
 void ProgramLifeTest::fatalReport()

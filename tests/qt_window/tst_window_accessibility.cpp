@@ -1,6 +1,6 @@
 #include "qt_window/main_window_session.h"
-#include "window_model/window_template.h"
 #include "tests/qt_window/window_test_support.h"
+#include "window_model/window_template.h"
 
 #include <QAccessible>
 #include <QTest>

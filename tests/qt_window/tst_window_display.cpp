@@ -1,13 +1,13 @@
-#include "window_model/program_texts.h"
-#include "tests/qt_window/box_watcher.h"
 #include "qt_common/busy_pointer.h"
 #include "qt_common/info_box.h"
 #include "qt_window/main_window_session.h"
 #include "simulation/random_source.h"
-#include "tests/support/recording_view.h"
 #include "simulation/simulator.h"
-#include "window_model/window_template.h"
+#include "tests/qt_window/box_watcher.h"
 #include "tests/qt_window/window_test_support.h"
+#include "tests/support/recording_view.h"
+#include "window_model/program_texts.h"
+#include "window_model/window_template.h"
 
 #include <QApplication>
 #include <QRegularExpression>
@@ -24,7 +24,11 @@ namespace {
 // Records what 标签3 shows each time it is really painted.
 class PaintRecorder : public QObject {
 public:
-    explicit PaintRecorder(PaintedLabel& label) : label_(label) { label.installEventFilter(this); }
+    explicit PaintRecorder(PaintedLabel& label)
+        : label_(label)
+    {
+        label.installEventFilter(this);
+    }
     QStringList painted;
 
 protected:
@@ -89,7 +93,8 @@ void WindowDisplayTest::oneBatchOnScreen()
     setInputs("7088", "0");
     QStringList effects;
     connect(&window(), &QWidget::windowTitleChanged, this, [&] { effects << "caption"; });
-    connect(label(window(), ControlRole::SpentLabel), &PaintedLabel::textChanged, this, [&] { effects << "label"; });
+    connect(label(window(), ControlRole::SpentLabel), &PaintedLabel::textChanged, this,
+            [&] { effects << "label"; });
     connect(logBox(window()), &QPlainTextEdit::textChanged, this, [&] { effects << "log"; });
 
     const BoxWatcher watcher;
@@ -151,7 +156,8 @@ void WindowDisplayTest::autoRunShowsOnlyItsTotal()
     {
         // One batch in twenty wins at these inputs, and its box must not wait for a click forever.
         const BoxWatcher earlierBatch;
-        QTest::mouseClick(button(window(), ControlRole::BuyOnceButton), Qt::LeftButton); // a batch before the run
+        QTest::mouseClick(button(window(), ControlRole::BuyOnceButton),
+                          Qt::LeftButton); // a batch before the run
         QCoreApplication::processEvents();
     }
 
@@ -237,9 +243,12 @@ void WindowDisplayTest::autoRunRefusedWhenItCannotWin_data()
 {
     QTest::addColumn<QString>("n");
     QTest::addColumn<QString>("m");
-    QTest::newRow("M is 0") << "7088" << "0";
-    QTest::newRow("M negative") << "7088" << "-5";
-    QTest::newRow("N is 0") << "" << "100";
+    QTest::newRow("M is 0") << "7088"
+                            << "0";
+    QTest::newRow("M negative") << "7088"
+                                << "-5";
+    QTest::newRow("N is 0") << ""
+                            << "100";
 }
 
 void WindowDisplayTest::autoRunRefusedWhenItCannotWin()

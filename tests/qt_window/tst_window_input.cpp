@@ -1,8 +1,8 @@
-#include "window_model/program_texts.h"
-#include "tests/qt_window/box_watcher.h"
 #include "qt_window/main_window_session.h"
-#include "window_model/window_template.h"
+#include "tests/qt_window/box_watcher.h"
 #include "tests/qt_window/window_test_support.h"
+#include "window_model/program_texts.h"
+#include "window_model/window_template.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -81,9 +81,8 @@ void WindowInputTest::tabAndShiftTabWalkTheFocusOrder()
     MainWindow& window = session_->window();
     QCOMPARE(focused(), logBox(window));
     for (const ControlRole role :
-         {ControlRole::TotalPersonTimesBox, ControlRole::BuyOnceButton,
-          ControlRole::PersonTimesPerBatchBox, ControlRole::AutoBuyButton, ControlRole::AboutButton,
-          ControlRole::Log}) {
+         {ControlRole::TotalPersonTimesBox, ControlRole::BuyOnceButton, ControlRole::PersonTimesPerBatchBox,
+          ControlRole::AutoBuyButton, ControlRole::AboutButton, ControlRole::Log}) {
         QTest::keyClick(focused(), Qt::Key_Tab);
         QCOMPARE(focused(), window.control(role));
     }
@@ -152,7 +151,8 @@ void WindowInputTest::selectionSurvivesLeavingAndIsHiddenMeanwhile()
     QTest::keyClicks(box, "9");
     const QString text = qobject_cast<SingleLineEdit*>(box) ? qobject_cast<SingleLineEdit*>(box)->text()
                                                             : logBox(window)->toPlainText();
-    QVERIFY(text.startsWith(role == ControlRole::TotalPersonTimesBox ? QString("798") : qtext(kAboutText).left(1) + "9"));
+    QVERIFY(text.startsWith(role == ControlRole::TotalPersonTimesBox ? QString("798")
+                                                                     : qtext(kAboutText).left(1) + "9"));
 }
 
 void WindowInputTest::hidingTheLogSelectionKeepsTheView()
@@ -246,7 +246,7 @@ void WindowInputTest::enterOnlyBreaksLinesInTheLog()
 
     QCOMPARE(focused(), control);
     QCOMPARE(window.windowTitle(), QString("Zorvane")); // no batch ran
-    QVERIFY(watcher.seen().empty());                     // no about box came up
+    QVERIFY(watcher.seen().empty()); // no about box came up
     QCOMPARE(numberBox(window, ControlRole::PersonTimesPerBatchBox)->text(), boxBefore);
     QCOMPARE(logBox(window)->toPlainText(), breaksLine ? "\n\n" + logBefore : logBefore);
 }
@@ -310,12 +310,18 @@ void WindowInputTest::typedCharactersAreFiltered_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("letters dropped") << "12a3" << "123";
-    QTest::newRow("minus anywhere") << "1-2--3" << "1-2--3";
-    QTest::newRow("full-width digits dropped") << "７０８８" << "";
-    QTest::newRow("point and exponent dropped") << "1.5e3" << "153";
-    QTest::newRow("spaces and plus dropped") << " +7 " << "7";
-    QTest::newRow("chinese dropped") << "五5" << "5";
+    QTest::newRow("letters dropped") << "12a3"
+                                     << "123";
+    QTest::newRow("minus anywhere") << "1-2--3"
+                                    << "1-2--3";
+    QTest::newRow("full-width digits dropped") << "７０８８"
+                                               << "";
+    QTest::newRow("point and exponent dropped") << "1.5e3"
+                                                << "153";
+    QTest::newRow("spaces and plus dropped") << " +7 "
+                                             << "7";
+    QTest::newRow("chinese dropped") << "五5"
+                                     << "5";
 }
 
 void WindowInputTest::typedCharactersAreFiltered()
@@ -336,9 +342,12 @@ void WindowInputTest::committedInputMethodTextIsFiltered_data()
 {
     QTest::addColumn<QString>("committed");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("full-width digits") << "７０８８" << "";
-    QTest::newRow("ascii digits") << "12" << "12";
-    QTest::newRow("mixed") << "1ａ-2" << "1-2";
+    QTest::newRow("full-width digits") << "７０８８"
+                                       << "";
+    QTest::newRow("ascii digits") << "12"
+                                  << "12";
+    QTest::newRow("mixed") << "1ａ-2"
+                           << "1-2";
 }
 
 void WindowInputTest::committedInputMethodTextIsFiltered()

@@ -1,9 +1,9 @@
 #include "qt_common/application_icon.h"
-#include "window_model/program_texts.h"
 #include "qt_window/main_window_builder.h"
+#include "tests/qt_window/window_test_support.h"
+#include "window_model/program_texts.h"
 #include "window_model/window_placement.h"
 #include "window_model/window_template.h"
-#include "tests/qt_window/window_test_support.h"
 
 #include <QApplication>
 #include <QImage>
@@ -53,33 +53,32 @@ void WindowLayoutTest::controlsMatchTheLayoutTable_data()
     const QColor platform;
     const QColor black(0, 0, 0);
     const QColor white(255, 255, 255);
-    QTest::newRow("编辑框1") << ControlRole::Log
-        << ControlKind::EditBox << QRect(0, 0, 328, 232) << true
-        << qtext(kAboutText) << "微软雅黑" << 16 << 400 << QColor(255, 0, 0) << white;
-    QTest::newRow("编辑框2") << ControlRole::TotalPersonTimesBox
-        << ControlKind::EditBox << QRect(456, 8, 80, 24) << true
-        << "7088" << "" << 0 << 0 << black << white;
-    QTest::newRow("按钮1") << ControlRole::BuyOnceButton
-        << ControlKind::PushButton << QRect(344, 72, 72, 40) << true
-        << "购买一次" << "" << 0 << 0 << platform << platform;
-    QTest::newRow("标签1") << ControlRole::TotalPersonTimesCaption
-        << ControlKind::Label << QRect(336, 8, 104, 24) << false
-        << "商品所需总人次数" << "" << 0 << 0 << black << platform;
-    QTest::newRow("编辑框3") << ControlRole::PersonTimesPerBatchBox
-        << ControlKind::EditBox << QRect(456, 40, 80, 24) << true
-        << "100" << "" << 0 << 0 << black << white;
-    QTest::newRow("标签2") << ControlRole::PersonTimesPerBatchCaption
-        << ControlKind::Label << QRect(344, 40, 88, 24) << false
-        << "一次买几人次" << "" << 0 << 0 << black << platform;
-    QTest::newRow("按钮2") << ControlRole::AutoBuyButton
-        << ControlKind::PushButton << QRect(440, 72, 80, 40) << true
-        << "自动买" << "" << 0 << 0 << platform << platform;
-    QTest::newRow("标签3") << ControlRole::SpentLabel
-        << ControlKind::Label << QRect(352, 144, 192, 48) << false
-        << "标签" << "宋体" << 24 << 700 << black << platform;
-    QTest::newRow("按钮3") << ControlRole::AboutButton
-        << ControlKind::PushButton << QRect(392, 200, 88, 32) << true
-        << "说明" << "" << 0 << 0 << platform << platform;
+    QTest::newRow("编辑框1") << ControlRole::Log << ControlKind::EditBox << QRect(0, 0, 328, 232) << true
+                             << qtext(kAboutText) << "微软雅黑" << 16 << 400 << QColor(255, 0, 0) << white;
+    QTest::newRow("编辑框2") << ControlRole::TotalPersonTimesBox << ControlKind::EditBox
+                             << QRect(456, 8, 80, 24) << true << "7088"
+                             << "" << 0 << 0 << black << white;
+    QTest::newRow("按钮1") << ControlRole::BuyOnceButton << ControlKind::PushButton << QRect(344, 72, 72, 40)
+                           << true << "购买一次"
+                           << "" << 0 << 0 << platform << platform;
+    QTest::newRow("标签1") << ControlRole::TotalPersonTimesCaption << ControlKind::Label
+                           << QRect(336, 8, 104, 24) << false << "商品所需总人次数"
+                           << "" << 0 << 0 << black << platform;
+    QTest::newRow("编辑框3") << ControlRole::PersonTimesPerBatchBox << ControlKind::EditBox
+                             << QRect(456, 40, 80, 24) << true << "100"
+                             << "" << 0 << 0 << black << white;
+    QTest::newRow("标签2") << ControlRole::PersonTimesPerBatchCaption << ControlKind::Label
+                           << QRect(344, 40, 88, 24) << false << "一次买几人次"
+                           << "" << 0 << 0 << black << platform;
+    QTest::newRow("按钮2") << ControlRole::AutoBuyButton << ControlKind::PushButton << QRect(440, 72, 80, 40)
+                           << true << "自动买"
+                           << "" << 0 << 0 << platform << platform;
+    QTest::newRow("标签3") << ControlRole::SpentLabel << ControlKind::Label << QRect(352, 144, 192, 48)
+                           << false << "标签"
+                           << "宋体" << 24 << 700 << black << platform;
+    QTest::newRow("按钮3") << ControlRole::AboutButton << ControlKind::PushButton << QRect(392, 200, 88, 32)
+                           << true << "说明"
+                           << "" << 0 << 0 << platform << platform;
 }
 
 void WindowLayoutTest::controlsMatchTheLayoutTable()
@@ -197,15 +196,14 @@ void WindowLayoutTest::creationAndFocusOrder()
     for (QObject* child : window->children())
         if (child->isWidgetType())
             created.push_back(static_cast<QWidget*>(child));
-    QCOMPARE(created, controls({ControlRole::Log, ControlRole::TotalPersonTimesBox,
-                                ControlRole::BuyOnceButton, ControlRole::TotalPersonTimesCaption,
-                                ControlRole::PersonTimesPerBatchBox,
-                                ControlRole::PersonTimesPerBatchCaption, ControlRole::AutoBuyButton,
-                                ControlRole::SpentLabel, ControlRole::AboutButton}));
-    QCOMPARE(window->focusOrder(),
+    QCOMPARE(created,
              controls({ControlRole::Log, ControlRole::TotalPersonTimesBox, ControlRole::BuyOnceButton,
-                       ControlRole::PersonTimesPerBatchBox, ControlRole::AutoBuyButton,
-                       ControlRole::AboutButton}));
+                       ControlRole::TotalPersonTimesCaption, ControlRole::PersonTimesPerBatchBox,
+                       ControlRole::PersonTimesPerBatchCaption, ControlRole::AutoBuyButton,
+                       ControlRole::SpentLabel, ControlRole::AboutButton}));
+    QCOMPARE(window->focusOrder(), controls({ControlRole::Log, ControlRole::TotalPersonTimesBox,
+                                             ControlRole::BuyOnceButton, ControlRole::PersonTimesPerBatchBox,
+                                             ControlRole::AutoBuyButton, ControlRole::AboutButton}));
 }
 
 void WindowLayoutTest::templateProblemsFound_data()
@@ -215,9 +213,12 @@ void WindowLayoutTest::templateProblemsFound_data()
     QTest::addColumn<QString>("problem");
     const QString logRole = "role=" + QString::number(static_cast<int>(ControlRole::Log));
     QTest::newRow("duplicate role") << 1 << logRole << "duplicate control 编辑框1";
-    QTest::newRow("overlap") << 2 << "left=0" << "按钮1 overlaps 编辑框1";
-    QTest::newRow("outside") << 8 << "left=500" << "按钮3 outside the client area";
-    QTest::newRow("unknown role") << 3 << "role=42" << "control without a known role";
+    QTest::newRow("overlap") << 2 << "left=0"
+                             << "按钮1 overlaps 编辑框1";
+    QTest::newRow("outside") << 8 << "left=500"
+                             << "按钮3 outside the client area";
+    QTest::newRow("unknown role") << 3 << "role=42"
+                                  << "control without a known role";
 }
 
 void WindowLayoutTest::templateProblemsFound()
@@ -278,8 +279,8 @@ void WindowLayoutTest::clientAreaWithinTheOuterSize()
 {
     QFETCH(QMargins, frame);
     QFETCH(QSize, client);
-    const PixelSize size = clientSizeWithin(
-        {574, 268}, {frame.left(), frame.top(), frame.right(), frame.bottom()}, {544, 232});
+    const PixelSize size =
+        clientSizeWithin({574, 268}, {frame.left(), frame.top(), frame.right(), frame.bottom()}, {544, 232});
     QCOMPARE(QSize(size.width, size.height), client);
 }
 

@@ -4,10 +4,10 @@
 // fixed list runs. ZORVANE_MONKEY_SECONDS bounds the whole run (60 s unless set), and
 // ZORVANE_MONKEY_ACTIONS caps the actions per seed, to replay a failure up to its last action.
 
-#include "tests/qt_window/box_watcher.h"
 #include "qt_window/main_window_session.h"
-#include "window_model/window_template.h"
+#include "tests/qt_window/box_watcher.h"
 #include "tests/qt_window/window_test_support.h"
+#include "window_model/window_template.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -70,7 +70,11 @@ struct Screen {
 
 class Monkey {
 public:
-    Monkey(MainWindowSession& session, std::uint32_t seed) : session_(session), random_(seed) {}
+    Monkey(MainWindowSession& session, std::uint32_t seed)
+        : session_(session)
+        , random_(seed)
+    {
+    }
 
     // Returns an empty text, or what went wrong.
     QString act();
@@ -126,16 +130,18 @@ QString Monkey::lastActions() const
 
 Screen Monkey::screen()
 {
-    return {window().windowTitle(), label(window(), ControlRole::SpentLabel)->text(), logBox(window())->toPlainText(),
-            numberBox(window(), ControlRole::TotalPersonTimesBox)->text(), numberBox(window(), ControlRole::PersonTimesPerBatchBox)->text()};
+    return {window().windowTitle(), label(window(), ControlRole::SpentLabel)->text(),
+            logBox(window())->toPlainText(), numberBox(window(), ControlRole::TotalPersonTimesBox)->text(),
+            numberBox(window(), ControlRole::PersonTimesPerBatchBox)->text()};
 }
 
 QString Monkey::randomText()
 {
     static const QString pieces[] = {
-        "7088", "100", "-", "+", "-5", "1e3", "1d3", "E-2", ".", "0x10", " ", "　", "１２３",
-        "１．５ｅ２", "－７", "＋", "中奖了", "正在第", "abc", "\t", "\n", "\r\n", "\u2028",
-        "4294967297", "3000000000", "2147483648", "1e400", "🙂", "ｅ", "☆", "～"};
+        "7088",       "100",        "-",     "+",    "-5",     "1e3",        "1d3",    "E-2",
+        ".",          "0x10",       " ",     "　",   "１２３", "１．５ｅ２", "－７",   "＋",
+        "中奖了",     "正在第",     "abc",   "\t",   "\n",     "\r\n",       "\u2028", "4294967297",
+        "3000000000", "2147483648", "1e400", "🙂", "ｅ",     "☆",          "～"};
     const int kind = pick(10);
     if (kind == 0)
         return {};
@@ -245,8 +251,7 @@ QString Monkey::checkBatches(const Screen& before, const Screen& after, std::int
         batch = wrappingAdd(batch, 1);
         expectedLog += logLine(batch);
         if (!after.log.startsWith(expectedLog))
-            return "log line " + QString::number(batch) + " is wrong: "
-                   + after.log.mid(start).right(200);
+            return "log line " + QString::number(batch) + " is wrong: " + after.log.mid(start).right(200);
     }
     if (expectedLog != after.log)
         return "the log does not end with a whole line";
@@ -273,7 +278,10 @@ void Monkey::pokeUnderTheBox(QMessageBox& box)
     ++boxes_;
     const Screen before = screen();
     for (int poke = 1 + pick(3); poke > 0; --poke) {
-        static constexpr ControlRole controls[] = {ControlRole::BuyOnceButton, ControlRole::AutoBuyButton, ControlRole::AboutButton, ControlRole::Log, ControlRole::TotalPersonTimesBox, ControlRole::PersonTimesPerBatchBox};
+        static constexpr ControlRole controls[] = {
+            ControlRole::BuyOnceButton,       ControlRole::AutoBuyButton,
+            ControlRole::AboutButton,         ControlRole::Log,
+            ControlRole::TotalPersonTimesBox, ControlRole::PersonTimesPerBatchBox};
         clickControl(controls[pick(std::size(controls))]);
         pressKey(Qt::Key_5, {}, "5");
         pressKey(Qt::Key_Space, {}, " ");
@@ -324,7 +332,12 @@ QString Monkey::act()
         boxes = std::make_unique<BoxWatcher>([this](QMessageBox& box) { pokeUnderTheBox(box); });
         press(ControlRole::AboutButton);
     } else if (action < 30) {
-        static constexpr ControlRole others[] = {ControlRole::Log, ControlRole::TotalPersonTimesBox, ControlRole::PersonTimesPerBatchBox, ControlRole::TotalPersonTimesCaption, ControlRole::PersonTimesPerBatchCaption, ControlRole::SpentLabel};
+        static constexpr ControlRole others[] = {ControlRole::Log,
+                                                 ControlRole::TotalPersonTimesBox,
+                                                 ControlRole::PersonTimesPerBatchBox,
+                                                 ControlRole::TotalPersonTimesCaption,
+                                                 ControlRole::PersonTimesPerBatchCaption,
+                                                 ControlRole::SpentLabel};
         const ControlRole name = others[pick(std::size(others))];
         note("click " + qtext(templateName(name)));
         clickControl(name);
@@ -405,7 +418,9 @@ void WindowMonkeyTest::randomActionsKeepTheWindowSound()
             const QString problem = monkey.act();
             if (!problem.isEmpty())
                 QFAIL(qPrintable(QString("seed %1, action %2: %3\nlast actions:\n%4")
-                                     .arg(seeds[i]).arg(actions).arg(problem, monkey.lastActions())));
+                                     .arg(seeds[i])
+                                     .arg(actions)
+                                     .arg(problem, monkey.lastActions())));
         }
         qInfo("seed %u: %d actions, %s", seeds[i], actions, qPrintable(monkey.tally()));
     }

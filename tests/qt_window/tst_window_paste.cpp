@@ -1,8 +1,8 @@
-#include "tests/qt_window/heap_meter.h"
-#include "window_model/program_texts.h"
 #include "qt_window/main_window_session.h"
-#include "window_model/window_template.h"
+#include "tests/qt_window/heap_meter.h"
 #include "tests/qt_window/window_test_support.h"
+#include "window_model/program_texts.h"
+#include "window_model/window_template.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -39,24 +39,15 @@ void fillClipboard(Clipboard content)
         delete data;
         clipboard->clear();
         return;
-    case Clipboard::NoFormats:
-        break;
-    case Clipboard::PlainText:
-        data->setText("１２a");
-        break;
-    case Clipboard::HtmlOnly:
-        data->setHtml("<p><b>粗</b><i>12</i></p>");
-        break;
+    case Clipboard::NoFormats: break;
+    case Clipboard::PlainText: data->setText("１２a"); break;
+    case Clipboard::HtmlOnly: data->setHtml("<p><b>粗</b><i>12</i></p>"); break;
     case Clipboard::MarkdownFirst:
         data->setData("text/markdown", "**粗**12");
         data->setText("**粗**12");
         break;
-    case Clipboard::ImageOnly:
-        data->setImageData(QImage(4, 4, QImage::Format_RGB32));
-        break;
-    case Clipboard::CrLfText:
-        data->setText("1\r\n2");
-        break;
+    case Clipboard::ImageOnly: data->setImageData(QImage(4, 4, QImage::Format_RGB32)); break;
+    case Clipboard::CrLfText: data->setText("1\r\n2"); break;
     }
     clipboard->setMimeData(data);
 }
@@ -68,12 +59,8 @@ enum class PasteRoute { ControlV, ShiftInsert, ContextMenu, DropAtTheEnd };
 void pasteInto(SingleLineEdit* box, PasteRoute route)
 {
     switch (route) {
-    case PasteRoute::ControlV:
-        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
-        return;
-    case PasteRoute::ShiftInsert:
-        QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);
-        return;
+    case PasteRoute::ControlV: QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier); return;
+    case PasteRoute::ShiftInsert: QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier); return;
     case PasteRoute::ContextMenu: {
         QContextMenuEvent opening(QContextMenuEvent::Keyboard, box->rect().center(),
                                   box->mapToGlobal(box->rect().center()));
@@ -169,8 +156,8 @@ void WindowPasteTest::anyClipboardPastesWithoutCrashing_data()
     for (const auto& c : cases) {
         QTest::addRow("log, %s", c.name) << ControlRole::Log << c.content << QString(c.inLog);
         for (const ControlRole box : kNumberBoxes)
-            QTest::addRow("%s, %s", templateName(box).data(), c.name) << box << c.content
-                                                                    << QString(c.inNumberBox);
+            QTest::addRow("%s, %s", templateName(box).data(), c.name)
+                << box << c.content << QString(c.inNumberBox);
     }
 }
 
@@ -250,10 +237,14 @@ void WindowPasteTest::longPasteIntoANumberBoxIsWholeAndLight_data()
     QTest::addColumn<PasteRoute>("route");
     QTest::addColumn<QString>("before"); // what stands before and after the pasted text
     QTest::addColumn<QString>("after");
-    QTest::newRow("Ctrl+V") << PasteRoute::ControlV << "1" << "4";
-    QTest::newRow("Shift+Insert") << PasteRoute::ShiftInsert << "1" << "4";
-    QTest::newRow("context menu") << PasteRoute::ContextMenu << "1" << "4";
-    QTest::newRow("drop") << PasteRoute::DropAtTheEnd << "1234" << "";
+    QTest::newRow("Ctrl+V") << PasteRoute::ControlV << "1"
+                            << "4";
+    QTest::newRow("Shift+Insert") << PasteRoute::ShiftInsert << "1"
+                                  << "4";
+    QTest::newRow("context menu") << PasteRoute::ContextMenu << "1"
+                                  << "4";
+    QTest::newRow("drop") << PasteRoute::DropAtTheEnd << "1234"
+                          << "";
 }
 
 // A mebibyte of text pasted over the selection "23" of "1234", then a key typed after it: the
@@ -279,8 +270,7 @@ void WindowPasteTest::longPasteIntoANumberBoxIsWholeAndLight()
     QCoreApplication::processEvents();
     const std::ptrdiff_t peakGrowth = meter.peakGrowth();
 
-    QVERIFY2(box->text() == before + pasted + "5" + after,
-             "the pasted text is not whole where it belongs");
+    QVERIFY2(box->text() == before + pasted + "5" + after, "the pasted text is not whole where it belongs");
     QCOMPARE(box->cursorPosition(), before.size() + pasted.size() + 1);
     QVERIFY(box->isModified());
     if (!HeapMeter::available())

@@ -1,5 +1,5 @@
-#include "tests/simulation/cp936_pair_decoder.h"
 #include "simulation/number_readers.h"
+#include "tests/simulation/cp936_pair_decoder.h"
 
 #include <gtest/gtest.h>
 
@@ -13,18 +13,15 @@ namespace zorvane {
 namespace {
 
 // The folding rules as they were first written over GBK byte pairs.
-std::optional<char> gbkPairFold(unsigned char lead, unsigned char trail) {
+std::optional<char> gbkPairFold(unsigned char lead, unsigned char trail)
+{
     if (lead == 0xA1) {
         switch (trail) {
-        case 0xA1:
-            return ' ';
-        case 0xAB:
-            return '~';
+        case 0xA1: return ' ';
+        case 0xAB: return '~';
         case 0xEE:
-        case 0xEF:
-            return '*';
-        default:
-            return std::nullopt;
+        case 0xEF: return '*';
+        default: return std::nullopt;
         }
     }
     if (lead == 0xA3 && trail >= 0xA1 && trail <= 0xFE) {
@@ -40,7 +37,8 @@ struct Cp936Character {
     char32_t codePoint;
 };
 
-std::optional<char32_t> onlyCodePoint(const std::string& utf8) {
+std::optional<char32_t> onlyCodePoint(const std::string& utf8)
+{
     const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(utf8[i]); };
     if (utf8.size() == 1 && byte(0) < 0x80) {
         return byte(0);
@@ -52,13 +50,14 @@ std::optional<char32_t> onlyCodePoint(const std::string& utf8) {
         return (char32_t{byte(0)} & 0x0F) << 12 | (char32_t{byte(1)} & 0x3F) << 6 | (byte(2) & 0x3F);
     }
     if (utf8.size() == 4 && (byte(0) & 0xF8) == 0xF0) {
-        return (char32_t{byte(0)} & 0x07) << 18 | (char32_t{byte(1)} & 0x3F) << 12 |
-               (char32_t{byte(2)} & 0x3F) << 6 | (byte(3) & 0x3F);
+        return (char32_t{byte(0)} & 0x07) << 18 | (char32_t{byte(1)} & 0x3F) << 12
+               | (char32_t{byte(2)} & 0x3F) << 6 | (byte(3) & 0x3F);
     }
     return std::nullopt;
 }
 
-std::string utf8Of(char32_t codePoint) {
+std::string utf8Of(char32_t codePoint)
+{
     std::string text;
     if (codePoint < 0x80) {
         text += static_cast<char>(codePoint);
@@ -76,7 +75,8 @@ std::string utf8Of(char32_t codePoint) {
 // Every lead and trail byte pair that code page 936 decodes to exactly one character.
 class Cp936FoldAgreement : public testing::Test {
 protected:
-    static void SetUpTestSuite() {
+    static void SetUpTestSuite()
+    {
         characters_ = new std::vector<Cp936Character>;
         for (unsigned lead = 0x80; lead <= 0xFF; ++lead) {
             for (unsigned trail = 0x00; trail <= 0xFF; ++trail) {
@@ -86,19 +86,21 @@ protected:
                     continue;
                 }
                 if (const auto codePoint = onlyCodePoint(*utf8)) {
-                    characters_->push_back({static_cast<unsigned char>(lead), static_cast<unsigned char>(trail),
-                                            std::move(*utf8), *codePoint});
+                    characters_->push_back({static_cast<unsigned char>(lead),
+                                            static_cast<unsigned char>(trail), std::move(*utf8), *codePoint});
                 }
             }
         }
     }
 
-    static void TearDownTestSuite() {
+    static void TearDownTestSuite()
+    {
         delete characters_;
         characters_ = nullptr;
     }
 
-    void SetUp() override {
+    void SetUp() override
+    {
         if (characters_->empty()) {
             GTEST_SKIP() << "this C library cannot convert from CP936";
         }
@@ -109,7 +111,8 @@ protected:
 
 std::vector<Cp936Character>* Cp936FoldAgreement::characters_ = nullptr;
 
-TEST_F(Cp936FoldAgreement, UnicodeFoldMatchesTheByteRuleForEveryCharacter) {
+TEST_F(Cp936FoldAgreement, UnicodeFoldMatchesTheByteRuleForEveryCharacter)
+{
     std::set<std::pair<unsigned, unsigned>> foldingPairsSeen;
     for (const Cp936Character& character : *characters_) {
         const std::optional<char> byteRule = gbkPairFold(character.lead, character.trail);
@@ -132,7 +135,8 @@ TEST_F(Cp936FoldAgreement, UnicodeFoldMatchesTheByteRuleForEveryCharacter) {
 }
 
 // The other direction: no character outside the GBK table's folding pairs is folded.
-TEST_F(Cp936FoldAgreement, NothingElseInTheBasicPlaneFolds) {
+TEST_F(Cp936FoldAgreement, NothingElseInTheBasicPlaneFolds)
+{
     std::set<char32_t> foldingCodePoints;
     for (const Cp936Character& character : *characters_) {
         if (gbkPairFold(character.lead, character.trail)) {

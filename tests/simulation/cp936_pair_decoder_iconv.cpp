@@ -17,7 +17,8 @@ std::optional<std::string> decodeCp936Pair(unsigned char lead, unsigned char tra
     std::size_t inLeft = sizeof in;
     std::size_t outLeft = sizeof out;
     iconv(converter, nullptr, nullptr, nullptr, nullptr);
-    if (iconv(converter, &inCursor, &inLeft, &outCursor, &outLeft) == static_cast<std::size_t>(-1) || inLeft != 0) {
+    if (iconv(converter, &inCursor, &inLeft, &outCursor, &outLeft) == static_cast<std::size_t>(-1)
+        || inLeft != 0) {
         return std::nullopt;
     }
     return std::string(out, outCursor);

@@ -13,7 +13,8 @@ std::optional<std::string> decodeCp936Pair(unsigned char lead, unsigned char tra
         return std::nullopt;
     }
     char out[16];
-    const int outLength = WideCharToMultiByte(CP_UTF8, 0, wide, wideLength, out, sizeof out, nullptr, nullptr);
+    const int outLength =
+        WideCharToMultiByte(CP_UTF8, 0, wide, wideLength, out, sizeof out, nullptr, nullptr);
     if (outLength <= 0) {
         return std::nullopt;
     }

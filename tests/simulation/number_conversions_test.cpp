@@ -24,17 +24,20 @@ struct NumberCase {
     double expected;
 };
 
-std::ostream& operator<<(std::ostream& out, const NumberCase& c) {
+std::ostream& operator<<(std::ostream& out, const NumberCase& c)
+{
     return out << shownText(c.text);
 }
 
 // Compares bit for bit, so a zero of the wrong sign or a value one unit off fails.
-void expectSameDouble(double actual, double expected, const std::string& text) {
+void expectSameDouble(double actual, double expected, const std::string& text)
+{
     EXPECT_EQ(std::signbit(actual), std::signbit(expected)) << text;
     EXPECT_EQ(actual, expected) << text;
 }
 
-std::vector<NumberCase> numberCases() {
+std::vector<NumberCase> numberCases()
+{
     const double afterOne = std::nextafter(1.0, 2.0);
     return {
         {"0.1", 0.1},
@@ -68,7 +71,8 @@ std::vector<NumberCase> numberCases() {
 
 class TextToNumber : public testing::TestWithParam<NumberCase> {};
 
-TEST_P(TextToNumber, GivesTheNearestDouble) {
+TEST_P(TextToNumber, GivesTheNearestDouble)
+{
     expectSameDouble(textToNumber(GetParam().text), GetParam().expected, GetParam().text);
 }
 
@@ -79,13 +83,15 @@ struct TruncationCase {
     std::int32_t expected;
 };
 
-std::ostream& operator<<(std::ostream& out, const TruncationCase& c) {
+std::ostream& operator<<(std::ostream& out, const TruncationCase& c)
+{
     return out << std::setprecision(17) << c.value;
 }
 
 class TruncateToInt32 : public testing::TestWithParam<TruncationCase> {};
 
-TEST_P(TruncateToInt32, KeepsTheLow32BitsOfTheTruncated64BitValue) {
+TEST_P(TruncateToInt32, KeepsTheLow32BitsOfTheTruncated64BitValue)
+{
     EXPECT_EQ(truncateToInt32(GetParam().value), GetParam().expected) << GetParam().value;
 }
 
@@ -95,44 +101,41 @@ INSTANTIATE_TEST_SUITE_P(
     Values, TruncateToInt32,
     testing::Values(TruncationCase{std::numeric_limits<double>::quiet_NaN(), 0},
                     TruncationCase{-std::numeric_limits<double>::quiet_NaN(), 0},
-                    TruncationCase{kInfinity, 0},
-                    TruncationCase{-kInfinity, 0},
-                    TruncationCase{kTwoToThe63, 0},
-                    TruncationCase{-kTwoToThe63, 0},
+                    TruncationCase{kInfinity, 0}, TruncationCase{-kInfinity, 0},
+                    TruncationCase{kTwoToThe63, 0}, TruncationCase{-kTwoToThe63, 0},
                     TruncationCase{std::nextafter(-kTwoToThe63, -kInfinity), 0},
                     TruncationCase{std::numeric_limits<double>::max(), 0},
                     TruncationCase{std::nextafter(kTwoToThe63, 0.0), -1024},
-                    TruncationCase{-std::nextafter(kTwoToThe63, 0.0), 1024},
-                    TruncationCase{4294967297.0, 1},
+                    TruncationCase{-std::nextafter(kTwoToThe63, 0.0), 1024}, TruncationCase{4294967297.0, 1},
                     TruncationCase{4294967295.9, -1},
                     TruncationCase{2147483648.0, std::numeric_limits<std::int32_t>::min()},
                     TruncationCase{-2147483649.0, std::numeric_limits<std::int32_t>::max()},
-                    TruncationCase{3e9, -1'294'967'296},
-                    TruncationCase{-0.5, 0},
-                    TruncationCase{-1.9, -1},
-                    TruncationCase{-7088.9, -7088},
-                    TruncationCase{7088.9, 7088}));
+                    TruncationCase{3e9, -1'294'967'296}, TruncationCase{-0.5, 0}, TruncationCase{-1.9, -1},
+                    TruncationCase{-7088.9, -7088}, TruncationCase{7088.9, 7088}));
 
 struct IntegerTextCase {
     std::int32_t value;
     std::string text;
 };
 
-std::ostream& operator<<(std::ostream& out, const IntegerTextCase& c) { return out << c.value; }
+std::ostream& operator<<(std::ostream& out, const IntegerTextCase& c)
+{
+    return out << c.value;
+}
 
 class IntegerToText : public testing::TestWithParam<IntegerTextCase> {};
 
-TEST_P(IntegerToText, WritesPlainDecimal) {
+TEST_P(IntegerToText, WritesPlainDecimal)
+{
     EXPECT_EQ(integerToText(GetParam().value), GetParam().text);
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, IntegerToText,
-                         testing::Values(IntegerTextCase{0, "0"},
-                                         IntegerTextCase{-5, "-5"},
-                                         IntegerTextCase{7088, "7088"},
-                                         IntegerTextCase{1'000'000, "1000000"},
-                                         IntegerTextCase{std::numeric_limits<std::int32_t>::min(), "-2147483648"},
-                                         IntegerTextCase{std::numeric_limits<std::int32_t>::max(), "2147483647"}));
+INSTANTIATE_TEST_SUITE_P(
+    Values, IntegerToText,
+    testing::Values(IntegerTextCase{0, "0"}, IntegerTextCase{-5, "-5"}, IntegerTextCase{7088, "7088"},
+                    IntegerTextCase{1'000'000, "1000000"},
+                    IntegerTextCase{std::numeric_limits<std::int32_t>::min(), "-2147483648"},
+                    IntegerTextCase{std::numeric_limits<std::int32_t>::max(), "2147483647"}));
 
 } // namespace
 } // namespace zorvane

@@ -45,21 +45,16 @@ TEST_P(PositionReplayTest, BothFormsKnowWhichEntriesWereTaken)
         const auto size = static_cast<std::int32_t>(pool.size());
         std::int32_t position = 1;
         switch (c.spread) {
-        case Spread::Anywhere:
-            position = std::uniform_int_distribution<std::int32_t>(1, size)(random);
-            break;
+        case Spread::Anywhere: position = std::uniform_int_distribution<std::int32_t>(1, size)(random); break;
         case Spread::NearTheEntry: {
             const auto place = std::lower_bound(pool.begin(), pool.end(), watched) - pool.begin() + 1;
-            const auto near = static_cast<std::int32_t>(place) + std::uniform_int_distribution<std::int32_t>(-20, 20)(random);
+            const auto near = static_cast<std::int32_t>(place)
+                              + std::uniform_int_distribution<std::int32_t>(-20, 20)(random);
             position = std::clamp(near, 1, size);
             break;
         }
-        case Spread::AlwaysTheFront:
-            position = 1;
-            break;
-        case Spread::AlwaysTheBack:
-            position = size;
-            break;
+        case Spread::AlwaysTheFront: position = 1; break;
+        case Spread::AlwaysTheBack: position = size; break;
         }
         const auto at = pool.begin() + (position - 1);
         taken[static_cast<std::size_t>(*at)] = true;
@@ -82,8 +77,10 @@ INSTANTIATE_TEST_SUITE_P(
                       ReplayCase{20, 9, Spread::NearTheEntry}, ReplayCase{40, 17, Spread::NearTheEntry},
                       ReplayCase{7088, 100, Spread::Anywhere}, ReplayCase{7088, 100, Spread::NearTheEntry},
                       ReplayCase{7088, 7088, Spread::Anywhere}, ReplayCase{7088, 3000, Spread::NearTheEntry},
-                      ReplayCase{5000, 2000, Spread::AlwaysTheFront}, ReplayCase{5000, 2000, Spread::AlwaysTheBack},
-                      ReplayCase{32768, 1000, Spread::Anywhere}, ReplayCase{32768, 1000, Spread::NearTheEntry},
+                      ReplayCase{5000, 2000, Spread::AlwaysTheFront},
+                      ReplayCase{5000, 2000, Spread::AlwaysTheBack},
+                      ReplayCase{32768, 1000, Spread::Anywhere},
+                      ReplayCase{32768, 1000, Spread::NearTheEntry},
                       ReplayCase{32768, 300, Spread::AlwaysTheBack}));
 
 // The ends of the positions' range: 32768 is where a 16-bit signed difference would overflow.
@@ -98,12 +95,16 @@ TEST(PositionReplayEdgeTest, TheEndsOfTheMostPositions)
         std::int32_t entry;
         bool expected;
     };
-    const Case cases[] = {{{32768}, 32768, true},        {{32768}, 1, false},
+    const Case cases[] = {{{32768}, 32768, true},
+                          {{32768}, 1, false},
                           {std::vector<std::uint16_t>(17, 1), 32768, false},
                           {std::vector<std::uint16_t>(17, 1), 17, true},
-                          {frontThenLast, 32768, true}, {frontThenLast, 32767, false},
-                          {back, 32768, true},          {back, 32768 - 19, true},
-                          {back, 32768 - 20, false},    {back, 1, false}};
+                          {frontThenLast, 32768, true},
+                          {frontThenLast, 32767, false},
+                          {back, 32768, true},
+                          {back, 32768 - 19, true},
+                          {back, 32768 - 20, false},
+                          {back, 1, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "entry " << c.entry << " purchases " << c.positions.size());
         EXPECT_EQ(isTakenStepByStep(c.positions, c.entry), c.expected);

@@ -227,8 +227,8 @@ TEST_P(PurchaseBatchBoughtNumbersTest, BuysDistinctNumbersOfThePool)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, PurchaseBatchBoughtNumbersTest,
-                         ::testing::Values(PoolCase{7088, 100}, PoolCase{300, 290}, PoolCase{5, 5}, PoolCase{5, 9},
-                                           PoolCase{32769, 32769}, PoolCase{70000, 40000},
+                         ::testing::Values(PoolCase{7088, 100}, PoolCase{300, 290}, PoolCase{5, 5},
+                                           PoolCase{5, 9}, PoolCase{32769, 32769}, PoolCase{70000, 40000},
                                            PoolCase{2147483647, 1000}));
 
 struct DifferentialCase {
@@ -252,7 +252,9 @@ TEST_P(PurchaseBatchDifferentialTest, MatchesTheReferenceBatch)
         std::uint32_t readsPerTick;
         GeneratorSnapshot generator;
     };
-    const Script scripts[] = {{1000, 1, {1, 0}}, {4294967290u, 3, {1, 0}}, {77777, 1000000, {12345, 678}},
+    const Script scripts[] = {{1000, 1, {1, 0}},
+                              {4294967290u, 3, {1, 0}},
+                              {77777, 1000000, {12345, 678}},
                               {123, 50, {0xDEADBEEF, 0xFFFFFF00}}};
     for (std::size_t i = 0; i < std::min(c.scripts, std::size(scripts)); ++i) {
         const Script& s = scripts[i];
@@ -272,9 +274,9 @@ INSTANTIATE_TEST_SUITE_P(
                       DifferentialCase{32767, {0, 1, 100, 32766, 32767, 32768}},
                       DifferentialCase{32768, {0, 1, 100, 32768, 40000}},
                       DifferentialCase{32769, {0, 1, 100, 32768, 32769, 32770}},
-                      DifferentialCase{100000, {100000}, 1},
-                      DifferentialCase{1000000, {-5, 0, 1, 100}}, DifferentialCase{1000000, {70000}, 2},
-                      DifferentialCase{2147483647, {-5, 0, 1, 100}}, DifferentialCase{2147483647, {70000}, 2}));
+                      DifferentialCase{100000, {100000}, 1}, DifferentialCase{1000000, {-5, 0, 1, 100}},
+                      DifferentialCase{1000000, {70000}, 2}, DifferentialCase{2147483647, {-5, 0, 1, 100}},
+                      DifferentialCase{2147483647, {70000}, 2}));
 
 TEST(PurchaseBatchReuseTest, OneBatchObjectMatchesTheReferenceBatchAfterBatch)
 {
@@ -284,7 +286,7 @@ TEST(PurchaseBatchReuseTest, OneBatchObjectMatchesTheReferenceBatchAfterBatch)
     };
     // Each step follows one of another kind (long or short, every number able to win or only the
     // lowest 32768, nothing to buy), so that whatever a batch leaves behind meets a different next batch.
-    const Step steps[] = {{1000000, 70000}, {65539, 46629}, {7088, 100},   {2147483647, 40000},
+    const Step steps[] = {{1000000, 70000}, {65539, 46629}, {7088, 100},  {2147483647, 40000},
                           {300, 290},       {32769, 32769}, {70000, 300}, {5, 3},
                           {100000, 257},    {100000, 100},  {0, 5}};
     ScriptedClock script(9000, 5);
@@ -313,7 +315,8 @@ TEST(PurchaseBatchRandomDifferentialTest, MatchesTheReferenceBatchOnRandomInputs
         const std::int32_t personTimes = std::uniform_int_distribution<std::int32_t>(-3, 3000)(random);
         ScriptedClock script(static_cast<std::uint32_t>(random()),
                              std::uniform_int_distribution<std::uint32_t>(1, 200)(random));
-        const GeneratorSnapshot start{static_cast<std::uint32_t>(random()), static_cast<std::uint32_t>(random())};
+        const GeneratorSnapshot start{static_cast<std::uint32_t>(random()),
+                                      static_cast<std::uint32_t>(random())};
         expectSameOutcome(total, personTimes, start, script, round % 2);
     }
 }
@@ -330,7 +333,8 @@ TEST(PurchaseBatchWorstPairTest, MatchesALiteralLoopOverEveryPurchase)
     SimulatorTallies fastTallies;
     PurchaseBatch(fastRandom, fastView).run(kAll, kAll, fastTallies);
 
-    RandomSource literal(testing::replayPerPurchase(script.given(), PurchaseBatch::kPurchasesPerClockReading));
+    RandomSource literal(
+        testing::replayPerPurchase(script.given(), PurchaseBatch::kPurchasesPerClockReading));
     literal.restore({777, 0xABCDEF});
     for (std::int32_t purchase = 0; purchase < kAll; ++purchase) {
         literal.reseedFromClock();

@@ -1,5 +1,6 @@
-#include "platform_clock/monotonic_clock.h"
 #include "simulation/random_source.h"
+
+#include "platform_clock/monotonic_clock.h"
 
 #include <gtest/gtest.h>
 
@@ -44,7 +45,7 @@ TEST(RandomSourceTest, SeedAndOffsetWrapAt32Bits)
 struct RangeCase {
     std::int32_t lo;
     std::int32_t hi;
-    std::int32_t low;  // the adjusted bounds the result must lie in
+    std::int32_t low; // the adjusted bounds the result must lie in
     std::int32_t high;
 };
 
@@ -70,12 +71,9 @@ TEST_P(DrawInRangeTest, StaysWithinAdjustedBoundsAndStepsOnlyForWiderRanges)
 }
 
 INSTANTIATE_TEST_SUITE_P(Ranges, DrawInRangeTest,
-                         ::testing::Values(RangeCase{5, 5, 5, 5},
-                                           RangeCase{1, 0, 0, 1},
-                                           RangeCase{-3, 10, 0, 10},
-                                           RangeCase{-7, -2, 0, 0},
-                                           RangeCase{10, -3, 0, 10},
-                                           RangeCase{1, 100000, 1, 32768},
+                         ::testing::Values(RangeCase{5, 5, 5, 5}, RangeCase{1, 0, 0, 1},
+                                           RangeCase{-3, 10, 0, 10}, RangeCase{-7, -2, 0, 0},
+                                           RangeCase{10, -3, 0, 10}, RangeCase{1, 100000, 1, 32768},
                                            RangeCase{0, 2147483647, 0, 32767},
                                            RangeCase{2147483647, 2147483646, 2147483646, 2147483647}));
 
@@ -122,7 +120,8 @@ TEST(RandomSourceTest, AdvanceThroughPurchasesMatchesReseedingAndDrawing)
         std::int64_t poolSize;
     };
     // The last draw steps the generator only when it had two numbers or more to choose from.
-    const Case cases[] = {{0, 10}, {1, 1}, {1, 2}, {3, 3}, {5, 5}, {5, 6}, {1000, 2147483647}, {700, 700}, {700, 701}};
+    const Case cases[] = {{0, 10},    {1, 1},    {1, 2}, {3, 3}, {5, 5}, {5, 6}, {1000, 2147483647},
+                          {700, 700}, {700, 701}};
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "count " << c.count << " pool " << c.poolSize);
         RandomSource literal([] { return 4294967000u; });

@@ -21,8 +21,10 @@ void expectJumpMatchesSteps(std::uint32_t milliseconds, std::uint32_t offset, st
 {
     const ReseedJump jumped = jumpReseeds(milliseconds, offset, count);
     const ReseedJump stepped = stepReseeds(milliseconds, offset, count);
-    ASSERT_EQ(jumped.lastSeed, stepped.lastSeed) << "T " << milliseconds << " offset " << offset << " count " << count;
-    ASSERT_EQ(jumped.offset, stepped.offset) << "T " << milliseconds << " offset " << offset << " count " << count;
+    ASSERT_EQ(jumped.lastSeed, stepped.lastSeed)
+        << "T " << milliseconds << " offset " << offset << " count " << count;
+    ASSERT_EQ(jumped.offset, stepped.offset)
+        << "T " << milliseconds << " offset " << offset << " count " << count;
 }
 
 // The low bytes decide how many reseeds pass before the steady state, so every pair of them is

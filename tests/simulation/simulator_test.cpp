@@ -69,7 +69,8 @@ TEST_F(SimulatorTest, AutoBuyStartsAfreshAndRunsUntilAWin)
     EXPECT_EQ(view.calls[view.calls.size() - 2], (Call{"showInfo", "中奖了"}));
     // The run's batches, and nothing before them, lie between its two brackets.
     const std::vector<Call> start{{"clearLog", ""}, {"setSpentText", "0"}, {"beginAutomaticRun", ""}};
-    EXPECT_TRUE(std::search(view.calls.begin(), view.calls.end(), start.begin(), start.end()) != view.calls.end());
+    EXPECT_TRUE(std::search(view.calls.begin(), view.calls.end(), start.begin(), start.end())
+                != view.calls.end());
     EXPECT_EQ(view.calls.back(), (Call{"endAutomaticRun", ""}));
     EXPECT_EQ(view.callsOf("beginAutomaticRun").size(), 1u);
     EXPECT_EQ(simulator.tallies().wonFlag, 0);
@@ -138,8 +139,9 @@ TEST_P(AutoBuyRefusalTest, RefusesBeforeAnythingChanges)
 }
 
 INSTANTIATE_TEST_SUITE_P(Inputs, AutoBuyRefusalTest,
-                         ::testing::Values(UnwinnableCase{0, 100}, UnwinnableCase{-5, 100}, UnwinnableCase{7088, 0},
-                                           UnwinnableCase{7088, -1}, UnwinnableCase{0, 0},
+                         ::testing::Values(UnwinnableCase{0, 100}, UnwinnableCase{-5, 100},
+                                           UnwinnableCase{7088, 0}, UnwinnableCase{7088, -1},
+                                           UnwinnableCase{0, 0},
                                            UnwinnableCase{-2147483647 - 1, -2147483647 - 1}));
 
 } // namespace

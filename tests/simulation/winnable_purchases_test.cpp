@@ -38,7 +38,8 @@ TEST(WinnablePurchasesTest, KnowsWhatAPlainPoolKnowsAboutEveryNumberThatCanWin)
             const auto unsold = std::count(bought.begin() + 1, bought.end(), false);
             EXPECT_EQ(winnable.unsold(), unsold);
             for (std::int32_t number = 0; number <= winnableCount + 1; ++number) {
-                const bool expected = number >= 1 && number <= winnableCount && bought[static_cast<std::size_t>(number)];
+                const bool expected =
+                    number >= 1 && number <= winnableCount && bought[static_cast<std::size_t>(number)];
                 ASSERT_EQ(winnable.bought(number), expected) << number;
             }
         }

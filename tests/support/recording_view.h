@@ -16,7 +16,10 @@ public:
         std::string operation;
         std::string text;
         friend bool operator==(const Call&, const Call&) = default;
-        friend void PrintTo(const Call& call, std::ostream* out) { *out << call.operation << "(" << call.text << ")"; }
+        friend void PrintTo(const Call& call, std::ostream* out)
+        {
+            *out << call.operation << "(" << call.text << ")";
+        }
     };
 
     std::int32_t totalPersonTimes = 7088;

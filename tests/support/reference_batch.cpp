@@ -11,7 +11,9 @@ void runReferenceBatch(std::int32_t totalPersonTimes, std::int32_t personTimes, 
 {
     bought.clear();
     std::int64_t poolSize = std::max(totalPersonTimes, 0);
-    const std::int64_t stored = extent == ReferencePool::Whole ? poolSize : std::min<std::int64_t>(poolSize, RandomSource::kOutputCount);
+    const std::int64_t stored = extent == ReferencePool::Whole
+                                    ? poolSize
+                                    : std::min<std::int64_t>(poolSize, RandomSource::kOutputCount);
     std::vector<std::int32_t> pool;
     pool.reserve(static_cast<std::size_t>(stored));
     for (std::int64_t i = 1; i <= stored; ++i)

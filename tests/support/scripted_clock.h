@@ -44,7 +44,8 @@ private:
 // For a reseed at every purchase, as the rules state it: the value a batch that read `readings`
 // before purchases 0, k, 2k, ... (and none after its last reading) used at each purchase, that is
 // the latest value read at or before it.
-inline MillisecondClock replayPerPurchase(std::vector<std::uint32_t> readings, std::int64_t purchasesPerReading)
+inline MillisecondClock replayPerPurchase(std::vector<std::uint32_t> readings,
+                                          std::int64_t purchasesPerReading)
 {
     return [readings = std::move(readings), purchasesPerReading, purchase = std::int64_t{0}]() mutable {
         const auto reading = std::min<std::int64_t>(purchase++ / purchasesPerReading,

@@ -8,7 +8,8 @@ namespace zorvane {
 
 // A text as it appears in a test's name: quoted, control bytes escaped (the names end up in
 // CTest), and long texts cut short with their length.
-inline std::string shownText(std::string_view text) {
+inline std::string shownText(std::string_view text)
+{
     constexpr std::size_t kShownBytes = 40;
     std::string shown = "\"";
     for (const char c : text.substr(0, kShownBytes)) {

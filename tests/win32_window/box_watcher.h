@@ -30,7 +30,10 @@ public:
     };
 
     explicit BoxWatcher(Options options);
-    BoxWatcher() : BoxWatcher(Options{}) {}
+    BoxWatcher()
+        : BoxWatcher(Options{})
+    {
+    }
     ~BoxWatcher();
     BoxWatcher(const BoxWatcher&) = delete;
     BoxWatcher& operator=(const BoxWatcher&) = delete;

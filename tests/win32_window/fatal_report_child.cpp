@@ -2,9 +2,9 @@
 // outside: it shows the window as start-up does, then asks the heap for more than it has, or
 // reports an empty message. With "dismiss-own-box" it presses the report's OK itself, so that
 // the exit code can be checked as the shell sees it.
+#include "platform_clock/monotonic_clock.h"
 #include "win32_window/fatal_report.h"
 #include "win32_window/main_window_session.h"
-#include "platform_clock/monotonic_clock.h"
 
 #include <windows.h>
 

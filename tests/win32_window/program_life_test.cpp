@@ -1,13 +1,14 @@
 #include "tests/win32_window/box_watcher.h"
 #include "tests/win32_window/child_program.h"
+#include "win32_window/wide_text.h"
 #include "window_model/control_role.h"
 #include "window_model/program_texts.h"
-#include "win32_window/wide_text.h"
 #include "window_model/window_placement.h"
 #include "window_model/window_template.h"
 
-#include <gtest/gtest.h>
 #include <windows.h>
+
+#include <gtest/gtest.h>
 
 #include <cstddef>
 #include <optional>
@@ -84,8 +85,9 @@ TEST(ProgramLife, StartsCentredCaptionedWithItsIconAndTheFocusInTheLog)
     EXPECT_EQ(textOf(window), win32::wideFromUtf8(kProgramTitle));
 
     const WindowRecord& record = mainWindowTemplate().window;
-    const PixelPoint corner = centredFramePosition({GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)},
-                                                   {record.outerWidth, record.outerHeight});
+    const PixelPoint corner =
+        centredFramePosition({GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)},
+                             {record.outerWidth, record.outerHeight});
     RECT outer{};
     GetWindowRect(window, &outer);
     EXPECT_EQ(outer.left, corner.x);
@@ -111,12 +113,9 @@ TEST(ProgramLife, EveryCloseRequestEndsTheProgramWithExitCodeZero)
     const std::vector<Close> ways{
         {"close message", [](HWND window) { PostMessageW(window, WM_CLOSE, 0, 0); }},
         {"system menu Close", [](HWND window) { PostMessageW(window, WM_SYSCOMMAND, SC_CLOSE, 0); }},
-        {"Alt+F4",
-         [](HWND window) { PostMessageW(window, WM_SYSKEYDOWN, VK_F4, 1 | (LPARAM{1} << 29)); }},
+        {"Alt+F4", [](HWND window) { PostMessageW(window, WM_SYSKEYDOWN, VK_F4, 1 | (LPARAM{1} << 29)); }},
         {"Esc in the log",
-         [](HWND window) {
-             PostMessageW(controlOf(window, ControlRole::Log), WM_KEYDOWN, VK_ESCAPE, 1);
-         }},
+         [](HWND window) { PostMessageW(controlOf(window, ControlRole::Log), WM_KEYDOWN, VK_ESCAPE, 1); }},
         {"Esc on a button",
          [](HWND window) {
              PostMessageW(controlOf(window, ControlRole::AboutButton), WM_KEYDOWN, VK_ESCAPE, 1);

@@ -1,9 +1,9 @@
 #include "tests/win32_window/window_fixture.h"
-
 #include "window_model/control_role.h"
 
-#include <gtest/gtest.h>
 #include <windows.h>
+
+#include <gtest/gtest.h>
 
 namespace zorvane::testing {
 namespace {
@@ -23,8 +23,7 @@ std::wstring templateText(ControlRole role)
 HWND labelSaidFor(HWND box)
 {
     HWND above = box;
-    while ((above = GetWindow(above, GW_HWNDPREV)) && !IsWindowVisible(above)) {
-    }
+    while ((above = GetWindow(above, GW_HWNDPREV)) && !IsWindowVisible(above)) {}
     if (above && (SendMessageW(above, WM_GETDLGCODE, 0, 0) & DLGC_STATIC))
         return above;
     return nullptr;

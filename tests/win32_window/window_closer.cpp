@@ -2,10 +2,11 @@
 // window, asks the window to close as its close button does, and expects exit code 0.
 // Answers 0 when all of that happened; otherwise says what went wrong and answers 1.
 #include "tests/win32_window/child_program.h"
-#include "window_model/program_texts.h"
 #include "win32_window/wide_text.h"
+#include "window_model/program_texts.h"
 
 #include <windows.h>
+
 #include <shellapi.h>
 
 #include <cstdio>

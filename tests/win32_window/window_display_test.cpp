@@ -1,10 +1,10 @@
-#include "window_model/program_texts.h"
-#include "tests/win32_window/box_watcher.h"
-#include "window_model/event_hold.h"
+#include "simulation/simulator.h"
 #include "tests/support/recording_view.h"
 #include "tests/support/reference_batch.h"
-#include "simulation/simulator.h"
+#include "tests/win32_window/box_watcher.h"
 #include "tests/win32_window/window_fixture.h"
+#include "window_model/event_hold.h"
+#include "window_model/program_texts.h"
 
 #include <commctrl.h>
 
@@ -123,7 +123,9 @@ TEST_F(WindowDisplay, AnAutomaticRunEmptiesTheLogAndEndsWithTheWinBox)
 // Counts the messages of one kind that reach a window, for as long as it lives.
 class MessageCounter {
 public:
-    MessageCounter(HWND window, UINT message) : window_(window), message_(message)
+    MessageCounter(HWND window, UINT message)
+        : window_(window)
+        , message_(message)
     {
         SetWindowSubclass(window_, &MessageCounter::count, 0, reinterpret_cast<DWORD_PTR>(this));
     }
@@ -194,7 +196,8 @@ TEST_F(WindowDisplay, AnAutomaticRunShowsWhatItsBatchesShowed)
         EXPECT_EQ(captionUnderBox, expectedCaption);
         EXPECT_EQ(textOf(log), expectedLog);
         EXPECT_EQ(textOf(frame()), expectedCaption);
-        EXPECT_EQ(textOf(control(ControlRole::SpentLabel)), wide(batches.callsOf("setSpentText").back().text));
+        EXPECT_EQ(textOf(control(ControlRole::SpentLabel)),
+                  wide(batches.callsOf("setSpentText").back().text));
         // The whole run went into the log in one go, before the box.
         EXPECT_EQ(logReplacements.seen(), 1);
         // At most one caption per frame of the run, and the last one.
@@ -216,7 +219,9 @@ POINT closeButtonOf(HWND window)
 
 void clickAt(POINT point)
 {
-    const auto absolute = [](LONG value, int extent) { return static_cast<LONG>((value * 65535 + extent / 2) / (extent - 1)); };
+    const auto absolute = [](LONG value, int extent) {
+        return static_cast<LONG>((value * 65535 + extent / 2) / (extent - 1));
+    };
     INPUT inputs[3] = {};
     for (INPUT& input : inputs) {
         input.type = INPUT_MOUSE;

@@ -1,13 +1,14 @@
 #pragma once
 
-#include "win32_window/main_window_session.h"
 #include "simulation/random_source.h"
 #include "tests/support/scripted_clock.h"
+#include "win32_window/main_window_session.h"
 #include "win32_window/wide_text.h"
 #include "window_model/window_template.h"
 
-#include <gtest/gtest.h>
 #include <windows.h>
+
+#include <gtest/gtest.h>
 
 #include <initializer_list>
 #include <memory>

@@ -9,7 +9,6 @@ namespace {
 using WindowKeys = WindowFixture;
 using NumberBoxInput = WindowFixture;
 
-
 const std::vector<ControlRole> kFocusOrder = {ControlRole::Log,           ControlRole::TotalPersonTimesBox,
                                               ControlRole::BuyOnceButton, ControlRole::PersonTimesPerBatchBox,
                                               ControlRole::AutoBuyButton, ControlRole::AboutButton};
@@ -21,7 +20,10 @@ std::string nameOf(ControlRole role)
 
 class FocusNames {
 public:
-    explicit FocusNames(win32::MainWindow& window) : window_(window) {}
+    explicit FocusNames(win32::MainWindow& window)
+        : window_(window)
+    {
+    }
     std::string operator()(HWND focus) const
     {
         for (const ControlTemplate& control : mainWindowTemplate().controls)
@@ -67,11 +69,13 @@ TEST_F(WindowKeys, FocusStartsInTheLogAndTabWalksTheSixStopsBothWays)
     EXPECT_EQ(focused(GetFocus()), nameOf(ControlRole::Log));
     for (std::size_t step = 1; step <= kFocusOrder.size(); ++step) {
         pressKey(VK_TAB);
-        EXPECT_EQ(focused(GetFocus()), nameOf(kFocusOrder[step % kFocusOrder.size()])) << "after Tab " << step;
+        EXPECT_EQ(focused(GetFocus()), nameOf(kFocusOrder[step % kFocusOrder.size()]))
+            << "after Tab " << step;
     }
     for (std::size_t step = 1; step <= kFocusOrder.size(); ++step) {
         pressKey(VK_TAB, {VK_SHIFT});
-        EXPECT_EQ(focused(GetFocus()), nameOf(kFocusOrder[(kFocusOrder.size() * 2 - step) % kFocusOrder.size()]))
+        EXPECT_EQ(focused(GetFocus()),
+                  nameOf(kFocusOrder[(kFocusOrder.size() * 2 - step) % kFocusOrder.size()]))
             << "after Shift+Tab " << step;
     }
     EXPECT_EQ(textOf(control(ControlRole::Log)).find(L'\t'), std::wstring::npos);
@@ -113,7 +117,8 @@ TEST_F(WindowKeys, SpacePressesTheFocusedButton)
     pressKey(VK_TAB);
     pressKey(VK_TAB);
     pressKey(VK_SPACE);
-    EXPECT_EQ(textOf(frame()).rfind(L"Zorvane    本次中奖号：", 0), 0u) << win32::utf8FromWide(textOf(frame()));
+    EXPECT_EQ(textOf(frame()).rfind(L"Zorvane    本次中奖号：", 0), 0u)
+        << win32::utf8FromWide(textOf(frame()));
 }
 
 TEST_F(WindowKeys, EscClosesTheWindowFromAnyControl)
@@ -140,13 +145,8 @@ TEST_F(NumberBoxInput, TypedCharactersAreFilteredPastedTextIsNot)
         std::wstring kept;
     };
     const std::vector<Case> cases{
-        {L"12a3", L"123"},
-        {L"1-2", L"1-2"},
-        {L"--5", L"--5"},
-        {L"７０８８", L""},
-        {L"1.5e3", L"153"},
-        {L" +9", L"9"},
-        {L"中奖", L""},
+        {L"12a3", L"123"},  {L"1-2", L"1-2"}, {L"--5", L"--5"}, {L"７０８８", L""},
+        {L"1.5e3", L"153"}, {L" +9", L"9"},   {L"中奖", L""},
     };
     pressKey(VK_TAB);
     for (const Case& c : cases) {
@@ -186,7 +186,8 @@ TEST_F(NumberBoxInput, TheLogTakesAnyTypedCharacterInRed)
 TEST_F(NumberBoxInput, APasteFromAnEmptyClipboardChangesNothing)
 {
     setClipboardText(nullptr);
-    for (ControlRole box : {ControlRole::Log, ControlRole::TotalPersonTimesBox, ControlRole::PersonTimesPerBatchBox}) {
+    for (ControlRole box :
+         {ControlRole::Log, ControlRole::TotalPersonTimesBox, ControlRole::PersonTimesPerBatchBox}) {
         const std::wstring before = textOf(control(box));
         SendMessageW(control(box), WM_PASTE, 0, 0);
         handleMessages();
@@ -202,7 +203,8 @@ TEST_F(NumberBoxInput, AVeryLongPasteIsTakenWholeAndRead)
     setClipboardText(&pasted);
     SetWindowTextW(control(ControlRole::PersonTimesPerBatchBox), L"");
     SendMessageW(control(ControlRole::PersonTimesPerBatchBox), WM_PASTE, 0, 0);
-    EXPECT_EQ(GetWindowTextLengthW(control(ControlRole::PersonTimesPerBatchBox)), static_cast<int>(pasted.size()));
+    EXPECT_EQ(GetWindowTextLengthW(control(ControlRole::PersonTimesPerBatchBox)),
+              static_cast<int>(pasted.size()));
     // The digits wrap modulo 2^32 as the reader says; the box only has to hand them all over.
     const std::int32_t expected = [&] {
         std::uint32_t value = 0;

@@ -1,7 +1,7 @@
-#include "window_model/program_texts.h"
+#include "tests/win32_window/window_fixture.h"
 #include "win32_window/painted_label.h"
 #include "win32_window/template_fonts.h"
-#include "tests/win32_window/window_fixture.h"
+#include "window_model/program_texts.h"
 
 #include <algorithm>
 #include <string>
@@ -21,12 +21,9 @@ std::wstring classOf(HWND window)
 const wchar_t* nativeClassFor(ControlKind kind)
 {
     switch (kind) {
-    case ControlKind::EditBox:
-        return L"Edit";
-    case ControlKind::Label:
-        return win32::kPaintedLabelClass;
-    case ControlKind::PushButton:
-        return L"Button";
+    case ControlKind::EditBox: return L"Edit";
+    case ControlKind::Label: return win32::kPaintedLabelClass;
+    case ControlKind::PushButton: return L"Button";
     }
     return L"";
 }
@@ -98,7 +95,8 @@ TEST_F(WindowLayout, EditBoxesHaveTheirLinesScrollingLimitAndCaret)
         bool verticalScrollBar;
         bool wraps;
     };
-    for (const EditCase& c : {EditCase{ControlRole::Log, true, true, true}, EditCase{ControlRole::TotalPersonTimesBox, false, false, false},
+    for (const EditCase& c : {EditCase{ControlRole::Log, true, true, true},
+                              EditCase{ControlRole::TotalPersonTimesBox, false, false, false},
                               EditCase{ControlRole::PersonTimesPerBatchBox, false, false, false}}) {
         SCOPED_TRACE(std::string(templateName(c.role)));
         HWND edit = control(c.role);
@@ -153,9 +151,9 @@ TEST_F(WindowLayout, ControlsAreColouredAsTheTemplateSays)
         if (expected.kind != ControlKind::EditBox)
             continue;
         SCOPED_TRACE(std::string(templateName(expected.role)));
-        const auto brush = reinterpret_cast<HBRUSH>(
-            SendMessageW(frame(), WM_CTLCOLOREDIT, reinterpret_cast<WPARAM>(dc),
-                         reinterpret_cast<LPARAM>(control(expected.role))));
+        const auto brush =
+            reinterpret_cast<HBRUSH>(SendMessageW(frame(), WM_CTLCOLOREDIT, reinterpret_cast<WPARAM>(dc),
+                                                  reinterpret_cast<LPARAM>(control(expected.role))));
         const COLORREF text = GetTextColor(dc);
         EXPECT_EQ(GetRValue(text) << 16 | GetGValue(text) << 8 | GetBValue(text), expected.textColour);
         const COLORREF background = GetBkColor(dc);
@@ -170,7 +168,8 @@ TEST_F(WindowLayout, ControlsAreColouredAsTheTemplateSays)
 
 TEST_F(WindowLayout, ButtonsAreOrdinaryPushButtonsAndNoneIsTheDefault)
 {
-    for (ControlRole button : {ControlRole::BuyOnceButton, ControlRole::AutoBuyButton, ControlRole::AboutButton}) {
+    for (ControlRole button :
+         {ControlRole::BuyOnceButton, ControlRole::AutoBuyButton, ControlRole::AboutButton}) {
         SCOPED_TRACE(std::string(templateName(button)));
         const LONG_PTR type = GetWindowLongPtrW(control(button), GWL_STYLE) & BS_TYPEMASK;
         EXPECT_EQ(type, BS_PUSHBUTTON);

@@ -18,11 +18,14 @@ TEST_F(WindowMonkey, RandomInputLeavesTheWindowWholeAndItsTextsConsistent)
 {
     BoxWatcher watcher({.mainWindow = frame()});
     std::mt19937 random(20261216);
-    const auto pick = [&](std::size_t count) { return std::uniform_int_distribution<std::size_t>(0, count - 1)(random); };
+    const auto pick = [&](std::size_t count) {
+        return std::uniform_int_distribution<std::size_t>(0, count - 1)(random);
+    };
     const std::wstring typedCharacters = L"0123456789--abcxyz .,+e\r\b７０中奖　";
-    const std::vector<ControlRole> focusable = {ControlRole::Log,           ControlRole::TotalPersonTimesBox,
-                                                ControlRole::BuyOnceButton, ControlRole::PersonTimesPerBatchBox,
-                                                ControlRole::AutoBuyButton, ControlRole::AboutButton};
+    const std::vector<ControlRole> focusable = {
+        ControlRole::Log,           ControlRole::TotalPersonTimesBox,
+        ControlRole::BuyOnceButton, ControlRole::PersonTimesPerBatchBox,
+        ControlRole::AutoBuyButton, ControlRole::AboutButton};
     const std::vector<std::function<void()>> actions{
         [&] { type(std::wstring(1, typedCharacters[pick(typedCharacters.size())])); },
         [&] { pressKey(VK_TAB); },

@@ -2,8 +2,9 @@
 #include "win32_window/main_window_builder.h"
 #include "window_model/window_template.h"
 
-#include <gtest/gtest.h>
 #include <windows.h>
+
+#include <gtest/gtest.h>
 
 namespace zorvane::testing {
 namespace {

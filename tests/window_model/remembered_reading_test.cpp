@@ -1,5 +1,6 @@
-#include "simulation/number_readers.h"
 #include "window_model/remembered_reading.h"
+
+#include "simulation/number_readers.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +12,8 @@ namespace {
 // The texts a box may hold one after another, the same again, changed and changed back.
 TEST(RememberedReadingTest, GivesTheReadersNumberForEveryText)
 {
-    const std::string texts[] = {"", "7088", "7088", "７０８８", "100", "", "-5", "1e3", "1e3", "2147483648",
-                                 "abc", "7088"};
+    const std::string texts[] = {"",   "7088", "7088", "７０８８",   "100", "",
+                                 "-5", "1e3",  "1e3",  "2147483648", "abc", "7088"};
     RememberedReading total(totalPersonTimesFromText);
     RememberedReading perBatch(personTimesPerBatchFromText);
     for (const std::string& text : texts) {

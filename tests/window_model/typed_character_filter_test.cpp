@@ -1,5 +1,6 @@
-#include "window_model/font_substitutes.h"
 #include "window_model/typed_character_filter.h"
+
+#include "window_model/font_substitutes.h"
 
 #include <gtest/gtest.h>
 
@@ -35,8 +36,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TypedCase{U' ', false}, TypedCase{U'+', false}, TypedCase{U'.', false},
                       TypedCase{U'/', false}, TypedCase{U':', false}, TypedCase{U'e', false},
                       TypedCase{U'\x7F', false}, TypedCase{U'０', false}, TypedCase{U'９', false},
-                      TypedCase{U'－', false}, TypedCase{U'中', false},
-                      TypedCase{U'\U0001F600', false}));
+                      TypedCase{U'－', false}, TypedCase{U'中', false}, TypedCase{U'\U0001F600', false}));
 
 TEST(FontSubstitutes, FollowTheTemplateFacesOnly)
 {
@@ -44,8 +44,7 @@ TEST(FontSubstitutes, FollowTheTemplateFacesOnly)
         const auto substitutes = fontSubstitutesFor(face);
         return std::vector<std::string_view>(substitutes.begin(), substitutes.end());
     };
-    EXPECT_EQ(listed("微软雅黑"),
-              (std::vector<std::string_view>{"Microsoft YaHei", "WenQuanYi Micro Hei"}));
+    EXPECT_EQ(listed("微软雅黑"), (std::vector<std::string_view>{"Microsoft YaHei", "WenQuanYi Micro Hei"}));
     EXPECT_EQ(listed("宋体"), (std::vector<std::string_view>{"SimSun", "AR PL UMing CN"}));
     EXPECT_TRUE(listed("Arial").empty());
     EXPECT_TRUE(listed("").empty());

@@ -1,7 +1,8 @@
+#include "window_model/window_events.h"
+
+#include "tests/support/recording_view.h"
 #include "window_model/event_hold.h"
 #include "window_model/program_texts.h"
-#include "tests/support/recording_view.h"
-#include "window_model/window_events.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,10 @@ using testing::RecordingView;
 // Records the busy pointer into the view's calls, so its order against the run shows.
 class RecordingBusyPointer : public BusyPointer {
 public:
-    explicit RecordingBusyPointer(RecordingView& view) : view_(view) {}
+    explicit RecordingBusyPointer(RecordingView& view)
+        : view_(view)
+    {
+    }
     void showBusy() override { view_.calls.push_back({"showBusy", {}}); }
     void showNormal() override { view_.calls.push_back({"showNormal", {}}); }
 
