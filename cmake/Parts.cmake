@@ -2,6 +2,8 @@
 # use: through its includes ("window_model/window_template.h") and through the libraries its
 # targets link. Every arrow runs down this table, so no part reaches back up into one that
 # builds on it, and the two front ends and the two odds programs never reach into each other.
+include(${CMAKE_CURRENT_LIST_DIR}/LinkedLibraries.cmake)
+
 set(ZORVANE_PARTS
     "simulation:"
     "platform_clock:"
@@ -74,15 +76,8 @@ function(zorvane_require_parts_in_order)
       continue()
     endif()
     zorvane_part_uses(${part} uses)
-    set(linked)
-    foreach(property LINK_LIBRARIES INTERFACE_LINK_LIBRARIES)
-      get_target_property(libraries ${target} ${property})
-      if(libraries)
-        list(APPEND linked ${libraries})
-      endif()
-    endforeach()
+    zorvane_linked_libraries(${target} linked)
     foreach(library IN LISTS linked)
-      string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" library "${library}")
       if(NOT TARGET ${library})
         continue()
       endif()

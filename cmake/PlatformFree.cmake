@@ -1,6 +1,8 @@
 # The core and the window model are shared by every front end, so they may name neither a Qt
 # target nor a platform library, and may include neither a Qt nor a Windows header.
 
+include(${CMAKE_CURRENT_LIST_DIR}/LinkedLibraries.cmake)
+
 set(ZORVANE_PLATFORM_LIBRARY_PATTERN
     "^(Qt[0-9]*::|Qt[0-9]*[A-Z]|user32|gdi32|comctl32|comdlg32|shell32|ole32|uxtheme|dwmapi)")
 
@@ -15,15 +17,8 @@ function(zorvane_require_platform_free)
       continue()
     endif()
     list(APPEND seen ${target})
-    set(linked)
-    foreach(property LINK_LIBRARIES INTERFACE_LINK_LIBRARIES)
-      get_target_property(libraries ${target} ${property})
-      if(libraries)
-        list(APPEND linked ${libraries})
-      endif()
-    endforeach()
+    zorvane_linked_libraries(${target} linked)
     foreach(library IN LISTS linked)
-      string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" library "${library}")
       string(TOLOWER "${library}" lower)
       if(library MATCHES "${ZORVANE_PLATFORM_LIBRARY_PATTERN}"
          OR lower MATCHES "${ZORVANE_PLATFORM_LIBRARY_PATTERN}")
