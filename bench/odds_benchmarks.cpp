@@ -1,4 +1,6 @@
 #include "odds/odds_engine.h"
+#include "odds/odds_report.h"
+#include "odds/run_clock.h"
 #include "odds/run_sequence.h"
 
 #include <benchmark/benchmark.h>
@@ -25,9 +27,11 @@ void BM_RunSequence(benchmark::State& state)
     std::uint32_t start = 0;
     std::int64_t purchases = 0;
     for (auto _ : state) {
-        purchases += purchasesOf(runSequence(total, personTimes, start, 100, stop, finished), personTimes);
+        purchases += purchasesOf(runSequence(total, personTimes, start,
+                                             RunClock::kDefaultPurchasesPerMillisecond, 100, stop, finished),
+                                 personTimes);
         // The same start would repeat the same runs.
-        start += OddsEngine::kSequenceSpacing;
+        start += OddsEngine::kSequenceStride;
     }
     state.SetItemsProcessed(purchases);
 }
@@ -51,7 +55,7 @@ void BM_OddsEngine(benchmark::State& state)
     for (auto _ : state) {
         OddsEngine engine(request);
         purchases += purchasesOf(engine.wait().batchesToWin, request.personTimesPerBatch);
-        request.start += 1000 * OddsEngine::kSequenceSpacing;
+        request.start += 1000 * OddsEngine::kSequenceStride;
     }
     state.SetItemsProcessed(purchases);
 }
@@ -63,6 +67,27 @@ BENCHMARK(BM_OddsEngine)
     ->Args({1000000, 100, 2})
     ->MeasureProcessCPUTime()
     ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+// The report over 1000 finished runs, with the intervals, the budget and the histogram; items
+// are the purchases those runs made, so its time per item sits beside BM_RunSequence's.
+void BM_OddsReport(benchmark::State& state)
+{
+    OddsRequest request;
+    request.totalPersonTimes = static_cast<std::int32_t>(state.range(0));
+    request.personTimesPerBatch = static_cast<std::int32_t>(state.range(1));
+    request.budget = request.totalPersonTimes / 2;
+    OddsEngine engine(request);
+    const OddsOutcome outcome = engine.wait();
+    const std::int64_t purchases = purchasesOf(outcome.batchesToWin, request.personTimesPerBatch);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(makeOddsReport(request, outcome));
+    state.SetItemsProcessed(purchases * static_cast<std::int64_t>(state.iterations()));
+}
+BENCHMARK(BM_OddsReport)
+    ->ArgNames({"N", "M"})
+    ->Args({7088, 1})
+    ->Args({7088, 100})
     ->Unit(benchmark::kMillisecond);
 
 } // namespace

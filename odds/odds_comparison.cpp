@@ -42,8 +42,6 @@ OddsComparison compareOdds(const ObservedRuns& runs, const FairOdds& fair, std::
         const double fairValue = statistic.inYuan && !statistic.share ? fair.meanYuan() : scale * fairBatches;
         comparison.rows.push_back({statistic.key, statistic.label, window, fairValue});
     }
-    if (!runs.empty())
-        comparison.meanCostRatio = runs.meanBatches() * personTimesPerBatch / fair.meanYuan();
     return comparison;
 }
 

@@ -18,8 +18,6 @@ struct ComparisonRow {
 
 struct OddsComparison {
     std::vector<ComparisonRow> rows;
-    // The window's mean cost over the fair mean cost.
-    std::optional<double> meanCostRatio;
 };
 
 OddsComparison compareOdds(const ObservedRuns& runs, const FairOdds& fair, std::int32_t personTimesPerBatch);

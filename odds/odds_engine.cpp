@@ -34,9 +34,10 @@ void OddsEngine::work()
          sequence < sequenceCount_ && !stop_.load(std::memory_order_relaxed); sequence = nextSequence_++) {
         const std::int64_t firstRun = sequence * kRunsPerSequence;
         const std::int64_t runs = std::min(kRunsPerSequence, request_.runs - firstRun);
-        const auto clockStart = request_.start + static_cast<std::uint32_t>(sequence) * kSequenceSpacing;
-        sequences_[static_cast<std::size_t>(sequence)] = runSequence(
-            request_.totalPersonTimes, request_.personTimesPerBatch, clockStart, runs, stop_, finishedRuns_);
+        const auto clockStart = request_.start + static_cast<std::uint32_t>(sequence) * kSequenceStride;
+        sequences_[static_cast<std::size_t>(sequence)] =
+            runSequence(request_.totalPersonTimes, request_.personTimesPerBatch, clockStart,
+                        request_.purchasesPerMillisecond, runs, stop_, finishedRuns_);
     }
     busyWorkers_.fetch_sub(1, std::memory_order_release);
 }
@@ -63,8 +64,10 @@ OddsOutcome OddsEngine::wait()
             worker.join();
     OddsOutcome outcome;
     outcome.batchesToWin.reserve(static_cast<std::size_t>(finishedRuns()));
-    for (const auto& sequence : sequences_)
+    for (const auto& sequence : sequences_) {
         outcome.batchesToWin.insert(outcome.batchesToWin.end(), sequence.begin(), sequence.end());
+        outcome.groupSizes.push_back(static_cast<std::int64_t>(sequence.size()));
+    }
     outcome.partial = static_cast<std::int64_t>(outcome.batchesToWin.size()) < request_.runs;
     return outcome;
 }

@@ -1,14 +1,57 @@
 #include "odds/odds_report.h"
 
+#include <algorithm>
+
 namespace zorvane {
+namespace {
+
+ChanceWithin chanceWithin(std::int64_t yuan, const OddsOutcome& outcome, const FairOdds& fair,
+                          std::int32_t personTimesPerBatch)
+{
+    const std::int64_t batches = yuan / personTimesPerBatch;
+    ChanceWithin chance{yuan, std::nullopt, fair.chanceWonWithin(static_cast<double>(batches))};
+    if (!outcome.batchesToWin.empty())
+        chance.window = groupedEstimate(outcome.batchesToWin, outcome.groupSizes,
+                                        [batches](std::int32_t run) { return run <= batches ? 1.0 : 0.0; });
+    return chance;
+}
+
+} // namespace
 
 OddsReport makeOddsReport(const OddsRequest& request, OddsOutcome outcome)
 {
-    ObservedRuns runs(std::move(outcome.batchesToWin));
     const FairOdds fair(request.totalPersonTimes, request.personTimesPerBatch);
-    OddsComparison comparison = compareOdds(runs, fair, request.personTimesPerBatch);
+    const std::int32_t perBatch = request.personTimesPerBatch;
+    std::optional<WindowEstimates> estimates;
+    if (!outcome.batchesToWin.empty()) {
+        const Estimate meanBatches =
+            groupedEstimate(outcome.batchesToWin, outcome.groupSizes,
+                            [](std::int32_t run) { return static_cast<double>(run); });
+        const Estimate meanYuan = meanBatches.scaled(perBatch);
+        estimates = WindowEstimates{meanYuan, meanBatches, meanYuan.scaled(1.0 / fair.meanYuan())};
+    }
+    const auto groups = static_cast<std::int64_t>(std::count_if(
+        outcome.groupSizes.begin(), outcome.groupSizes.end(), [](std::int64_t size) { return size > 0; }));
+    ChanceWithin withinFullPrice = chanceWithin(request.totalPersonTimes, outcome, fair, perBatch);
+    std::optional<ChanceWithin> withinBudget;
+    if (request.budget)
+        withinBudget = chanceWithin(*request.budget, outcome, fair, perBatch);
+
+    ObservedRuns runs(std::move(outcome.batchesToWin));
+    OddsComparison comparison = compareOdds(runs, fair, perBatch);
+    std::vector<CommonCost> commonCosts = mostCommonCosts(runs, fair, perBatch);
     std::vector<HistogramBin> histogram = batchHistogram(runs, fair, OddsReport::kHistogramBins);
-    return {request, outcome.partial, std::move(runs), fair, std::move(comparison), std::move(histogram)};
+    return {request,
+            outcome.partial,
+            groups,
+            std::move(runs),
+            fair,
+            std::move(comparison),
+            estimates,
+            withinFullPrice,
+            withinBudget,
+            std::move(commonCosts),
+            std::move(histogram)};
 }
 
 } // namespace zorvane

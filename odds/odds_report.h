@@ -1,15 +1,33 @@
 #pragma once
 
 #include "odds/batch_histogram.h"
+#include "odds/common_costs.h"
 #include "odds/fair_odds.h"
+#include "odds/grouped_estimate.h"
 #include "odds/observed_runs.h"
 #include "odds/odds_comparison.h"
 #include "odds/odds_engine.h"
 #include "odds/odds_request.h"
 
+#include <optional>
 #include <vector>
 
 namespace zorvane {
+
+// The chance of having won within so many yuan, for both draws.
+struct ChanceWithin {
+    std::int64_t yuan;
+    std::optional<Estimate> window; // absent when no run has finished
+    double fair;
+};
+
+// The window's figures that come with an interval; all absent when no run has finished.
+struct WindowEstimates {
+    Estimate meanYuan;
+    Estimate meanBatches;
+    // The window's mean cost over the fair mean cost.
+    Estimate costRatio;
+};
 
 // Everything shown about one request: the window's draws beside the fair draw.
 struct OddsReport {
@@ -17,9 +35,16 @@ struct OddsReport {
 
     OddsRequest request;
     bool partial;
+    // Groups of runs that finished at least one run; an interval needs two.
+    std::int64_t groups;
     ObservedRuns runs;
     FairOdds fair;
     OddsComparison comparison;
+    std::optional<WindowEstimates> estimates;
+    // Within N yuan, the full price of the goods.
+    ChanceWithin withinFullPrice;
+    std::optional<ChanceWithin> withinBudget;
+    std::vector<CommonCost> commonCosts;
     std::vector<HistogramBin> histogram;
 };
 

@@ -14,11 +14,19 @@ struct OddsRequest {
     std::uint32_t start = 0;
     // Worker threads; the results do not depend on it.
     int threads = 1;
+    // How fast the simulated machine buys: the rate at which its clock moves on.
+    std::uint64_t purchasesPerMillisecond = 50'000;
+    // Yuan the user is ready to spend; the report gives the chance of a win within them.
+    std::optional<std::int64_t> budget;
 };
 
 // Each finished run is kept (four bytes), so the count is bounded.
 inline constexpr std::int64_t kMostRuns = 10'000'000;
 inline constexpr const char* kRunsRefusedText = "自动买的次数应在 1 到 10000000 之间。";
+inline constexpr std::uint64_t kMostPurchasesPerMillisecond = 1'000'000'000;
+inline constexpr const char* kPurchaseRateRefusedText = "每毫秒购买次数应在 1 到 1000000000 之间。";
+inline constexpr std::int64_t kMostBudget = 1'000'000'000'000'000;
+inline constexpr const char* kBudgetRefusedText = "预算应在 0 到 1000000000000000 元之间。";
 
 // Why the request cannot be run, or nothing when it can. N or M below 1 get the window's own
 // reason for refusing an automatic run.

@@ -8,28 +8,34 @@
 namespace zorvane {
 
 // The clock a sequence of runs reads instead of the system's: it starts at `start` and moves on
-// by one millisecond every kReadsPerMillisecond reads, wrapping at 2^32 like the real one.
+// by one millisecond every `purchasesPerMillisecond` purchases, wrapping at 2^32 like the real one.
+// A batch reads the clock once every kPurchasesPerClockReading purchases, so each reading stands
+// for that many.
 //
-// Like the real coarse clock it gives the same value to thousands of reseeds in a row; fifty
-// thousand is about how many purchases a processor of today makes in a millisecond, and a batch
-// reads the clock once every kPurchasesPerClockReading of them. The rate hardly matters: within
-// a few reseeds at one clock value the seed's low byte settles at 156 and each seed is 256 above
-// the last, and a tick of the clock only joins that progression again a few purchases later.
-// What sets the runs apart is the start.
+// Like the real coarse clock it gives the same value to many reseeds in a row. Fifty thousand
+// purchases a millisecond is about what a processor of today makes. The rate matters when M is
+// small: each batch then reads the clock at least once, and a slower clock gives more batches
+// the same seed. What sets the runs apart most is the start.
 class RunClock {
 public:
-    static constexpr std::uint64_t kPurchasesPerMillisecond = 50'000;
-    static constexpr std::uint64_t kReadsPerMillisecond =
-        kPurchasesPerMillisecond / PurchaseBatch::kPurchasesPerClockReading;
+    static constexpr std::uint64_t kDefaultPurchasesPerMillisecond = 50'000;
 
-    explicit RunClock(std::uint32_t start)
+    // Requires purchasesPerMillisecond >= 1.
+    explicit RunClock(std::uint32_t start,
+                      std::uint64_t purchasesPerMillisecond = kDefaultPurchasesPerMillisecond)
         : start_(start)
+        , purchasesPerMillisecond_(purchasesPerMillisecond)
     {
     }
     RunClock(const RunClock&) = delete;
     RunClock& operator=(const RunClock&) = delete;
 
-    std::uint32_t read() { return start_ + static_cast<std::uint32_t>(reads_++ / kReadsPerMillisecond); }
+    std::uint32_t read()
+    {
+        const std::uint64_t purchases =
+            reads_++ * static_cast<std::uint64_t>(PurchaseBatch::kPurchasesPerClockReading);
+        return start_ + static_cast<std::uint32_t>(purchases / purchasesPerMillisecond_);
+    }
 
     // Reads this clock; it must outlive every use of the result.
     MillisecondClock reader()
@@ -39,6 +45,7 @@ public:
 
 private:
     std::uint32_t start_;
+    std::uint64_t purchasesPerMillisecond_;
     std::uint64_t reads_ = 0;
 };
 

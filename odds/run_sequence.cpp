@@ -7,10 +7,11 @@
 namespace zorvane {
 
 std::vector<std::int32_t> runSequence(std::int32_t totalPersonTimes, std::int32_t personTimesPerBatch,
-                                      std::uint32_t clockStart, std::int64_t runs,
-                                      const std::atomic<bool>& stop, std::atomic<std::int64_t>& finishedRuns)
+                                      std::uint32_t clockStart, std::uint64_t purchasesPerMillisecond,
+                                      std::int64_t runs, const std::atomic<bool>& stop,
+                                      std::atomic<std::int64_t>& finishedRuns)
 {
-    RunClock clock(clockStart);
+    RunClock clock(clockStart, purchasesPerMillisecond);
     RandomSource random(clock.reader());
     SilentView view(totalPersonTimes, personTimesPerBatch, stop);
     Simulator simulator(view, random);

@@ -1,7 +1,10 @@
 #include "odds_cli/odds_command.h"
 
+#include <unistd.h>
+
 #include <atomic>
 #include <csignal>
+#include <cstdio>
 #include <iostream>
 #include <string_view>
 #include <vector>
@@ -23,5 +26,5 @@ int main(int argc, char** argv)
     std::signal(SIGINT, onInterrupt);
     std::signal(SIGTERM, onInterrupt);
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
-    return zorvane::runOddsCommand(arguments, std::cout, std::cerr, interrupted);
+    return zorvane::runOddsCommand(arguments, std::cout, std::cerr, isatty(fileno(stderr)) != 0, interrupted);
 }

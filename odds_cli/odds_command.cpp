@@ -4,10 +4,13 @@
 #include "odds/odds_engine.h"
 #include "odds/odds_report.h"
 #include "odds/report_formats.h"
+#include "odds_cli/progress_line.h"
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <ostream>
+#include <string>
 #include <thread>
 
 namespace zorvane {
@@ -17,47 +20,39 @@ constexpr int kBadArgumentsStatus = 2;
 constexpr int kInterruptedStatus = 130;
 constexpr auto kQuietTime = std::chrono::seconds(1);
 constexpr auto kPollInterval = std::chrono::milliseconds(50);
+// A log file gets a line every few seconds rather than twenty a second.
+constexpr auto kPlainLineInterval = std::chrono::seconds(5);
 
-constexpr const char* kHelpText =
-    "对同一组 N、M 连续自动买多次，列出 Zorvane 抽签与公平抽签的对比：\n"
-    "中奖前的批数和花费的平均数、中位数、90% 与 99% 分位数，以及批数的分布。\n"
-    "  --runs 次数      自动买的次数（默认 1000）\n"
-    "  --start 毫秒     第一次自动买开始时的时钟值（默认 0）；相同的值给出相同的结果\n"
-    "  --threads 线程数 同时使用的线程数（默认为处理器核数），不影响结果\n"
-    "  --format 形式    table（默认，给人看）、csv 或 json（给脚本用）\n";
-
-void showProgress(std::ostream& err, std::int64_t finished, std::int64_t requested)
-{
-    err << "\r已完成 " << finished << " / " << requested << " 次自动买" << std::flush;
-}
-
-OddsOutcome runWithProgress(const OddsRequest& request, std::ostream& err,
+OddsOutcome runWithProgress(const OddsRequest& request, std::ostream& err, bool errIsTerminal,
                             const std::atomic<bool>& interrupted)
 {
     OddsEngine engine(request);
+    ProgressLine progress(err, errIsTerminal);
+    const auto interval = errIsTerminal ? kPollInterval : kPlainLineInterval;
     const auto started = std::chrono::steady_clock::now();
-    bool progressShown = false;
+    auto lastShown = started;
     while (!engine.finished()) {
         std::this_thread::sleep_for(kPollInterval);
         if (interrupted.load())
             engine.stop();
-        if (std::chrono::steady_clock::now() - started > kQuietTime) {
-            showProgress(err, engine.finishedRuns(), engine.requestedRuns());
-            progressShown = true;
+        const auto now = std::chrono::steady_clock::now();
+        if (now - started > kQuietTime && (!progress.shown() || now - lastShown >= interval)) {
+            progress.show(progressText(engine.finishedRuns(), engine.requestedRuns(), now - started), false);
+            lastShown = now;
         }
     }
     OddsOutcome outcome = engine.wait();
-    if (progressShown) {
-        showProgress(err, engine.finishedRuns(), engine.requestedRuns());
-        err << "\n";
-    }
+    if (progress.shown())
+        progress.show(progressText(engine.finishedRuns(), engine.requestedRuns(),
+                                   std::chrono::steady_clock::now() - started),
+                      true);
     return outcome;
 }
 
 } // namespace
 
 int runOddsCommand(std::span<const std::string_view> arguments, std::ostream& out, std::ostream& err,
-                   const std::atomic<bool>& interrupted)
+                   bool errIsTerminal, const std::atomic<bool>& interrupted)
 {
     const int processors = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     const auto parsed = parseCommandLine(arguments, processors);
@@ -74,7 +69,8 @@ int runOddsCommand(std::span<const std::string_view> arguments, std::ostream& ou
         err << "zorvane-odds：" << *reason << "\n" << kUsageLine << "\n";
         return kBadArgumentsStatus;
     }
-    const OddsReport report = makeOddsReport(line.request, runWithProgress(line.request, err, interrupted));
+    const OddsReport report =
+        makeOddsReport(line.request, runWithProgress(line.request, err, errIsTerminal, interrupted));
     switch (line.form) {
     case OutputForm::Table: out << formatTable(report); break;
     case OutputForm::Csv: out << formatCsv(report); break;

@@ -7,11 +7,13 @@
 
 namespace zorvane {
 
-// The whole program behind its entry point: parses the arguments, runs the engine with a
-// progress line on `err` once a run lasts longer than a second, and prints the report on `out`.
+// The whole program behind its entry point: parses the arguments, runs the engine with its
+// progress on `err` once a run lasts longer than a second, and prints the report on `out`. On a
+// terminal the progress is one line redrawn in place; elsewhere, such as a log file, a plain
+// line every few seconds.
 // Setting `interrupted` stops the runs; what was gathered is printed, marked as partial.
 // Returns the exit status: 0 done, 2 bad arguments, 130 interrupted.
 int runOddsCommand(std::span<const std::string_view> arguments, std::ostream& out, std::ostream& err,
-                   const std::atomic<bool>& interrupted);
+                   bool errIsTerminal, const std::atomic<bool>& interrupted);
 
 } // namespace zorvane

@@ -1,28 +1,23 @@
 #include "odds_window/figures_table.h"
 
-#include "odds/report_formats.h"
+#include "odds/report_rows.h"
+#include "odds/report_texts.h"
 
 #include <QHeaderView>
 
+#include <array>
+
 namespace zorvane {
-namespace {
-
-constexpr const char* kRatioLabel = "平均花费之比";
-
-std::string ratioFigure(const std::optional<double>& ratio)
-{
-    if (!ratio)
-        return "—";
-    return QString::number(*ratio, 'g', 3).toStdString();
-}
-
-} // namespace
 
 FiguresTable::FiguresTable(QWidget* parent)
     : QTableWidget(parent)
 {
-    setColumnCount(2);
-    setHorizontalHeaderLabels({QString::fromUtf8(kWindowDrawsHeading), QString::fromUtf8(kFairDrawHeading)});
+    const std::array headings{kWindowDrawsHeading, kIntervalHeading, kFairDrawHeading};
+    setColumnCount(static_cast<int>(headings.size()));
+    QStringList labels;
+    for (const char* heading : headings)
+        labels.append(QString::fromUtf8(heading));
+    setHorizontalHeaderLabels(labels);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::NoSelection);
@@ -33,20 +28,21 @@ FiguresTable::FiguresTable(QWidget* parent)
 
 void FiguresTable::showReport(const OddsReport& report)
 {
-    const auto& rows = report.comparison.rows;
-    setRowCount(static_cast<int>(rows.size()) + 1);
-    auto setRow = [this](int row, const char* label, const std::string& window, const std::string& fair) {
-        setVerticalHeaderItem(row, new QTableWidgetItem(QString::fromUtf8(label)));
-        for (const auto& [column, text] : {std::pair{0, window}, std::pair{1, fair}}) {
-            auto* item = new QTableWidgetItem(QString::fromStdString(text));
+    const std::vector<ReportRow> rows = reportRows(report);
+    setRowCount(static_cast<int>(rows.size()));
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const auto row = static_cast<int>(i);
+        setVerticalHeaderItem(row, new QTableWidgetItem(QString::fromStdString(rows[i].label)));
+        const std::array cells{&rows[i].window, &rows[i].interval, &rows[i].fair};
+        for (std::size_t column = 0; column < cells.size(); ++column) {
+            auto* item = new QTableWidgetItem(QString::fromStdString(*cells[column]));
             item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            setItem(row, column, item);
+            // Medians and percentiles have no interval; a screen reader still says so.
+            if (cells[column]->empty())
+                item->setData(Qt::AccessibleTextRole, QString::fromUtf8("无"));
+            setItem(row, static_cast<int>(column), item);
         }
-    };
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        setRow(static_cast<int>(i), rows[i].label, displayedFigure(rows[i].window),
-               displayedFigure(rows[i].fair));
-    setRow(static_cast<int>(rows.size()), kRatioLabel, ratioFigure(report.comparison.meanCostRatio), "1");
+    }
 }
 
 void FiguresTable::clearFigures()

@@ -1,6 +1,6 @@
 #include "odds_window/odds_charts.h"
 
-#include "odds/report_formats.h"
+#include "odds/report_texts.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>

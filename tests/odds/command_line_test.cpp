@@ -37,6 +37,8 @@ TEST_P(GoodArgumentsTest, FillTheRequest)
     EXPECT_EQ(line.request.runs, c.request.runs);
     EXPECT_EQ(line.request.start, c.request.start);
     EXPECT_EQ(line.request.threads, c.request.threads);
+    EXPECT_EQ(line.request.purchasesPerMillisecond, c.request.purchasesPerMillisecond);
+    EXPECT_EQ(line.request.budget, c.request.budget);
     EXPECT_EQ(line.form, c.form);
     EXPECT_FALSE(line.helpAsked);
 }
@@ -52,7 +54,15 @@ INSTANTIATE_TEST_SUITE_P(
                                {2147483647, 1, 7, 0, kProcessors},
                                OutputForm::Json},
                       // Read here, refused later with the window's reason.
-                      GoodCase{{"0", "-5"}, {0, -5, 1000, 0, kProcessors}, OutputForm::Table}));
+                      GoodCase{{"0", "-5"}, {0, -5, 1000, 0, kProcessors}, OutputForm::Table},
+                      GoodCase{{"--", "7088", "-5"}, {7088, -5, 1000, 0, kProcessors}, OutputForm::Table},
+                      // Full-width digits and blanks around them, as the simulator's boxes take them.
+                      GoodCase{{"７０８８", " 100 ", "--runs", "＋２０"},
+                               {7088, 100, 20, 0, kProcessors},
+                               OutputForm::Table},
+                      GoodCase{{"7088", "1", "--budget", "20000", "--purchases-per-ms=5000"},
+                               {7088, 1, 1000, 0, kProcessors, 5000, 20000},
+                               OutputForm::Table}));
 
 struct BadCase {
     std::vector<std::string_view> arguments;
@@ -77,16 +87,23 @@ TEST_P(BadArgumentsTest, SayWhatIsWrong)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, BadArgumentsTest,
-    ::testing::Values(BadCase{{}, "缺少 N"}, BadCase{{"7088"}, "缺少 M"},
-                      BadCase{{"7088", "100", "5"}, "多余的参数“5”"}, BadCase{{"abc", "100"}, "“abc”"},
-                      BadCase{{"7088", "1e2"}, "“1e2”"}, BadCase{{"2147483648", "1"}, "“2147483648”"},
-                      BadCase{{"7088", ""}, "“”"}, BadCase{{"7088", "100", "--runs", "0"}, "自动买的次数"},
-                      BadCase{{"7088", "100", "--runs", "-3"}, "“-3”"},
-                      BadCase{{"7088", "100", "--start", "4294967296"}, "起始时钟"},
-                      BadCase{{"7088", "100", "--threads", "0"}, "线程数"},
-                      BadCase{{"7088", "100", "--format", "xml"}, "“xml”"},
-                      BadCase{{"7088", "100", "--runs"}, "缺少值"},
-                      BadCase{{"7088", "100", "--speed", "3"}, "未知的选项“--speed”"}));
+    ::testing::Values(
+        BadCase{{}, "缺少 N"}, BadCase{{"7088"}, "缺少 M"}, BadCase{{"7088", "100", "5"}, "多余的参数“5”"},
+        BadCase{{"abc", "100"}, "“abc”"}, BadCase{{"7088", "1e2"}, "“1e2”"},
+        BadCase{{"2147483648", "1"}, "“2147483648”"}, BadCase{{"7088", ""}, "“”"},
+        BadCase{{"7088", "100", "--runs", "0"}, "自动买的次数"},
+        BadCase{{"7088", "100", "--runs", "-3"}, "“-3”"},
+        BadCase{{"7088", "100", "--start", "4294967296"}, "起始时钟"},
+        BadCase{{"7088", "100", "--threads", "0"}, "线程数"},
+        BadCase{{"7088", "100", "--format", "xml"}, "“xml”"}, BadCase{{"7088", "100", "--runs"}, "缺少值"},
+        BadCase{{"7088", "100", "--speed", "3"}, "未知的选项“--speed”"},
+        // Unknown even when nothing follows it, or when it has one dash.
+        BadCase{{"7088", "100", "--speed"}, "未知的选项“--speed”"},
+        BadCase{{"-x", "7088", "100"}, "未知的选项“-x”"},
+        BadCase{{"7088", "100", "--purchases-per-ms", "0"}, "每毫秒购买次数应为 1 到 1000000000"},
+        BadCase{{"7088", "100", "--budget", "-1"}, "预算（元）应为 0 到"},
+        BadCase{{"7088", "--", "--runs"}, "M（一次买几人次）应为 1 到 2147483647 之间的整数，而不是“--runs”"},
+        BadCase{{"7088", "1 00"}, "“1 00”"}));
 
 } // namespace
 } // namespace zorvane

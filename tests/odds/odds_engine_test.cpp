@@ -48,7 +48,7 @@ TEST(OddsEngine, RunsAsRepeatedAutoBuyPressesOneSequenceAfterAnother)
     for (std::int64_t first = 0; first < request.runs; first += OddsEngine::kRunsPerSequence) {
         const auto start =
             request.start
-            + static_cast<std::uint32_t>(first / OddsEngine::kRunsPerSequence) * OddsEngine::kSequenceSpacing;
+            + static_cast<std::uint32_t>(first / OddsEngine::kRunsPerSequence) * OddsEngine::kSequenceStride;
         const auto runs = std::min(OddsEngine::kRunsPerSequence, request.runs - first);
         const auto pressed = pressAutoBuy(request.totalPersonTimes, request.personTimesPerBatch, start, runs);
         expected.insert(expected.end(), pressed.begin(), pressed.end());

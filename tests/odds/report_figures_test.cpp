@@ -1,10 +1,13 @@
 #include "odds/batch_histogram.h"
+#include "odds/common_costs.h"
 #include "odds/observed_runs.h"
 #include "odds/odds_comparison.h"
+#include "odds/odds_report.h"
 #include "tests/support/joined.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <numeric>
 #include <ostream>
 
@@ -71,7 +74,6 @@ TEST(OddsComparison, WindowFiguresBesideFairOnesInBatchesAndYuan)
         EXPECT_EQ(comparison.rows[i].window, expected[i].window) << expected[i].key;
         EXPECT_EQ(comparison.rows[i].fair, expected[i].fair) << expected[i].key;
     }
-    EXPECT_DOUBLE_EQ(*comparison.meanCostRatio, 0.25);
 }
 
 TEST(OddsComparison, WithoutRunsOnlyTheFairFiguresAreKnown)
@@ -81,52 +83,139 @@ TEST(OddsComparison, WithoutRunsOnlyTheFairFiguresAreKnown)
         EXPECT_FALSE(row.window) << row.key;
         EXPECT_GT(row.fair, 0) << row.key;
     }
-    EXPECT_FALSE(comparison.meanCostRatio);
 }
 
 struct HistogramCase {
     std::vector<std::int32_t> batches;
-    int maxBins;
-    std::int64_t width;
-    std::vector<std::int64_t> counts;
+    FairOdds fair;
+    bool growing;
+    std::vector<std::int64_t> ends; // of the closed bins
+    std::vector<std::int64_t> counts; // the open bin's last
 };
 
 void PrintTo(const HistogramCase& c, std::ostream* out)
 {
-    *out << "runs " << joined(c.batches) << " in at most " << c.maxBins << " bins";
+    *out << "runs " << joined(c.batches) << " beside a fair draw with p = " << c.fair.winChancePerBatch();
+}
+
+std::vector<std::int32_t> oneToHundredAndThousand()
+{
+    std::vector<std::int32_t> batches(100);
+    std::iota(batches.begin(), batches.end(), 1);
+    batches.push_back(1000);
+    return batches;
 }
 
 class BatchHistogramTest : public ::testing::TestWithParam<HistogramCase> {};
 
-TEST_P(BatchHistogramTest, RoundWidthsFromOneToTheLongestRun)
+// Both columns add up to all the runs: the closed bins reach past both draws' 99th percentiles
+// and the open bin holds the rest.
+TEST_P(BatchHistogramTest, CoversBothDrawsAndEndsWithAMoreThanBin)
 {
     const HistogramCase& c = GetParam();
     const ObservedRuns runs(c.batches);
-    const FairOdds fair(100, 10);
-    const std::vector<HistogramBin> bins = batchHistogram(runs, fair, c.maxBins);
-    ASSERT_EQ(bins.size(), c.counts.size());
+    const std::vector<HistogramBin> bins = batchHistogram(runs, c.fair, OddsReport::kHistogramBins);
+    EXPECT_EQ(rangesDifferByOrdersOfMagnitude(runs, c.fair), c.growing);
+    ASSERT_EQ(bins.size(), c.ends.size() + 1);
+    ASSERT_LE(bins.size(), static_cast<std::size_t>(OddsReport::kHistogramBins));
+    std::int64_t first = 1;
+    std::int64_t runTotal = 0;
     double fairTotal = 0;
     for (std::size_t i = 0; i < bins.size(); ++i) {
-        EXPECT_EQ(bins[i].firstBatch, 1 + static_cast<std::int64_t>(i) * c.width);
-        EXPECT_EQ(bins[i].lastBatch, bins[i].firstBatch + c.width - 1);
+        EXPECT_EQ(bins[i].firstBatch, first) << "bin " << i;
+        EXPECT_EQ(bins[i].open, i + 1 == bins.size()) << "bin " << i;
+        if (!bins[i].open)
+            EXPECT_EQ(bins[i].lastBatch, c.ends[i]) << "bin " << i;
         EXPECT_EQ(bins[i].runs, c.counts[i]) << "bin " << i;
+        first = bins[i].lastBatch + 1;
+        runTotal += bins[i].runs;
         fairTotal += bins[i].fairRuns;
     }
-    EXPECT_NEAR(fairTotal, runs.count() * fair.chanceWonWithin(static_cast<double>(bins.back().lastBatch)),
-                1e-9);
+    EXPECT_EQ(runTotal, runs.count());
+    EXPECT_NEAR(fairTotal, static_cast<double>(runs.count()), 1e-9);
+    EXPECT_GE(c.ends.back(), std::max(runs.batchesForShare(kP99Share), c.fair.batchesForShare(kP99Share)));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, BatchHistogramTest,
-    ::testing::Values(HistogramCase{{1, 2, 2, 3}, 12, 1, {1, 2, 1}},
-                      HistogramCase{{1, 12, 13, 24}, 12, 2, {1, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 1}},
-                      HistogramCase{{1, 25, 26, 100}, 12, 10, {1, 0, 2, 0, 0, 0, 0, 0, 0, 1}},
-                      HistogramCase{{49, 50, 51}, 1, 100, {3}}));
+    ::testing::Values(
+        // The fair draw's range (99 % within 44 batches) sets the bins, not the window's three.
+        HistogramCase{{1, 2, 2, 3},
+                      FairOdds(100, 10),
+                      false,
+                      {5, 10, 15, 20, 25, 30, 35, 40, 45},
+                      {4, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        HistogramCase{{1, 12, 13, 24, 100},
+                      FairOdds(100, 10),
+                      false,
+                      {10, 20, 30, 40, 50, 60, 70, 80, 90, 100},
+                      {1, 2, 1, 0, 0, 0, 0, 0, 0, 1, 0}},
+        // The one run past the window's 99th percentile lands in the open bin.
+        HistogramCase{oneToHundredAndThousand(),
+                      FairOdds(100, 10),
+                      false,
+                      {10, 20, 30, 40, 50, 60, 70, 80, 90, 100},
+                      {10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 1}},
+        // Millions of batches against a few: the bins grow in 1-2-5 steps so both show.
+        HistogramCase{{1, 2, 3},
+                      FairOdds(1000000, 1),
+                      true,
+                      {2, 10, 50, 200, 1000, 5000, 20000, 100000, 500000, 2000000, 5000000},
+                      {2, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}}));
 
 TEST(BatchHistogramEmpty, NoRunsNoBins)
 {
     EXPECT_TRUE(batchHistogram(ObservedRuns({}), FairOdds(100, 10), 12).empty());
 }
+
+struct CommonCostsCase {
+    std::vector<std::int32_t> batches;
+    std::vector<std::pair<std::int64_t, std::int64_t>> listed; // batches, runs
+};
+
+void PrintTo(const CommonCostsCase& c, std::ostream* out)
+{
+    *out << "runs " << joined(c.batches);
+}
+
+class CommonCostsTest : public ::testing::TestWithParam<CommonCostsCase> {};
+
+TEST_P(CommonCostsTest, ListsCostsThatOneRunInTwentyCameTo)
+{
+    const CommonCostsCase& c = GetParam();
+    const FairOdds fair(100, 10);
+    const std::vector<CommonCost> costs = mostCommonCosts(ObservedRuns(c.batches), fair, 10);
+    ASSERT_EQ(costs.size(), c.listed.size());
+    for (std::size_t i = 0; i < costs.size(); ++i) {
+        EXPECT_EQ(costs[i].batches, c.listed[i].first);
+        EXPECT_EQ(costs[i].yuan, c.listed[i].first * 10);
+        EXPECT_EQ(costs[i].runs, c.listed[i].second);
+        EXPECT_DOUBLE_EQ(costs[i].share,
+                         static_cast<double>(c.listed[i].second) / static_cast<double>(c.batches.size()));
+        // p (1 - p)^(k - 1) with p = 1/10.
+        EXPECT_NEAR(costs[i].fairShare, 0.1 * std::pow(0.9, static_cast<double>(c.listed[i].first - 1)),
+                    1e-15);
+    }
+}
+
+std::vector<std::int32_t> repeated(std::initializer_list<std::pair<std::int32_t, int>> counts)
+{
+    std::vector<std::int32_t> batches;
+    for (const auto& [value, count] : counts)
+        batches.insert(batches.end(), static_cast<std::size_t>(count), value);
+    return batches;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CommonCostsTest,
+    ::testing::Values(
+        // Most runs first; 7 (one run in forty) is not listed.
+        CommonCostsCase{repeated({{3, 5}, {7, 1}, {9, 14}, {12, 20}}), {{12, 20}, {9, 14}, {3, 5}}},
+        // One run in twenty exactly is enough, one run alone never is.
+        CommonCostsCase{repeated({{1, 1}, {2, 19}}), {{2, 19}}}, CommonCostsCase{repeated({{5, 1}}), {}},
+        // At most five.
+        CommonCostsCase{repeated({{1, 3}, {2, 3}, {3, 3}, {4, 3}, {5, 3}, {6, 4}}),
+                        {{6, 4}, {1, 3}, {2, 3}, {3, 3}, {4, 3}}}));
 
 } // namespace
 } // namespace zorvane

@@ -4,6 +4,7 @@
 #include "simulation/simulator.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <atomic>
 #include <sstream>
@@ -25,7 +26,7 @@ CommandResult runCommand(std::vector<std::string_view> arguments, bool interrupt
     std::ostringstream out;
     std::ostringstream err;
     const std::atomic<bool> interruption{interrupted};
-    const int status = runOddsCommand(arguments, out, err, interruption);
+    const int status = runOddsCommand(arguments, out, err, false, interruption);
     return {status, out.str(), err.str()};
 }
 
@@ -56,22 +57,29 @@ TEST(OddsCommand, PrintsEachFormWithTheSameFigures)
     const std::string json = withForm("json");
     EXPECT_EQ(runCommand(request).out, table);
 
-    for (const char* label :
-         {"Zorvane 抽签", "公平抽签", "平均批数", "99%花费（元）", "平均花费之比", "中奖前的批数"})
+    EXPECT_EQ(table.rfind("结论：\n  Zorvane 抽签平均花 ", 0), 0u) << "the verdict comes first";
+    for (const char* label : {"Zorvane 抽签", "公平抽签", "95% 区间", "平均批数", "99%花费（元）",
+                              "平均花费之比", "全价 7088 元内中奖的机会", "中奖前的批数", "多于 "})
         EXPECT_NE(table.find(label), std::string::npos) << label;
-    EXPECT_NE(table.find("7,088"), std::string::npos) << "the fair mean cost";
 
-    EXPECT_EQ(csv.substr(0, csv.find('\n')), "statistic,zorvane,fair");
-    for (const char* line : {"\nruns_finished,20,\n", "\npartial,false,\n", "\nmean_yuan,", ",7088\n"})
+    EXPECT_EQ(csv.substr(0, csv.find('\n')), "statistic,zorvane,zorvane_low_95,zorvane_high_95,fair");
+    EXPECT_EQ(csv.find("\nverdict,\"Zorvane 抽签平均花 "), csv.find('\n'));
+    for (const char* line : {"\nruns_finished,20,,,\n", "\npartial,false,,,\n", "\ngroups,1,,,\n",
+                             "\nmean_yuan,", ",7088\n", "\npurchases_per_ms,50000,,,\n"})
         EXPECT_NE(csv.find(line), std::string::npos) << line;
 
-    for (const char* member : {"\"runs_finished\": 20", "\"partial\": false", "\"mean_yuan\": 7088,",
-                               "\"histogram\": [\n    {\"first_batch\": 1,"})
-        EXPECT_NE(json.find(member), std::string::npos) << member;
-    // The window's mean cost is the same figure in both forms for scripts.
+    const auto parsed = nlohmann::json::parse(json);
+    EXPECT_EQ(parsed["runs_finished"], 20);
+    EXPECT_EQ(parsed["partial"], false);
+    EXPECT_EQ(parsed["fair"]["mean_yuan"], 7088);
+    EXPECT_TRUE(parsed["zorvane_95"]["mean_yuan"].is_null()) << "one group gives no interval";
+    EXPECT_EQ(parsed["verdict"][0].get<std::string>().rfind("Zorvane 抽签平均花 ", 0), 0u);
+    EXPECT_EQ(parsed["histogram"][0]["first_batch"], 1);
+    EXPECT_TRUE(parsed["histogram"].back()["last_batch"].is_null()) << "the open bin";
+    // The window's mean cost is the same double in both forms for scripts.
     const std::size_t csvMean = csv.find("\nmean_yuan,") + 11;
-    const std::string mean = csv.substr(csvMean, csv.find(',', csvMean) - csvMean);
-    EXPECT_NE(json.find("\"mean_yuan\": " + mean + ","), std::string::npos) << mean;
+    const double csvMeanYuan = std::stod(csv.substr(csvMean, csv.find(',', csvMean) - csvMean));
+    EXPECT_EQ(parsed["zorvane"]["mean_yuan"].get<double>(), csvMeanYuan);
 }
 
 TEST(OddsCommand, InterruptedRunsArePrintedAsPartial)
@@ -83,11 +91,38 @@ TEST(OddsCommand, InterruptedRunsArePrintedAsPartial)
     EXPECT_NE(json.out.find("\"partial\": true"), std::string::npos);
 }
 
+// Tiny figures keep their digits in the forms for scripts: a ratio of about 1e-5 once printed as
+// 0.0000, and intervals come in every form once there are two groups.
+TEST(OddsCommand, FilesKeepFullPrecisionAndIntervals)
+{
+    const CommandResult json =
+        runCommand({"2147483647", "1", "--runs", "200", "--format", "json", "--budget", "30000"});
+    ASSERT_EQ(json.status, 0) << json.err;
+    const auto parsed = nlohmann::json::parse(json.out);
+    const double ratio = parsed["mean_cost_ratio"].get<double>();
+    EXPECT_GT(ratio, 1e-6);
+    EXPECT_LT(ratio, 1e-4);
+    EXPECT_DOUBLE_EQ(ratio, parsed["zorvane"]["mean_yuan"].get<double>() / 2147483647.0);
+    const auto interval = parsed["zorvane_95"]["mean_cost_ratio"];
+    ASSERT_TRUE(interval.is_array());
+    EXPECT_LT(interval[0].get<double>(), ratio);
+    EXPECT_GT(interval[1].get<double>(), ratio);
+    EXPECT_EQ(parsed["chance_within_budget"]["yuan"], 30000);
+    EXPECT_TRUE(parsed["chance_within_budget"]["zorvane_95"].is_array());
+
+    const CommandResult csv = runCommand({"2147483647", "1", "--runs", "200", "--format", "csv"});
+    const std::size_t at = csv.out.find("\nmean_cost_ratio,") + 17;
+    EXPECT_DOUBLE_EQ(std::stod(csv.out.substr(at, csv.out.find(',', at) - at)), ratio);
+}
+
 TEST(OddsCommand, HelpNeedsNoNumbers)
 {
     const CommandResult result = runCommand({"--help"});
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.out.rfind(kUsageLine, 0), 0u);
+    for (const char* term :
+         {"  N ", "  M ", "  批 ", "  公平抽签 ", "  起始时钟 ", "--budget", "--purchases-per-ms", "  -- "})
+        EXPECT_NE(result.out.find(term), std::string::npos) << term;
 }
 
 } // namespace

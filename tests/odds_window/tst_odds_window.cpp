@@ -1,4 +1,5 @@
 #include "odds/report_formats.h"
+#include "odds/report_rows.h"
 #include "odds_window/odds_charts.h"
 #include "odds_window/odds_window.h"
 
@@ -60,15 +61,16 @@ private slots:
         QCOMPARE(control<QPushButton>(window, "startStopButton")->text(), QStringLiteral("开始"));
         QVERIFY(window.report() && !window.report()->partial);
         auto* figures = control<QTableWidget>(window, "figures");
-        const auto& rows = window.report()->comparison.rows;
-        QCOMPARE(figures->rowCount(), static_cast<int>(rows.size()) + 1);
+        const std::vector<ReportRow> rows = reportRows(*window.report());
+        QCOMPARE(figures->rowCount(), static_cast<int>(rows.size()));
         for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
-            QCOMPARE(figures->verticalHeaderItem(row)->text(), QString::fromUtf8(rows[row].label));
-            QCOMPARE(figures->item(row, 0)->text(),
-                     QString::fromStdString(displayedFigure(rows[row].window)));
-            QCOMPARE(figures->item(row, 1)->text(), QString::fromStdString(displayedFigure(rows[row].fair)));
+            QCOMPARE(figures->verticalHeaderItem(row)->text(), QString::fromStdString(rows[row].label));
+            QCOMPARE(figures->item(row, 0)->text(), QString::fromStdString(rows[row].window));
+            QCOMPARE(figures->item(row, 1)->text(), QString::fromStdString(rows[row].interval));
+            QCOMPARE(figures->item(row, 2)->text(), QString::fromStdString(rows[row].fair));
         }
-        QCOMPARE(figures->item(4, 1)->text(), QStringLiteral("7,088"));
+        QCOMPARE(figures->item(4, 2)->text(), QStringLiteral("7088"));
+        QVERIFY2(!figures->item(4, 1)->text().isEmpty(), "three groups give an interval");
 
         auto* charts = control<OddsCharts>(window, "charts");
         QCOMPARE(charts->winChanceChart()->series().size(), 2);

@@ -1,0 +1,61 @@
+#include "odds/report_rows.h"
+
+#include "odds/number_texts.h"
+#include "odds/odds_verdict.h"
+#include "odds/report_texts.h"
+
+namespace zorvane {
+namespace {
+
+std::string yuanLabel(std::int64_t yuan)
+{
+    return yuanText(static_cast<double>(yuan)) + " 元内中奖的机会";
+}
+
+ReportRow chanceRow(std::string label, const ChanceWithin& chance)
+{
+    ReportRow row{std::move(label), kUnknownFigure, {}, percentText(chance.fair)};
+    if (chance.window) {
+        row.window = percentText(chance.window->value);
+        row.interval = intervalText(*chance.window, percentText);
+    }
+    return row;
+}
+
+} // namespace
+
+std::vector<ReportRow> reportRows(const OddsReport& report)
+{
+    std::vector<ReportRow> rows;
+    for (const ComparisonRow& figure : report.comparison.rows) {
+        const bool yuan = std::string_view(figure.key).ends_with("_yuan");
+        auto write = yuan ? yuanText : countText;
+        ReportRow row{
+            figure.label, figure.window ? write(*figure.window) : kUnknownFigure, {}, write(figure.fair)};
+        if (report.estimates && std::string_view(figure.key) == "mean_yuan")
+            row.interval = intervalText(report.estimates->meanYuan, yuanText);
+        if (report.estimates && std::string_view(figure.key) == "mean_batches")
+            row.interval = intervalText(report.estimates->meanBatches, countText);
+        rows.push_back(std::move(row));
+    }
+    rows.push_back(chanceRow("全价 " + yuanLabel(report.withinFullPrice.yuan), report.withinFullPrice));
+    if (report.withinBudget)
+        rows.push_back(chanceRow("预算 " + yuanLabel(report.withinBudget->yuan), *report.withinBudget));
+    ReportRow ratio{kRatioLabel, kUnknownFigure, {}, "1"};
+    if (report.estimates) {
+        ratio.window = ratioText(report.estimates->costRatio.value);
+        ratio.interval = intervalText(report.estimates->costRatio, ratioText);
+    }
+    rows.push_back(std::move(ratio));
+    return rows;
+}
+
+std::string requestCaption(const OddsRequest& request)
+{
+    return "N = " + std::to_string(request.totalPersonTimes)
+           + "，M = " + std::to_string(request.personTimesPerBatch) + "，自动买 "
+           + std::to_string(request.runs) + " 次，起始时钟 " + std::to_string(request.start)
+           + " 毫秒，每毫秒购买 " + std::to_string(request.purchasesPerMillisecond) + " 次";
+}
+
+} // namespace zorvane

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "odds/odds_report.h"
+
+#include <string>
+#include <vector>
+
+namespace zorvane {
+
+// One line of the figures as people read them, the same in the table and in the window.
+struct ReportRow {
+    std::string label;
+    std::string window; // "—" when no run has finished
+    std::string interval; // empty without one
+    std::string fair;
+};
+
+// The statistics in batches and yuan, the chances of a win within the full price and the
+// budget, and the ratio of mean costs last.
+std::vector<ReportRow> reportRows(const OddsReport& report);
+
+// "N = 7088，M = 100，自动买 1000 次，起始时钟 0 毫秒，每毫秒购买 50000 次": what a set of figures belongs to.
+std::string requestCaption(const OddsRequest& request);
+
+} // namespace zorvane

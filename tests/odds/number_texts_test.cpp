@@ -1,0 +1,66 @@
+#include "odds/number_texts.h"
+
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace zorvane {
+namespace {
+
+TEST(NumberTexts, AsChineseReadersReadThem)
+{
+    const struct {
+        std::string (*write)(double);
+        double value;
+        const char* text;
+    } cases[] = {
+        {yuanText, 0, "0"},
+        {yuanText, 7088, "7088"},
+        {yuanText, 5549.64, "5549.6"},
+        {yuanText, 9999.96, "1万"},
+        {yuanText, 30119, "3.012万"},
+        {yuanText, 100000, "10万"},
+        {yuanText, 9'888'000'000, "98.88亿"},
+        {yuanText, 2147483647, "21.47亿"},
+        {yuanText, 99'995'000, "1亿"},
+        {countText, 70.88, "70.9"},
+        {countText, 4'605'168, "460.5万"},
+        {percentText, 0.632, "63.2%"},
+        {percentText, 0.5, "50%"},
+        {percentText, 1, "100%"},
+        {percentText, 0.99996, "99.996%"},
+        {percentText, 0, "0%"},
+        {percentText, 0.000128, "0.0128%"},
+        {percentText, 4.66e-10, "0.0000000466%"},
+        {ratioText, 1.0045, "1.00"},
+        {ratioText, 0.812, "0.812"},
+        {ratioText, 1.28e-5, "0.0000128"},
+        {ratioText, 123.4, "123"},
+        {ratioText, 9.9996, "10.0"},
+    };
+    for (const auto& [write, value, text] : cases) {
+        EXPECT_EQ(write(value), text) << value;
+        EXPECT_EQ(write(value).find('e'), std::string::npos) << "no scientific notation for " << value;
+    }
+    EXPECT_EQ(groupedInteger(9'888'000'000), "9,888,000,000");
+    EXPECT_EQ(groupedInteger(-1621), "-1,621");
+}
+
+TEST(NumberTexts, ExactNumbersReadBackToTheSameDouble)
+{
+    for (const double value : {7088.0, 1.28e-5, 0.1, 1.0 / 3, 2147483647.0, 5549.6400000000003,
+                               std::numeric_limits<double>::denorm_min()}) {
+        const std::string text = exactNumber(value);
+        double back = 0;
+        std::from_chars(text.data(), text.data() + text.size(), back);
+        EXPECT_EQ(back, value) << text;
+    }
+    EXPECT_EQ(exactNumber(7088), "7088");
+    EXPECT_EQ(exactNumber(0.1), "0.1");
+}
+
+} // namespace
+} // namespace zorvane
