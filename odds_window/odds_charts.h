@@ -4,13 +4,18 @@
 
 #include <QWidget>
 
+#include <optional>
+
 class QChart;
 class QChartView;
+class QLabel;
 
 namespace zorvane {
 
-// The chance of having won against yuan spent (the window's draws as a step curve over the fair
-// curve) above the histogram of batches to the win.
+// What the figures belong to (N, M, runs, start, clock rate) over the chance of having won
+// against yuan spent (the window's draws as a step curve over the fair curve, on a logarithmic
+// axis when the two draws' ranges are orders of magnitude apart, with the value under the
+// pointer) and the histogram of batches to the win. The saved picture holds all of it.
 class OddsCharts : public QWidget {
     Q_OBJECT
 
@@ -19,14 +24,22 @@ public:
 
     void showReport(const OddsReport& report);
     void clear();
-    bool saveAsPng(const QString& path);
+    // Keeps the charts but says they belong to an earlier request.
+    void markStale();
+    // The reason when the picture could not be written.
+    std::optional<QString> saveAsPng(const QString& path);
 
     QChart* winChanceChart() const;
     QChart* histogramChart() const;
 
 private:
+    void showReadout(double yuan);
+
+    QLabel* caption_;
+    QLabel* readout_;
     QChartView* winChanceView_;
     QChartView* histogramView_;
+    std::optional<OddsReport> shown_;
 };
 
 } // namespace zorvane

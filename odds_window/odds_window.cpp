@@ -1,24 +1,27 @@
 #include "odds_window/odds_window.h"
 
+#include "odds/command_line.h"
+#include "odds/odds_verdict.h"
 #include "odds/report_formats.h"
+#include "odds/report_rows.h"
 #include "odds_window/figures_table.h"
 #include "odds_window/odds_charts.h"
 #include "qt_common/application_icon.h"
 #include "qt_common/info_box.h"
 #include "qt_common/template_fonts.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSaveFile>
-#include <QSpinBox>
 #include <QVBoxLayout>
 
 #include <array>
-#include <limits>
 #include <thread>
 
 namespace zorvane {
@@ -29,15 +32,6 @@ constexpr const char* kStartText = "开始";
 constexpr const char* kStopText = "停止";
 constexpr auto kProgressInterval = std::chrono::milliseconds(100);
 
-struct NumberField {
-    QSpinBox* OddsWindow::*box;
-    const char* role;
-    const char* label;
-    int lowest;
-    int highest;
-    int initial;
-};
-
 QString text(const char* utf8)
 {
     return QString::fromUtf8(utf8);
@@ -46,7 +40,7 @@ QString text(const char* utf8)
 QString finishedText(const OddsReport& report)
 {
     if (report.partial)
-        return text("部分结果：已停止，完成 %1 / %2 次自动买")
+        return text("部分结果：已停止，完成 %1 / %2 次自动买；停止时还在进行的多是花费大的，结果偏低")
             .arg(report.runs.count())
             .arg(report.request.runs);
     return text("完成 %1 次自动买").arg(report.runs.count());
@@ -54,11 +48,37 @@ QString finishedText(const OddsReport& report)
 
 } // namespace
 
+struct OddsWindow::NumberField {
+    QLineEdit* OddsWindow::*box;
+    const char* role;
+    const char* label;
+    OddsField field;
+    const char* initial;
+    bool optional; // empty means none
+};
+
+const std::vector<OddsWindow::NumberField>& OddsWindow::numberFields()
+{
+    static const std::vector<NumberField> fields{
+        NumberField{&OddsWindow::totalPersonTimes_, "totalPersonTimes", "商品所需总人次数",
+                    OddsField::TotalPersonTimes, "7088", false},
+        NumberField{&OddsWindow::personTimesPerBatch_, "personTimesPerBatch", "一次买几人次",
+                    OddsField::PersonTimesPerBatch, "100", false},
+        NumberField{&OddsWindow::runs_, "runs", "自动买次数", OddsField::Runs, "1000", false},
+        NumberField{&OddsWindow::start_, "start", "起始时钟（毫秒）", OddsField::Start, "0", false},
+        NumberField{&OddsWindow::budget_, "budget", "预算（元）", OddsField::Budget, "", true},
+        NumberField{&OddsWindow::purchasesPerMillisecond_, "purchasesPerMillisecond", "每毫秒购买次数",
+                    OddsField::PurchasesPerMillisecond, "50000", false},
+    };
+    return fields;
+}
+
 OddsWindow::OddsWindow(QWidget* parent)
     : QWidget(parent)
     , startStopButton_(new QPushButton(text(kStartText)))
     , progress_(new QProgressBar)
     , status_(new QLabel)
+    , verdict_(new QLabel)
     , figures_(new FiguresTable)
     , saveChartButton_(new QPushButton(text("保存图表…")))
     , saveFiguresButton_(new QPushButton(text("保存数据…")))
@@ -70,27 +90,25 @@ OddsWindow::OddsWindow(QWidget* parent)
     windowFont.setFamilies(fontFamiliesFor("微软雅黑"));
     setFont(windowFont);
 
-    constexpr int most = std::numeric_limits<int>::max();
-    const std::array fields{
-        NumberField{&OddsWindow::totalPersonTimes_, "totalPersonTimes", "商品所需总人次数", 1, most, 7088},
-        NumberField{&OddsWindow::personTimesPerBatch_, "personTimesPerBatch", "一次买几人次", 1, most, 100},
-        NumberField{&OddsWindow::runs_, "runs", "自动买次数", 1, static_cast<int>(kMostRuns), 1000},
-        NumberField{&OddsWindow::start_, "start", "起始时钟（毫秒）", 0, most, 0},
-    };
     auto* form = new QFormLayout;
-    for (const NumberField& field : fields) {
-        auto* box = new QSpinBox;
+    for (const NumberField& field : numberFields()) {
+        auto* box = new QLineEdit(text(field.initial));
         box->setObjectName(text(field.role));
-        box->setRange(field.lowest, field.highest);
-        box->setValue(field.initial);
         box->setAccessibleName(text(field.label));
+        if (field.optional)
+            box->setPlaceholderText(text("不填则不算"));
         form->addRow(text(field.label), box);
         this->*field.box = box;
+        connect(box, &QLineEdit::textEdited, this, &OddsWindow::markFiguresStale);
     }
 
     startStopButton_->setObjectName(QStringLiteral("startStopButton"));
     progress_->setObjectName(QStringLiteral("progress"));
     status_->setObjectName(QStringLiteral("status"));
+    status_->setWordWrap(true);
+    verdict_->setObjectName(QStringLiteral("verdict"));
+    verdict_->setWordWrap(true);
+    verdict_->setAccessibleName(text("结论"));
     figures_->setObjectName(QStringLiteral("figures"));
     saveChartButton_->setObjectName(QStringLiteral("saveChartButton"));
     saveFiguresButton_->setObjectName(QStringLiteral("saveFiguresButton"));
@@ -109,6 +127,7 @@ OddsWindow::OddsWindow(QWidget* parent)
     left->addWidget(startStopButton_);
     left->addWidget(progress_);
     left->addWidget(status_);
+    left->addWidget(verdict_);
     left->addWidget(figures_, 1);
     left->addLayout(saveButtons);
     auto* layout = new QHBoxLayout(this);
@@ -140,25 +159,36 @@ void OddsWindow::startOrStop()
 
 void OddsWindow::startWith(const OddsRequest& request)
 {
-    totalPersonTimes_->setValue(request.totalPersonTimes);
-    personTimesPerBatch_->setValue(request.personTimesPerBatch);
-    runs_->setValue(static_cast<int>(std::min<std::int64_t>(request.runs, kMostRuns)));
-    start_->setValue(
-        static_cast<int>(std::min<std::uint32_t>(request.start, std::numeric_limits<int>::max())));
+    totalPersonTimes_->setText(QString::number(request.totalPersonTimes));
+    personTimesPerBatch_->setText(QString::number(request.personTimesPerBatch));
+    runs_->setText(QString::number(request.runs));
+    start_->setText(QString::number(request.start));
+    budget_->setText(request.budget ? QString::number(*request.budget) : QString());
+    purchasesPerMillisecond_->setText(QString::number(request.purchasesPerMillisecond));
     if (!running())
         start();
+}
+
+std::optional<QString> OddsWindow::readRequest(OddsRequest& request) const
+{
+    for (const NumberField& field : numberFields()) {
+        const QString typed = (this->*field.box)->text();
+        if (field.optional && typed.trimmed().isEmpty())
+            continue;
+        if (const auto problem = readField(field.field, typed.toStdString(), request))
+            return QString::fromStdString(*problem);
+    }
+    if (const auto reason = refusalReason(request))
+        return QString::fromStdString(*reason);
+    return std::nullopt;
 }
 
 void OddsWindow::start()
 {
     OddsRequest request;
-    request.totalPersonTimes = totalPersonTimes_->value();
-    request.personTimesPerBatch = personTimesPerBatch_->value();
-    request.runs = runs_->value();
-    request.start = static_cast<std::uint32_t>(start_->value());
     request.threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-    if (const auto reason = refusalReason(request)) {
-        showInfoBox(QString::fromStdString(*reason));
+    if (const auto problem = readRequest(request)) {
+        showStatus(text("无法开始：%1").arg(*problem));
         return;
     }
     runningRequest_ = request;
@@ -166,6 +196,7 @@ void OddsWindow::start()
     report_.reset();
     figures_->clearFigures();
     charts_->clear();
+    verdict_->clear();
     progress_->setRange(0, static_cast<int>(request.runs));
     progress_->setValue(0);
     showStatus(text("正在自动买……"));
@@ -173,6 +204,16 @@ void OddsWindow::start()
     saveChartButton_->setEnabled(false);
     saveFiguresButton_->setEnabled(false);
     progressTimer_.start();
+}
+
+// Figures that no longer match the boxes stay, for comparison, but say what they belong to.
+void OddsWindow::markFiguresStale()
+{
+    if (!report_ || running())
+        return;
+    showStatus(text("输入已改动，按“开始”重新计算。下面的结果仍属于：%1")
+                   .arg(QString::fromStdString(requestCaption(report_->request))));
+    charts_->markStale();
 }
 
 void OddsWindow::followProgress()
@@ -190,6 +231,10 @@ void OddsWindow::finish()
     report_ = makeOddsReport(runningRequest_, std::move(outcome));
     progress_->setValue(static_cast<int>(report_->runs.count()));
     showStatus(finishedText(*report_));
+    QString verdict;
+    for (const std::string& line : oddsVerdict(*report_))
+        verdict += QString::fromStdString(line) + QLatin1Char('\n');
+    verdict_->setText(verdict.trimmed());
     figures_->showReport(*report_);
     charts_->showReport(*report_);
     startStopButton_->setText(text(kStartText));
@@ -204,31 +249,33 @@ void OddsWindow::showStatus(const QString& status)
     status_->setAccessibleName(status.isEmpty() ? text("状态") : status);
 }
 
-bool OddsWindow::saveChart(const QString& path)
+std::optional<QString> OddsWindow::saveChart(const QString& path)
 {
     return charts_->saveAsPng(path);
 }
 
-bool OddsWindow::saveFigures(const QString& path)
+std::optional<QString> OddsWindow::saveFigures(const QString& path)
 {
     if (!report_)
-        return false;
+        return text("还没有结果");
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return false;
+        return file.errorString();
     const std::string csv = formatCsv(*report_);
-    file.write(csv.data(), static_cast<qint64>(csv.size()));
-    return file.commit();
+    if (file.write(csv.data(), static_cast<qint64>(csv.size())) != static_cast<qint64>(csv.size())
+        || !file.commit())
+        return file.errorString();
+    return std::nullopt;
 }
 
 void OddsWindow::askAndSave(const char* caption, const char* suggestedName, const char* filter,
-                            bool (OddsWindow::*save)(const QString&))
+                            std::optional<QString> (OddsWindow::*save)(const QString&))
 {
     const QString path = QFileDialog::getSaveFileName(this, text(caption), text(suggestedName), text(filter));
     if (path.isEmpty())
         return;
-    if (!(this->*save)(path))
-        showInfoBox(text("无法保存到 %1").arg(path));
+    if (const auto problem = (this->*save)(path))
+        showInfoBox(text("无法保存到 %1：%2").arg(QDir::toNativeSeparators(path), *problem));
 }
 
 } // namespace zorvane

@@ -8,19 +8,22 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QLabel;
+class QLineEdit;
 class QProgressBar;
 class QPushButton;
-class QSpinBox;
 
 namespace zorvane {
 
 class FiguresTable;
 class OddsCharts;
 
-// N, M, the number of runs and the start on the left with the start/stop button, the progress
-// and the figures; the charts on the right. The engine works on its own threads; the window
+// N, M, the number of runs, the start, the budget and the clock rate on the left with the
+// start/stop button, the progress, the verdict and the figures; the charts on the right. The
+// boxes take what the command line takes, read by the same rules and refused with the same
+// reasons, said in the status line. The engine works on its own threads; the window
 // only looks at its progress from a timer, so it stays responsive and can stop a run.
 class OddsWindow : public QWidget {
     Q_OBJECT
@@ -35,25 +38,35 @@ public:
     bool running() const { return engine_ != nullptr; }
     const std::optional<OddsReport>& report() const { return report_; }
 
-    bool saveChart(const QString& path);
-    bool saveFigures(const QString& path);
+    // Each gives the reason when the file could not be written.
+    std::optional<QString> saveChart(const QString& path);
+    std::optional<QString> saveFigures(const QString& path);
 
 private:
+    struct NumberField;
+    static const std::vector<NumberField>& numberFields();
+
     void startOrStop();
     void start();
     void followProgress();
     void finish();
     void showStatus(const QString& status);
+    // Reads the boxes; the reason when one of them does not fit.
+    std::optional<QString> readRequest(OddsRequest& request) const;
+    void markFiguresStale();
     void askAndSave(const char* caption, const char* suggestedName, const char* filter,
-                    bool (OddsWindow::*save)(const QString&));
+                    std::optional<QString> (OddsWindow::*save)(const QString&));
 
-    QSpinBox* totalPersonTimes_;
-    QSpinBox* personTimesPerBatch_;
-    QSpinBox* runs_;
-    QSpinBox* start_;
+    QLineEdit* totalPersonTimes_;
+    QLineEdit* personTimesPerBatch_;
+    QLineEdit* runs_;
+    QLineEdit* start_;
+    QLineEdit* budget_;
+    QLineEdit* purchasesPerMillisecond_;
     QPushButton* startStopButton_;
     QProgressBar* progress_;
     QLabel* status_;
+    QLabel* verdict_;
     FiguresTable* figures_;
     QPushButton* saveChartButton_;
     QPushButton* saveFiguresButton_;

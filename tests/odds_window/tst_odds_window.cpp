@@ -2,14 +2,15 @@
 #include "odds/report_rows.h"
 #include "odds_window/odds_charts.h"
 #include "odds_window/odds_window.h"
+#include "simulation/simulator.h"
 
 #include <QChart>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSpinBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -31,9 +32,9 @@ private:
 
     void runToTheEnd(OddsWindow& window, int total, int perBatch, int runs)
     {
-        control<QSpinBox>(window, "totalPersonTimes")->setValue(total);
-        control<QSpinBox>(window, "personTimesPerBatch")->setValue(perBatch);
-        control<QSpinBox>(window, "runs")->setValue(runs);
+        control<QLineEdit>(window, "totalPersonTimes")->setText(QString::number(total));
+        control<QLineEdit>(window, "personTimesPerBatch")->setText(QString::number(perBatch));
+        control<QLineEdit>(window, "runs")->setText(QString::number(runs));
         QTest::mouseClick(control<QPushButton>(window, "startStopButton"), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(!window.running(), 120000);
     }
@@ -42,8 +43,8 @@ private slots:
     void startsIdleWithTheMainWindowsNumbers()
     {
         OddsWindow window;
-        QCOMPARE(control<QSpinBox>(window, "totalPersonTimes")->value(), 7088);
-        QCOMPARE(control<QSpinBox>(window, "personTimesPerBatch")->value(), 100);
+        QCOMPARE(control<QLineEdit>(window, "totalPersonTimes")->text(), QStringLiteral("7088"));
+        QCOMPARE(control<QLineEdit>(window, "personTimesPerBatch")->text(), QStringLiteral("100"));
         QCOMPARE(control<QPushButton>(window, "startStopButton")->text(), QStringLiteral("开始"));
         QVERIFY(!control<QPushButton>(window, "saveChartButton")->isEnabled());
         QVERIFY(!control<QPushButton>(window, "saveFiguresButton")->isEnabled());
@@ -82,8 +83,8 @@ private slots:
     {
         OddsWindow window;
         window.show();
-        control<QSpinBox>(window, "totalPersonTimes")->setValue(1000000);
-        control<QSpinBox>(window, "runs")->setValue(10000000);
+        control<QLineEdit>(window, "totalPersonTimes")->setText(QString::number(1000000));
+        control<QLineEdit>(window, "runs")->setText(QString::number(10000000));
         auto* button = control<QPushButton>(window, "startStopButton");
         QTest::mouseClick(button, Qt::LeftButton);
         QVERIFY(window.running());
@@ -108,17 +109,83 @@ private slots:
         QVERIFY(directory.isValid());
 
         const QString png = directory.filePath(QStringLiteral("chart.png"));
-        QVERIFY(window.saveChart(png));
+        QCOMPARE(window.saveChart(png), std::nullopt);
         QVERIFY(!QImage(png).isNull());
 
         const QString csv = directory.filePath(QStringLiteral("figures.csv"));
-        QVERIFY(window.saveFigures(csv));
+        QCOMPARE(window.saveFigures(csv), std::nullopt);
         QFile file(csv);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll().toStdString(), formatCsv(*window.report()));
 
-        QVERIFY(!window.saveFigures(directory.filePath(QStringLiteral("missing/figures.csv"))));
-        QVERIFY(!window.saveChart(directory.filePath(QStringLiteral("missing/chart.png"))));
+        // A failed save says why.
+        for (const auto& problem :
+             {window.saveFigures(directory.filePath(QStringLiteral("missing/figures.csv"))),
+              window.saveChart(directory.filePath(QStringLiteral("missing/chart.png")))}) {
+            QVERIFY(problem);
+            QVERIFY2(!problem->isEmpty(), "a reason");
+        }
+    }
+
+    // What the boxes take and refuse: the command line's rules, never a silent correction.
+    void boxesReadAsTheCommandLineAndSayWhatIsWrong_data()
+    {
+        QTest::addColumn<QString>("role");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("M of 0") << "personTimesPerBatch"
+                                << "0" << QString::fromUtf8(kAutoBuyRefusedText);
+        QTest::newRow("letters") << "totalPersonTimes"
+                                 << "abc"
+                                 << QStringLiteral(
+                                        "N（商品所需总人次数）应为 1 到 2147483647 之间的整数，而不是“abc”");
+        QTest::newRow("start past int") << "start"
+                                        << "4294967296" << QStringLiteral("起始时钟应为 0 到 4294967295");
+        QTest::newRow("rate of 0") << "purchasesPerMillisecond"
+                                   << "0" << QStringLiteral("每毫秒购买次数应为 1 到");
+    }
+
+    void boxesReadAsTheCommandLineAndSayWhatIsWrong()
+    {
+        QFETCH(QString, role);
+        QFETCH(QString, typed);
+        QFETCH(QString, said);
+        OddsWindow window;
+        window.show();
+        control<QLineEdit>(window, role.toLatin1().constData())->setText(typed);
+        QTest::mouseClick(control<QPushButton>(window, "startStopButton"), Qt::LeftButton);
+        QVERIFY(!window.running());
+        const QString status = control<QLabel>(window, "status")->text();
+        QVERIFY2(status.startsWith(QStringLiteral("无法开始：")) && status.contains(said),
+                 qPrintable(status));
+    }
+
+    void takesFullWidthDigitsAndStartsBeyondTwoToTheThirtyOne()
+    {
+        OddsWindow window;
+        window.show();
+        control<QLineEdit>(window, "totalPersonTimes")->setText(QStringLiteral("１０００"));
+        control<QLineEdit>(window, "runs")->setText(QStringLiteral("２００"));
+        control<QLineEdit>(window, "start")->setText(QStringLiteral("3000000000"));
+        control<QLineEdit>(window, "budget")->setText(QStringLiteral("500"));
+        QTest::mouseClick(control<QPushButton>(window, "startStopButton"), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!window.running(), 120000);
+        QVERIFY(window.report());
+        QCOMPARE(window.report()->request.totalPersonTimes, 1000);
+        QCOMPARE(window.report()->request.runs, 200);
+        QCOMPARE(window.report()->request.start, 3000000000u);
+        QCOMPARE(window.report()->request.budget, std::optional<std::int64_t>(500));
+        const QString caption = control<QLabel>(window, "chartCaption")->text();
+        for (const char* part :
+             {"N = 1000", "M = 100", "自动买 200 次", "起始时钟 3000000000 毫秒", "每毫秒购买 50000 次"})
+            QVERIFY2(caption.contains(QString::fromUtf8(part)), qPrintable(caption));
+        QVERIFY(
+            control<QLabel>(window, "verdict")->text().contains(QStringLiteral("预算 500元内中奖的机会")));
+
+        // Typing after a run marks the figures as belonging to the earlier inputs.
+        QTest::keyClick(control<QLineEdit>(window, "personTimesPerBatch"), Qt::Key_5);
+        QVERIFY(control<QLabel>(window, "chartCaption")->text().startsWith(QStringLiteral("（旧结果")));
+        QVERIFY(control<QLabel>(window, "status")->text().contains(QStringLiteral("输入已改动")));
     }
 };
 

@@ -5,8 +5,8 @@
 #include <QChart>
 #include <QChartView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
-#include <QSpinBox>
 #include <QtTest>
 
 using namespace zorvane;
@@ -80,8 +80,8 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         if (runs > 0) {
-            control<QSpinBox>(window, "totalPersonTimes")->setValue(1000);
-            control<QSpinBox>(window, "runs")->setValue(runs);
+            control<QLineEdit>(window, "totalPersonTimes")->setText(QString::number(1000));
+            control<QLineEdit>(window, "runs")->setText(QString::number(runs));
             control<QPushButton>(window, "startStopButton")->click();
             QTRY_VERIFY_WITH_TIMEOUT(!window.running(), 120000);
         }
@@ -102,6 +102,10 @@ private slots:
                               << "自动买次数";
         QTest::newRow("start") << "start"
                                << "起始时钟（毫秒）";
+        QTest::newRow("budget") << "budget"
+                                << "预算（元）";
+        QTest::newRow("rate") << "purchasesPerMillisecond"
+                              << "每毫秒购买次数";
     }
 
     void numberBoxesAreNamedByTheCaptionBesideThem()
@@ -109,14 +113,14 @@ private slots:
         QFETCH(QString, role);
         QFETCH(QString, caption);
         OddsWindow window;
-        auto* box = control<QSpinBox>(window, role);
+        auto* box = control<QLineEdit>(window, role);
         QStringList captions;
         for (QLabel* label : window.findChildren<QLabel*>())
             if (label->buddy() == box)
                 captions << label->text();
         QCOMPARE(captions, QStringList{caption});
         QCOMPARE(accessibleName(box), caption);
-        QCOMPARE(QAccessible::queryAccessibleInterface(box)->role(), QAccessible::SpinBox);
+        QCOMPARE(QAccessible::queryAccessibleInterface(box)->role(), QAccessible::EditableText);
     }
 
     void othersAreNamedByWhatTheyShow_data()
@@ -167,8 +171,8 @@ private slots:
         window.show();
         auto* button = control<QPushButton>(window, "startStopButton");
         auto* status = control<QLabel>(window, "status");
-        control<QSpinBox>(window, "totalPersonTimes")->setValue(1000000);
-        control<QSpinBox>(window, "runs")->setValue(10000000);
+        control<QLineEdit>(window, "totalPersonTimes")->setText(QString::number(1000000));
+        control<QLineEdit>(window, "runs")->setText(QString::number(10000000));
         button->click();
         QCOMPARE(accessibleName(button), QStringLiteral("停止"));
         QCOMPARE(accessibleName(status), status->text());
