@@ -6,7 +6,7 @@
 namespace zorvane {
 namespace {
 
-constexpr std::int64_t kOrdersOfMagnitude = 100;
+constexpr std::int64_t kOrdersOfMagnitude = 10;
 constexpr std::array<std::int64_t, 3> kRoundFactors{1, 2, 5};
 
 std::int64_t upperBatch(const ObservedRuns& runs, const FairOdds& fair)

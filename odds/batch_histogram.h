@@ -20,8 +20,8 @@ struct HistogramBin {
 
 // Bins from batch 1 over both draws' ranges (up to the larger of the two 99th percentiles), then
 // one open bin for the rest, so that both columns add up to all the runs. The bins are of one
-// round width (1, 2 or 5 times a power of ten), or, when one draw's range is a hundred times the
-// other's, grow in that 1-2-5 steps so that both draws show. At most `maxBins` bins in all.
+// round width (1, 2 or 5 times a power of ten), or, when one draw's range is ten times the
+// other's or more, grow in that 1-2-5 steps so that both draws show. At most `maxBins` bins in all.
 std::vector<HistogramBin> batchHistogram(const ObservedRuns& runs, const FairOdds& fair, int maxBins);
 
 // Whether the two draws' ranges are that far apart: the bins grow, and a chart of them needs a

@@ -19,6 +19,8 @@ FiguresTable::FiguresTable(QWidget* parent)
         labels.append(QString::fromUtf8(heading));
     setHorizontalHeaderLabels(labels);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // An interval is the widest figure; it is read whole or not at all.
+    horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::NoSelection);
     setFocusPolicy(Qt::NoFocus);

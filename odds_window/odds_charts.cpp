@@ -141,8 +141,9 @@ void fillWinChance(QChart* chart, const OddsReport& report)
 QString binLabel(const HistogramBin& bin)
 {
     if (bin.open)
-        return QString::fromUtf8("多于%1").arg(bin.firstBatch - 1);
-    return QString::number(bin.firstBatch);
+        return QString::fromUtf8(">")
+               + QString::fromStdString(countText(static_cast<double>(bin.firstBatch - 1)));
+    return QString::fromStdString(countText(static_cast<double>(bin.firstBatch)));
 }
 
 void fillHistogram(QChart* chart, const OddsReport& report)

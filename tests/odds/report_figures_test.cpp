@@ -139,12 +139,12 @@ TEST_P(BatchHistogramTest, CoversBothDrawsAndEndsWithAMoreThanBin)
 INSTANTIATE_TEST_SUITE_P(
     Table, BatchHistogramTest,
     ::testing::Values(
-        // The fair draw's range (99 % within 44 batches) sets the bins, not the window's three.
-        HistogramCase{{1, 2, 2, 3},
+        // The fair draw's range (99 % within 44 batches) sets the bins, not the window's ten.
+        HistogramCase{{1, 2, 2, 3, 10},
                       FairOdds(100, 10),
                       false,
                       {5, 10, 15, 20, 25, 30, 35, 40, 45},
-                      {4, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+                      {4, 1, 0, 0, 0, 0, 0, 0, 0, 0}},
         HistogramCase{{1, 12, 13, 24, 100},
                       FairOdds(100, 10),
                       false,
