@@ -33,7 +33,7 @@ public:
     QChart* histogramChart() const;
 
 private:
-    void showReadout(double yuan);
+    void showCaption(bool stale);
 
     QLabel* caption_;
     QLabel* readout_;

@@ -1,9 +1,7 @@
 #include "odds_window/odds_window.h"
 
-#include "odds/command_line.h"
-#include "odds/odds_verdict.h"
+#include "odds/odds_form.h"
 #include "odds/report_formats.h"
-#include "odds/report_rows.h"
 #include "odds_window/figures_table.h"
 #include "odds_window/odds_charts.h"
 #include "qt_common/application_icon.h"
@@ -27,9 +25,6 @@
 namespace zorvane {
 namespace {
 
-constexpr const char* kWindowTitle = "Zorvane 中奖概率";
-constexpr const char* kStartText = "开始";
-constexpr const char* kStopText = "停止";
 constexpr auto kProgressInterval = std::chrono::milliseconds(100);
 
 QString text(const char* utf8)
@@ -37,41 +32,7 @@ QString text(const char* utf8)
     return QString::fromUtf8(utf8);
 }
 
-QString finishedText(const OddsReport& report)
-{
-    if (report.partial)
-        return text("部分结果：已停止，完成 %1 / %2 次自动买；停止时还在进行的多是花费大的，结果偏低")
-            .arg(report.runs.count())
-            .arg(report.request.runs);
-    return text("完成 %1 次自动买").arg(report.runs.count());
-}
-
 } // namespace
-
-struct OddsWindow::NumberField {
-    QLineEdit* OddsWindow::*box;
-    const char* role;
-    const char* label;
-    OddsField field;
-    const char* initial;
-    bool optional; // empty means none
-};
-
-const std::vector<OddsWindow::NumberField>& OddsWindow::numberFields()
-{
-    static const std::vector<NumberField> fields{
-        NumberField{&OddsWindow::totalPersonTimes_, "totalPersonTimes", "商品所需总人次数",
-                    OddsField::TotalPersonTimes, "7088", false},
-        NumberField{&OddsWindow::personTimesPerBatch_, "personTimesPerBatch", "一次买几人次",
-                    OddsField::PersonTimesPerBatch, "100", false},
-        NumberField{&OddsWindow::runs_, "runs", "自动买次数", OddsField::Runs, "1000", false},
-        NumberField{&OddsWindow::start_, "start", "起始时钟（毫秒）", OddsField::Start, "0", false},
-        NumberField{&OddsWindow::budget_, "budget", "预算（元）", OddsField::Budget, "", true},
-        NumberField{&OddsWindow::purchasesPerMillisecond_, "purchasesPerMillisecond", "每毫秒购买次数",
-                    OddsField::PurchasesPerMillisecond, "50000", false},
-    };
-    return fields;
-}
 
 OddsWindow::OddsWindow(QWidget* parent)
     : QWidget(parent)
@@ -84,21 +45,21 @@ OddsWindow::OddsWindow(QWidget* parent)
     , saveFiguresButton_(new QPushButton(text("保存数据…")))
     , charts_(new OddsCharts)
 {
-    setWindowTitle(text(kWindowTitle));
+    setWindowTitle(text(kOddsWindowTitle));
     setWindowIcon(applicationIcon());
     QFont windowFont = font();
     windowFont.setFamilies(fontFamiliesFor("微软雅黑"));
     setFont(windowFont);
 
     auto* form = new QFormLayout;
-    for (const NumberField& field : numberFields()) {
+    for (const OddsFormField& field : kOddsFormFields) {
         auto* box = new QLineEdit(text(field.initial));
         box->setObjectName(text(field.role));
         box->setAccessibleName(text(field.label));
         if (field.optional)
-            box->setPlaceholderText(text("不填则不算"));
+            box->setPlaceholderText(text(kOptionalFieldHint));
         form->addRow(text(field.label), box);
-        this->*field.box = box;
+        boxes_.push_back(box);
         connect(box, &QLineEdit::textEdited, this, &OddsWindow::markFiguresStale);
     }
 
@@ -159,38 +120,25 @@ void OddsWindow::startOrStop()
 
 void OddsWindow::startWith(const OddsRequest& request)
 {
-    totalPersonTimes_->setText(QString::number(request.totalPersonTimes));
-    personTimesPerBatch_->setText(QString::number(request.personTimesPerBatch));
-    runs_->setText(QString::number(request.runs));
-    start_->setText(QString::number(request.start));
-    budget_->setText(request.budget ? QString::number(*request.budget) : QString());
-    purchasesPerMillisecond_->setText(QString::number(request.purchasesPerMillisecond));
+    const auto texts = oddsFormTexts(request);
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        boxes_[i]->setText(QString::fromStdString(texts[i]));
     if (!running())
         start();
 }
 
-std::optional<QString> OddsWindow::readRequest(OddsRequest& request) const
-{
-    for (const NumberField& field : numberFields()) {
-        const QString typed = (this->*field.box)->text();
-        if (field.optional && typed.trimmed().isEmpty())
-            continue;
-        if (const auto problem = readField(field.field, typed.toStdString(), request))
-            return QString::fromStdString(*problem);
-    }
-    if (const auto reason = refusalReason(request))
-        return QString::fromStdString(*reason);
-    return std::nullopt;
-}
-
 void OddsWindow::start()
 {
-    OddsRequest request;
-    request.threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-    if (const auto problem = readRequest(request)) {
-        showStatus(text("无法开始：%1").arg(*problem));
+    std::array<std::string, kOddsFormFields.size()> texts;
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        texts[i] = boxes_[i]->text().toStdString();
+    const auto read =
+        readOddsForm(texts, static_cast<int>(std::max(1u, std::thread::hardware_concurrency())));
+    if (const auto* problem = std::get_if<std::string>(&read)) {
+        showStatus(QString::fromStdString(*problem));
         return;
     }
+    const OddsRequest& request = std::get<OddsRequest>(read);
     runningRequest_ = request;
     engine_ = std::make_unique<OddsEngine>(request);
     report_.reset();
@@ -199,7 +147,7 @@ void OddsWindow::start()
     verdict_->clear();
     progress_->setRange(0, static_cast<int>(request.runs));
     progress_->setValue(0);
-    showStatus(text("正在自动买……"));
+    showStatus(text(kRunningText));
     startStopButton_->setText(text(kStopText));
     saveChartButton_->setEnabled(false);
     saveFiguresButton_->setEnabled(false);
@@ -211,8 +159,7 @@ void OddsWindow::markFiguresStale()
 {
     if (!report_ || running())
         return;
-    showStatus(text("输入已改动，按“开始”重新计算。下面的结果仍属于：%1")
-                   .arg(QString::fromStdString(requestCaption(report_->request))));
+    showStatus(QString::fromStdString(staleFiguresText(report_->request)));
     charts_->markStale();
 }
 
@@ -230,11 +177,8 @@ void OddsWindow::finish()
     engine_.reset();
     report_ = makeOddsReport(runningRequest_, std::move(outcome));
     progress_->setValue(static_cast<int>(report_->runs.count()));
-    showStatus(finishedText(*report_));
-    QString verdict;
-    for (const std::string& line : oddsVerdict(*report_))
-        verdict += QString::fromStdString(line) + QLatin1Char('\n');
-    verdict_->setText(verdict.trimmed());
+    showStatus(QString::fromStdString(finishedText(*report_)));
+    verdict_->setText(QString::fromStdString(verdictText(*report_)));
     figures_->showReport(*report_);
     charts_->showReport(*report_);
     startStopButton_->setText(text(kStartText));

@@ -43,26 +43,17 @@ public:
     std::optional<QString> saveFigures(const QString& path);
 
 private:
-    struct NumberField;
-    static const std::vector<NumberField>& numberFields();
-
     void startOrStop();
     void start();
     void followProgress();
     void finish();
     void showStatus(const QString& status);
-    // Reads the boxes; the reason when one of them does not fit.
-    std::optional<QString> readRequest(OddsRequest& request) const;
     void markFiguresStale();
     void askAndSave(const char* caption, const char* suggestedName, const char* filter,
                     std::optional<QString> (OddsWindow::*save)(const QString&));
 
-    QLineEdit* totalPersonTimes_;
-    QLineEdit* personTimesPerBatch_;
-    QLineEdit* runs_;
-    QLineEdit* start_;
-    QLineEdit* budget_;
-    QLineEdit* purchasesPerMillisecond_;
+    // In the order of kOddsFormFields.
+    std::vector<QLineEdit*> boxes_;
     QPushButton* startStopButton_;
     QProgressBar* progress_;
     QLabel* status_;

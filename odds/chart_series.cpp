@@ -1,0 +1,92 @@
+#include "odds/chart_series.h"
+
+#include "odds/number_texts.h"
+#include "odds/report_texts.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zorvane {
+namespace {
+
+constexpr int kFairCurvePoints = 400;
+
+// Yuan on the axis in 万 or 亿 once they run long, as they are read.
+struct YuanScale {
+    double yuanPerUnit;
+    const char* title;
+};
+
+YuanScale yuanScale(double mostYuan)
+{
+    if (mostYuan >= 1e9)
+        return {1e8, "花费（亿元）"};
+    if (mostYuan >= 1e5)
+        return {1e4, "花费（万元）"};
+    return {1, "花费（元）"};
+}
+
+} // namespace
+
+WinChanceChart winChanceChart(const OddsReport& report)
+{
+    const double perBatch = report.request.personTimesPerBatch;
+    WinChanceChart chart;
+    chart.title = kWinChanceTitle;
+    chart.yTitle = "已中奖的机会（%）";
+    chart.logarithmic = rangesDifferByOrdersOfMagnitude(report.runs, report.fair);
+    const double mostYuan = std::max(static_cast<double>(report.runs.mostBatches()) * perBatch,
+                                     static_cast<double>(report.fair.yuanForShare(kP99Share)));
+    // A logarithmic axis starts at the first batch's cost; a linear one at nothing spent.
+    const double leastYuan = chart.logarithmic ? perBatch : 0;
+    const YuanScale scale = yuanScale(mostYuan);
+    chart.yuanPerUnit = scale.yuanPerUnit;
+    chart.xTitle = std::string(scale.title) + (chart.logarithmic ? "，对数刻度" : "");
+    chart.xLeast = leastYuan / scale.yuanPerUnit;
+    chart.xMost = mostYuan / scale.yuanPerUnit;
+
+    chart.windowDraws.push_back({chart.xLeast, 0});
+    double chance = 0;
+    const std::vector<std::int32_t>& sorted = report.runs.sortedBatches();
+    for (auto it = sorted.begin(); it != sorted.end();) {
+        const double x = *it * perBatch / scale.yuanPerUnit;
+        it = std::upper_bound(it, sorted.end(), *it);
+        chart.windowDraws.push_back({x, chance * 100});
+        chance = static_cast<double>(it - sorted.begin()) / static_cast<double>(sorted.size());
+        chart.windowDraws.push_back({x, chance * 100});
+    }
+    chart.windowDraws.push_back({chart.xMost, chance * 100});
+
+    for (int i = 0; i <= kFairCurvePoints; ++i) {
+        const double share = static_cast<double>(i) / kFairCurvePoints;
+        const double yuan =
+            chart.logarithmic ? leastYuan * std::pow(mostYuan / leastYuan, share) : mostYuan * share;
+        chart.fairDraw.push_back(
+            {yuan / scale.yuanPerUnit, report.fair.chanceWonWithin(yuan / perBatch) * 100});
+    }
+    return chart;
+}
+
+HistogramChart histogramChart(const OddsReport& report)
+{
+    HistogramChart chart{kHistogramTitle, "批数（每组的第一批）", "次数", {}, {}, {}, 1};
+    for (const HistogramBin& bin : report.histogram) {
+        // Only the first batch of each bin: a dozen ranges such as 1001-1200 would not fit.
+        chart.labels.push_back(bin.open ? ">" + countText(static_cast<double>(bin.firstBatch - 1))
+                                        : countText(static_cast<double>(bin.firstBatch)));
+        chart.windowRuns.push_back(static_cast<double>(bin.runs));
+        chart.fairRuns.push_back(bin.fairRuns);
+        chart.most = std::max({chart.most, static_cast<double>(bin.runs), bin.fairRuns});
+    }
+    return chart;
+}
+
+std::string chanceReadout(const OddsReport& report, double yuan)
+{
+    const auto batches = static_cast<std::int64_t>(std::max(0.0, yuan) / report.request.personTimesPerBatch);
+    return "花 " + yuanText(yuan) + " 元以内中奖的机会：" + kWindowDrawsHeading + " "
+           + percentText(report.runs.chanceWonWithin(batches)) + "，" + kFairDrawHeading + " "
+           + percentText(report.fair.chanceWonWithin(static_cast<double>(batches)));
+}
+
+} // namespace zorvane

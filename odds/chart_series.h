@@ -1,0 +1,51 @@
+#pragma once
+
+#include "odds/odds_report.h"
+
+#include <string>
+#include <vector>
+
+namespace zorvane {
+
+struct ChartPoint {
+    double x;
+    double y;
+};
+
+// The win-chance chart as any toolkit draws it: x in the axis's unit of yuan (元, 万元 or 亿元),
+// y in percent. The window's draws are a step curve; the fair draw a smooth one.
+struct WinChanceChart {
+    std::string title;
+    std::string xTitle; // "花费（万元）", with "，对数刻度" on a logarithmic axis
+    std::string yTitle;
+    bool logarithmic = false;
+    double xLeast = 0;
+    double xMost = 0;
+    double yuanPerUnit = 1; // 1, 1e4 or 1e8
+    std::vector<ChartPoint> windowDraws;
+    std::vector<ChartPoint> fairDraw;
+};
+
+// The histogram as bars side by side: one label and two heights a bin.
+struct HistogramChart {
+    std::string title;
+    std::string xTitle;
+    std::string yTitle;
+    std::vector<std::string> labels; // the first batch of each bin, ">5万" for the open one
+    std::vector<double> windowRuns;
+    std::vector<double> fairRuns;
+    double most = 1;
+};
+
+// Requires a report with at least one finished run.
+WinChanceChart winChanceChart(const OddsReport& report);
+HistogramChart histogramChart(const OddsReport& report);
+
+// "花 3.012万 元以内中奖的机会：Zorvane 抽签 83%，公平抽签 60.1%": the value under the pointer.
+std::string chanceReadout(const OddsReport& report, double yuan);
+
+inline constexpr const char* kWinChanceTitle = "花费多少元后已中奖的机会";
+inline constexpr const char* kHistogramTitle = "中奖前的批数";
+inline constexpr const char* kReadoutHint = "把指针移到曲线上，可看花多少元以内中奖的机会";
+
+} // namespace zorvane

@@ -1,0 +1,77 @@
+#include "odds/odds_form.h"
+
+#include "odds/odds_verdict.h"
+#include "odds/report_rows.h"
+
+namespace zorvane {
+namespace {
+
+bool blank(std::string_view text)
+{
+    return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
+}
+
+} // namespace
+
+std::variant<OddsRequest, std::string>
+readOddsForm(const std::array<std::string, kOddsFormFields.size()>& texts, int threads)
+{
+    OddsRequest request;
+    request.threads = threads;
+    for (std::size_t i = 0; i < kOddsFormFields.size(); ++i) {
+        if (kOddsFormFields[i].optional && blank(texts[i]))
+            continue;
+        if (const auto problem = readField(kOddsFormFields[i].field, texts[i], request))
+            return "无法开始：" + *problem;
+    }
+    if (const auto reason = refusalReason(request))
+        return "无法开始：" + *reason;
+    return request;
+}
+
+std::array<std::string, kOddsFormFields.size()> oddsFormTexts(const OddsRequest& request)
+{
+    std::array<std::string, kOddsFormFields.size()> texts;
+    for (std::size_t i = 0; i < kOddsFormFields.size(); ++i) {
+        switch (kOddsFormFields[i].field) {
+        case OddsField::TotalPersonTimes: texts[i] = std::to_string(request.totalPersonTimes); break;
+        case OddsField::PersonTimesPerBatch: texts[i] = std::to_string(request.personTimesPerBatch); break;
+        case OddsField::Runs: texts[i] = std::to_string(request.runs); break;
+        case OddsField::Start: texts[i] = std::to_string(request.start); break;
+        case OddsField::Budget: texts[i] = request.budget ? std::to_string(*request.budget) : ""; break;
+        case OddsField::PurchasesPerMillisecond:
+            texts[i] = std::to_string(request.purchasesPerMillisecond);
+            break;
+        case OddsField::Threads: texts[i] = std::to_string(request.threads); break;
+        }
+    }
+    return texts;
+}
+
+std::string finishedText(const OddsReport& report)
+{
+    if (report.partial)
+        return "部分结果：已停止，完成 " + std::to_string(report.runs.count()) + " / "
+               + std::to_string(report.request.runs) + " 次自动买；停止时还在进行的多是花费大的，结果偏低";
+    return "完成 " + std::to_string(report.runs.count()) + " 次自动买";
+}
+
+std::string verdictText(const OddsReport& report)
+{
+    std::string text;
+    for (const std::string& line : oddsVerdict(report))
+        text += (text.empty() ? "" : "\n") + line;
+    return text;
+}
+
+std::string staleFiguresText(const OddsRequest& shown)
+{
+    return "输入已改动，按“开始”重新计算。下面的结果仍属于：" + requestCaption(shown);
+}
+
+std::string chartCaption(const OddsRequest& shown, bool stale)
+{
+    return (stale ? "（旧结果，与输入框不符）" : "") + requestCaption(shown);
+}
+
+} // namespace zorvane

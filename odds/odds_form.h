@@ -1,0 +1,58 @@
+#pragma once
+
+#include "odds/command_line.h"
+#include "odds/odds_report.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace zorvane {
+
+// The odds windows' number boxes, in their order: what each is called, what it fills in and
+// what it shows at first. Every window reads them through readOddsForm, so a box takes what the
+// command line takes and refuses it with the same reason.
+struct OddsFormField {
+    const char* role; // the control's name for tests and scripts
+    const char* label;
+    OddsField field;
+    const char* initial;
+    bool optional; // left empty it counts for nothing
+};
+
+inline constexpr std::array kOddsFormFields{
+    OddsFormField{"totalPersonTimes", "商品所需总人次数", OddsField::TotalPersonTimes, "7088", false},
+    OddsFormField{"personTimesPerBatch", "一次买几人次", OddsField::PersonTimesPerBatch, "100", false},
+    OddsFormField{"runs", "自动买次数", OddsField::Runs, "1000", false},
+    OddsFormField{"start", "起始时钟（毫秒）", OddsField::Start, "0", false},
+    OddsFormField{"budget", "预算（元）", OddsField::Budget, "", true},
+    OddsFormField{"purchasesPerMillisecond", "每毫秒购买次数", OddsField::PurchasesPerMillisecond, "50000",
+                  false},
+};
+
+inline constexpr const char* kOptionalFieldHint = "不填则不算";
+inline constexpr const char* kOddsWindowTitle = "Zorvane 中奖概率";
+inline constexpr const char* kStartText = "开始";
+inline constexpr const char* kStopText = "停止";
+inline constexpr const char* kRunningText = "正在自动买……";
+inline constexpr const char* kNoFiguresYetText = "还没有结果";
+
+// The request the boxes' texts (UTF-8, in kOddsFormFields' order) make, or what the status line
+// says instead: "无法开始：" and the reason.
+std::variant<OddsRequest, std::string>
+readOddsForm(const std::array<std::string, kOddsFormFields.size()>& texts, int threads);
+
+// The texts the boxes show for a request, in kOddsFormFields' order.
+std::array<std::string, kOddsFormFields.size()> oddsFormTexts(const OddsRequest& request);
+
+// "完成 300 次自动买", or what a stopped run gathered and why it reads low.
+std::string finishedText(const OddsReport& report);
+// The verdict's sentences, one a line.
+std::string verdictText(const OddsReport& report);
+// The status line once the boxes no longer match the figures shown.
+std::string staleFiguresText(const OddsRequest& shown);
+// The caption above the charts and in the saved picture.
+std::string chartCaption(const OddsRequest& shown, bool stale);
+
+} // namespace zorvane

@@ -1,0 +1,65 @@
+#include "odds/chart_series.h"
+
+#include <gtest/gtest.h>
+
+namespace zorvane {
+namespace {
+
+OddsOutcome oneGroup(std::vector<std::int32_t> batches)
+{
+    OddsOutcome outcome;
+    outcome.groupSizes = {static_cast<std::int64_t>(batches.size())};
+    outcome.batchesToWin = std::move(batches);
+    return outcome;
+}
+
+TEST(ChartSeries, WinChanceStepsThroughEveryRunAndUsesTheReadersUnits)
+{
+    const struct {
+        OddsRequest request;
+        std::vector<std::int32_t> batches;
+        bool logarithmic;
+        double yuanPerUnit;
+        const char* xTitle;
+    } cases[] = {
+        {{1000, 100, 4, 0, 1}, {1, 2, 2, 5}, false, 1, "花费（元）"},
+        {{1000000, 100, 3, 0, 1}, {100, 300, 900}, true, 1e4, "花费（万元），对数刻度"},
+        {{2147483647, 1, 2, 0, 1}, {30119, 4460}, true, 1e8, "花费（亿元），对数刻度"},
+    };
+    for (const auto& c : cases) {
+        const OddsReport report = makeOddsReport(c.request, oneGroup(c.batches));
+        const WinChanceChart chart = winChanceChart(report);
+        EXPECT_EQ(chart.logarithmic, c.logarithmic) << c.xTitle;
+        EXPECT_EQ(chart.yuanPerUnit, c.yuanPerUnit) << c.xTitle;
+        EXPECT_EQ(chart.xTitle, c.xTitle);
+        ASSERT_FALSE(chart.windowDraws.empty());
+        EXPECT_EQ(chart.windowDraws.front().y, 0);
+        EXPECT_EQ(chart.windowDraws.back().y, 100);
+        EXPECT_EQ(chart.windowDraws.back().x, chart.xMost);
+        for (std::size_t i = 1; i < chart.windowDraws.size(); ++i) {
+            EXPECT_GE(chart.windowDraws[i].x, chart.windowDraws[i - 1].x);
+            EXPECT_GE(chart.windowDraws[i].y, chart.windowDraws[i - 1].y);
+        }
+        // The fair curve spans the axis and reaches 99 % at its end.
+        EXPECT_DOUBLE_EQ(chart.fairDraw.front().x, chart.xLeast);
+        EXPECT_NEAR(chart.fairDraw.back().x, chart.xMost, 1e-9 * chart.xMost);
+        EXPECT_GE(chart.fairDraw.back().y, 99.0);
+    }
+}
+
+TEST(ChartSeries, HistogramBarsAndTheReadout)
+{
+    const OddsReport report = makeOddsReport({1000, 100, 4, 0, 1}, oneGroup({1, 2, 2, 5}));
+    const HistogramChart bars = histogramChart(report);
+    ASSERT_EQ(bars.labels.size(), report.histogram.size());
+    EXPECT_EQ(bars.labels.front(), "1");
+    EXPECT_EQ(bars.labels.back().front(), '>');
+    double runs = 0;
+    for (const double height : bars.windowRuns)
+        runs += height;
+    EXPECT_EQ(runs, 4);
+    EXPECT_EQ(chanceReadout(report, 250), "花 250 元以内中奖的机会：Zorvane 抽签 75%，公平抽签 19%");
+}
+
+} // namespace
+} // namespace zorvane

@@ -1,0 +1,76 @@
+#include "odds/odds_form.h"
+
+#include "simulation/simulator.h"
+
+#include <gtest/gtest.h>
+
+namespace zorvane {
+namespace {
+
+using FormTexts = std::array<std::string, kOddsFormFields.size()>;
+
+FormTexts initialTexts()
+{
+    FormTexts texts;
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        texts[i] = kOddsFormFields[i].initial;
+    return texts;
+}
+
+FormTexts with(std::string_view role, std::string text)
+{
+    FormTexts texts = initialTexts();
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        if (kOddsFormFields[i].role == role)
+            texts[i] = std::move(text);
+    return texts;
+}
+
+TEST(OddsForm, BoxesReadAsTheCommandLineReadsItsArguments)
+{
+    const auto initial = std::get<OddsRequest>(readOddsForm(initialTexts(), 3));
+    EXPECT_EQ(initial.totalPersonTimes, 7088);
+    EXPECT_EQ(initial.personTimesPerBatch, 100);
+    EXPECT_EQ(initial.runs, 1000);
+    EXPECT_EQ(initial.start, 0u);
+    EXPECT_EQ(initial.budget, std::nullopt) << "an empty budget counts for nothing";
+    EXPECT_EQ(initial.purchasesPerMillisecond, 50'000u);
+    EXPECT_EQ(initial.threads, 3);
+
+    EXPECT_EQ(std::get<OddsRequest>(readOddsForm(with("start", "4294967295"), 1)).start, 4294967295u)
+        << "never clamped to a smaller type";
+    EXPECT_EQ(std::get<OddsRequest>(readOddsForm(with("budget", " ２００００ "), 1)).budget, 20000);
+
+    const struct {
+        const char* role;
+        const char* typed;
+        std::string said;
+    } refused[] = {
+        {"personTimesPerBatch", "0", std::string("无法开始：") + kAutoBuyRefusedText},
+        {"totalPersonTimes", "", "无法开始：N（商品所需总人次数）应为 1 到 2147483647 之间的整数，而不是“”"},
+        {"start", "4294967296", "无法开始：起始时钟应为 0 到 4294967295 之间的整数，而不是“4294967296”"},
+        {"budget", "-1", "无法开始：预算（元）应为 0 到 1000000000000000 之间的整数，而不是“-1”"},
+        {"runs", "1e3", "无法开始：自动买的次数应为 1 到 10000000 之间的整数，而不是“1e3”"},
+    };
+    for (const auto& [role, typed, said] : refused) {
+        const auto read = readOddsForm(with(role, typed), 1);
+        ASSERT_TRUE(std::holds_alternative<std::string>(read)) << role << " " << typed;
+        EXPECT_EQ(std::get<std::string>(read), said);
+    }
+}
+
+TEST(OddsForm, RequestsShowAsTheTextsThatReadBackToThem)
+{
+    OddsRequest request{2147483647, 1, 10'000'000, 4294967295u, 1, 1'000'000'000, 1'000'000'000'000'000};
+    const auto read = std::get<OddsRequest>(readOddsForm(oddsFormTexts(request), 1));
+    EXPECT_EQ(read.totalPersonTimes, request.totalPersonTimes);
+    EXPECT_EQ(read.runs, request.runs);
+    EXPECT_EQ(read.start, request.start);
+    EXPECT_EQ(read.purchasesPerMillisecond, request.purchasesPerMillisecond);
+    EXPECT_EQ(read.budget, request.budget);
+    request.budget.reset();
+    EXPECT_EQ(std::get<OddsRequest>(readOddsForm(oddsFormTexts(request), 1)).budget, std::nullopt);
+}
+
+} // namespace
+} // namespace zorvane
