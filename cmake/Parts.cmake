@@ -7,9 +7,10 @@ include(${CMAKE_CURRENT_LIST_DIR}/LinkedLibraries.cmake)
 set(ZORVANE_PARTS
     "simulation:"
     "platform_clock:"
+    "platform_console:"
     "window_model:simulation"
     "odds:simulation"
-    "odds_cli:odds,simulation"
+    "odds_cli:odds,simulation,platform_console"
     "qt_common:window_model"
     "qt_window:qt_common,window_model,simulation,platform_clock"
     "odds_window:qt_common,odds,simulation"

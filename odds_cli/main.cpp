@@ -1,11 +1,10 @@
 #include "odds_cli/odds_command.h"
-
-#include <unistd.h>
+#include "platform_console/console_output.h"
 
 #include <atomic>
 #include <csignal>
-#include <cstdio>
-#include <iostream>
+#include <ostream>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -25,6 +24,19 @@ int main(int argc, char** argv)
 {
     std::signal(SIGINT, onInterrupt);
     std::signal(SIGTERM, onInterrupt);
-    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
-    return zorvane::runOddsCommand(arguments, std::cout, std::cerr, isatty(fileno(stderr)) != 0, interrupted);
+    using zorvane::StandardStream;
+    const std::vector<std::string> given = zorvane::utf8Arguments(argc, argv);
+    const std::vector<std::string_view> arguments(given.begin() + (given.empty() ? 0 : 1), given.end());
+    zorvane::ConsoleStreamBuffer outBuffer(StandardStream::Output);
+    zorvane::ConsoleStreamBuffer errBuffer(StandardStream::Error);
+    std::ostream out(&outBuffer);
+    std::ostream err(&errBuffer);
+    const zorvane::OutputSettings settings{.errIsTerminal = zorvane::isTerminal(StandardStream::Error),
+                                           .csvByteOrderMark =
+                                               zorvane::spreadsheetsNeedByteOrderMark()
+                                               && !zorvane::isTerminal(StandardStream::Output)};
+    const int status = zorvane::runOddsCommand(arguments, out, err, settings, interrupted);
+    out.flush();
+    err.flush();
+    return status;
 }

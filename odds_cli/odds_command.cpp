@@ -52,7 +52,7 @@ OddsOutcome runWithProgress(const OddsRequest& request, std::ostream& err, bool 
 } // namespace
 
 int runOddsCommand(std::span<const std::string_view> arguments, std::ostream& out, std::ostream& err,
-                   bool errIsTerminal, const std::atomic<bool>& interrupted)
+                   OutputSettings settings, const std::atomic<bool>& interrupted)
 {
     const int processors = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     const auto parsed = parseCommandLine(arguments, processors);
@@ -70,10 +70,12 @@ int runOddsCommand(std::span<const std::string_view> arguments, std::ostream& ou
         return kBadArgumentsStatus;
     }
     const OddsReport report =
-        makeOddsReport(line.request, runWithProgress(line.request, err, errIsTerminal, interrupted));
+        makeOddsReport(line.request, runWithProgress(line.request, err, settings.errIsTerminal, interrupted));
     switch (line.form) {
     case OutputForm::Table: out << formatTable(report); break;
-    case OutputForm::Csv: out << formatCsv(report); break;
+    case OutputForm::Csv:
+        out << (settings.csvByteOrderMark ? kUtf8ByteOrderMark : "") << formatCsv(report);
+        break;
     case OutputForm::Json: out << formatJson(report); break;
     }
     out << std::flush;

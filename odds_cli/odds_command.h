@@ -13,7 +13,13 @@ namespace zorvane {
 // line every few seconds.
 // Setting `interrupted` stops the runs; what was gathered is printed, marked as partial.
 // Returns the exit status: 0 done, 2 bad arguments, 130 interrupted.
+struct OutputSettings {
+    bool errIsTerminal = false;
+    // A CSV on `out` starts with a UTF-8 byte order mark, for spreadsheets that need one.
+    bool csvByteOrderMark = false;
+};
+
 int runOddsCommand(std::span<const std::string_view> arguments, std::ostream& out, std::ostream& err,
-                   bool errIsTerminal, const std::atomic<bool>& interrupted);
+                   OutputSettings settings, const std::atomic<bool>& interrupted);
 
 } // namespace zorvane

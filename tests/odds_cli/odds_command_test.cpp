@@ -1,6 +1,7 @@
 #include "odds_cli/odds_command.h"
 
 #include "odds/command_line.h"
+#include "odds/report_formats.h"
 #include "simulation/simulator.h"
 
 #include <gtest/gtest.h>
@@ -21,12 +22,13 @@ struct CommandResult {
     std::string err;
 };
 
-CommandResult runCommand(std::vector<std::string_view> arguments, bool interrupted = false)
+CommandResult runCommand(std::vector<std::string_view> arguments, bool interrupted = false,
+                         OutputSettings settings = {})
 {
     std::ostringstream out;
     std::ostringstream err;
     const std::atomic<bool> interruption{interrupted};
-    const int status = runOddsCommand(arguments, out, err, false, interruption);
+    const int status = runOddsCommand(arguments, out, err, settings, interruption);
     return {status, out.str(), err.str()};
 }
 
@@ -113,6 +115,17 @@ TEST(OddsCommand, FilesKeepFullPrecisionAndIntervals)
     const CommandResult csv = runCommand({"2147483647", "1", "--runs", "200", "--format", "csv"});
     const std::size_t at = csv.out.find("\nmean_cost_ratio,") + 17;
     EXPECT_DOUBLE_EQ(std::stod(csv.out.substr(at, csv.out.find(',', at) - at)), ratio);
+}
+
+TEST(OddsCommand, CsvForSpreadsheetsStartsWithAByteOrderMark)
+{
+    const std::vector<std::string_view> arguments{"7088", "100", "--runs", "20", "--format", "csv"};
+    const std::string plain = runCommand(arguments).out;
+    const std::string marked = runCommand(arguments, false, {.csvByteOrderMark = true}).out;
+    EXPECT_EQ(marked, kUtf8ByteOrderMark + plain);
+    EXPECT_EQ(runCommand({"7088", "100", "--runs", "20"}, false, {.csvByteOrderMark = true}).out,
+              runCommand({"7088", "100", "--runs", "20"}).out)
+        << "only a CSV gets the mark";
 }
 
 TEST(OddsCommand, HelpNeedsNoNumbers)
