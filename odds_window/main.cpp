@@ -1,5 +1,6 @@
 #include "odds/command_line.h"
 #include "odds_window/odds_window.h"
+#include "qt_common/toolkit_translations.h"
 
 #include <QApplication>
 
@@ -11,6 +12,7 @@
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
+    zorvane::installToolkitTranslations(application);
     // Ties the window to its desktop entry.
     QGuiApplication::setDesktopFileName(QStringLiteral(ZORVANE_APPLICATION_ID));
     zorvane::OddsWindow window;
