@@ -1,5 +1,6 @@
 #include "odds/command_line.h"
 #include "odds_window/odds_window.h"
+#include "qt_common/toolkit_translations.h"
 
 #include <QApplication>
 
@@ -31,6 +32,7 @@ int main(int argc, char** argv)
         return 0;
     }
     QApplication application(argc, argv);
+    zorvane::installToolkitTranslations(application);
     // Ties the window to its desktop entry.
     QGuiApplication::setDesktopFileName(QStringLiteral(ZORVANE_APPLICATION_ID));
     zorvane::OddsWindow window;

@@ -1,6 +1,7 @@
 #include "qt_window/program.h"
 
 #include "qt_common/application_icon.h"
+#include "qt_common/toolkit_translations.h"
 #include "qt_window/fatal_report.h"
 #include "qt_window/heap_failure_report.h"
 #include "qt_window/main_window_session.h"
@@ -89,6 +90,7 @@ int runWholeProgram()
     std::unique_ptr<WindowSystemFailureReport> failureReport = std::make_unique<WindowSystemFailureReport>();
     ProgramApplication application(argumentCount, arguments);
     try {
+        installToolkitTranslations(application);
         const WindowTemplate& windowTemplate = mainWindowTemplate();
         if (!templateProblems(windowTemplate).empty())
             reportFatalError(kTemplateLoadFailedMessage);

@@ -6,7 +6,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   clang libclang-rt-14-dev clang-format
   libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev qt6-base-private-dev libqt6svg6 libgl-dev qt6-charts-dev
+  qt6-base-dev qt6-base-private-dev libqt6svg6 libgl-dev qt6-charts-dev qt6-translations-l10n
   fonts-wqy-microhei fonts-arphic-uming
   xvfb xauth
   desktop-file-utils appstream

@@ -1,3 +1,4 @@
+#include "qt_common/toolkit_translations.h"
 #include "qt_window/fatal_report.h"
 #include "qt_window/heap_failure_report.h"
 #include "qt_window/main_window_session.h"
@@ -15,10 +16,12 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 #include <QWindow>
 #include <qpa/qwindowsysteminterface.h>
 #include <sys/resource.h>
@@ -92,6 +95,7 @@ void probeRunningProgram()
     say("cwd", QDir::currentPath());
     say("icon", window->windowIcon().pixmap(32).isNull() ? "none" : "shown");
     say("desktopFileName", QGuiApplication::desktopFileName());
+    say("toolkitPaste", QLineEdit::tr("&Paste"));
     if (childClosesByEscape)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     else // the close button and Alt+F4: the window system's close request to the native window
@@ -341,6 +345,7 @@ private slots:
     void eventHoldKeepsHandlersIdle();
     void programEndsWithZeroWhenClosed_data();
     void programEndsWithZeroWhenClosed();
+    void programGivesQtsTextsInChinese();
     void closeRequestDuringAutomaticRunIsCarriedOut_data();
     void closeRequestDuringAutomaticRunIsCarriedOut();
     void fatalReport_data();
@@ -408,6 +413,21 @@ void ProgramLifeTest::programEndsWithZeroWhenClosed()
     QCOMPARE(result.said.value("icon"), QString("shown"));
     QCOMPARE(result.said.value("desktopFileName"), QString(ZORVANE_APPLICATION_ID));
     QCOMPARE(result.said.value("cwd"), QFileInfo(QCoreApplication::applicationFilePath()).absolutePath());
+}
+
+// The running program's menus and dialogs read as Qt's catalogue for this system has them.
+void ProgramLifeTest::programGivesQtsTextsInChinese()
+{
+    const bool found = installToolkitTranslations(*qApp);
+    const QString paste = QLineEdit::tr("&Paste");
+    qDeleteAll(qApp->findChildren<QTranslator*>(Qt::FindDirectChildrenOnly));
+    if (!found)
+        QSKIP("Qt's Chinese catalogue is missing (qt6-translations-l10n is not installed)");
+    QVERIFY(paste != "&Paste");
+
+    const ChildResult result = runChildProcess("run-esc");
+    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(result.said.value("toolkitPaste"), paste);
 }
 
 void ProgramLifeTest::closeRequestDuringAutomaticRunIsCarriedOut_data()
