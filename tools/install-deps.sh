@@ -12,7 +12,7 @@ packages=(
   desktop-file-utils appstream
   g++-mingw-w64-x86-64-posix wine wine64 icoutils librsvg2-bin
   dpkg-dev file
-  nlohmann-json3-dev qt6-translations-l10n nsis
+  nlohmann-json3-dev nsis
   "$@"
 )
 
