@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Cross-builds the Windows programs, statically linked with no DLLs beside them, and the download
-# that carries them: build/windows/zorvane-<version>-windows-x64.zip.
+# Cross-builds the Windows programs, statically linked with no DLLs beside them, and the two
+# downloads that carry them: build/windows/zorvane-<version>-windows-x64.zip (portable) and
+# build/windows/zorvane-<version>-windows-x64-setup.exe (the installer).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -9,7 +10,8 @@ tools/install-deps.sh
 build_dir=build/windows
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DZORVANE_BUILD_TESTS=OFF >/dev/null
-cmake --build "$build_dir" -j"$(nproc)" --target zorvane_exe windows_zip
+cmake --build "$build_dir" -j"$(nproc)" --target zorvane_exe windows_zip windows_installer
 x86_64-w64-mingw32-strip "$build_dir/win32_window/zorvane.exe"
 echo "Built $build_dir/win32_window/zorvane.exe"
 echo "Built $(ls "$build_dir"/zorvane-*-windows-x64.zip)"
+echo "Built $(ls "$build_dir"/zorvane-*-windows-x64-setup.exe)"
