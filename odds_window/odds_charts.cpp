@@ -183,8 +183,12 @@ void OddsCharts::showCaption(bool stale)
 
 std::optional<QString> OddsCharts::saveAsPng(const QString& path)
 {
+    // The pointer's readout belongs to the screen, not to the picture.
+    readout_->hide();
+    const QImage picture = grab().toImage();
+    readout_->show();
     QImageWriter writer(path, "PNG");
-    if (!writer.write(grab().toImage()))
+    if (!writer.write(picture))
         return writer.errorString();
     return std::nullopt;
 }
