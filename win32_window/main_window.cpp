@@ -31,10 +31,7 @@ WindowKey windowKeyOf(WPARAM virtualKey)
 
 KeyModifiers heldModifiers()
 {
-    return {.control = keyDown(VK_CONTROL),
-            .shift = keyDown(VK_SHIFT),
-            .alt = keyDown(VK_MENU),
-            .meta = keyDown(VK_LWIN) || keyDown(VK_RWIN)};
+    return {.control = keyDown(VK_CONTROL), .shift = keyDown(VK_SHIFT), .alt = keyDown(VK_MENU)};
 }
 
 } // namespace

@@ -117,6 +117,27 @@ bool focusComesTo(xcb_window_t window)
     return false;
 }
 
+// Starts zorvane on the X server; its window once it is up and has the focus.
+std::optional<xcb_window_t> startProgram(QProcess& program)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "xcb");
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(ZORVANE_PROGRAM), QStringList());
+    if (!program.waitForStarted())
+        return std::nullopt;
+    const std::optional<xcb_window_t> window = windowOf(program.processId(), "Zorvane");
+    if (!window || !focusComesTo(*window))
+        return std::nullopt;
+    return window;
+}
+
+bool endsWithExitCodeZero(QProcess& program)
+{
+    return QTest::qWaitFor([&] { return program.state() == QProcess::NotRunning; }, 20000)
+           && program.exitStatus() == QProcess::NormalExit && program.exitCode() == 0;
+}
+
 // The focus starts in the log; the order is the log, N, 购买一次, M, 自动买, 说明.
 void enterGoodsAndGoToAutoBuy(const QString& totalPersonTimes, const QString& personTimesPerBatch)
 {
@@ -134,6 +155,7 @@ class ProgramOnX11Test : public QObject {
 private slots:
     void closeRequestDuringAutomaticRunIsCarriedOutAfterTheWinBox_data();
     void closeRequestDuringAutomaticRunIsCarriedOutAfterTheWinBox();
+    void theWindowsKeyLeavesTabAndEscAsTheyAre();
 };
 
 void ProgramOnX11Test::closeRequestDuringAutomaticRunIsCarriedOutAfterTheWinBox_data()
@@ -158,14 +180,8 @@ void ProgramOnX11Test::closeRequestDuringAutomaticRunIsCarriedOutAfterTheWinBox(
     QVERIFY2(windowManager.connected(), "no X server");
 
     QProcess program;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("QT_QPA_PLATFORM", "xcb");
-    program.setProcessEnvironment(environment);
-    program.start(QStringLiteral(ZORVANE_PROGRAM), QStringList());
-    QVERIFY(program.waitForStarted());
-    const std::optional<xcb_window_t> window = windowOf(program.processId(), "Zorvane");
-    QVERIFY2(window, "the window did not come up");
-    QVERIFY2(focusComesTo(*window), "the window did not take the focus");
+    const std::optional<xcb_window_t> window = startProgram(program);
+    QVERIFY2(window, "the window did not come up with the focus");
     enterGoodsAndGoToAutoBuy("2147483647", "1");
 
     xdotool({"key", "space"});
@@ -182,9 +198,24 @@ void ProgramOnX11Test::closeRequestDuringAutomaticRunIsCarriedOutAfterTheWinBox(
     QVERIFY2(windowManager.isViewable(*box), "the box went without the user");
     QVERIFY2(windowManager.isViewable(*window), "the window closed under the box");
     xdotool({"key", "Return"});
-    QTRY_VERIFY2_WITH_TIMEOUT(program.state() == QProcess::NotRunning, "the close request was lost", 20000);
-    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(program.exitCode(), 0);
+    QVERIFY2(endsWithExitCodeZero(program), "the close request was lost");
+}
+
+// The Windows key (Super on X) is the system's: held down, it blocks neither Tab nor Esc. Five
+// Tabs from the log reach 说明, whose box Space brings up; Esc then closes the window.
+void ProgramOnX11Test::theWindowsKeyLeavesTabAndEscAsTheyAre()
+{
+    QProcess program;
+    const std::optional<xcb_window_t> window = startProgram(program);
+    QVERIFY2(window, "the window did not come up with the focus");
+    xdotool({"key", "super+Tab", "super+Tab", "super+Tab", "super+Tab", "super+Tab", "space"});
+    const std::optional<xcb_window_t> box = windowOf(program.processId(), "信息：");
+    QVERIFY2(box, "Super+Tab did not take the focus to 说明");
+    QVERIFY(focusComesTo(*box));
+    xdotool({"key", "Return"});
+    QVERIFY(focusComesTo(*window));
+    xdotool({"key", "super+Escape"});
+    QVERIFY2(endsWithExitCodeZero(program), "Super+Esc did not close the window");
 }
 
 QTEST_GUILESS_MAIN(ProgramOnX11Test)
