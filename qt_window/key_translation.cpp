@@ -32,8 +32,7 @@ KeyModifiers keyModifiersOf(int qtKey, Qt::KeyboardModifiers modifiers)
 {
     return {.control = modifiers.testFlag(Qt::ControlModifier),
             .shift = qtKey == Qt::Key_Backtab || modifiers.testFlag(Qt::ShiftModifier),
-            .alt = modifiers.testFlag(Qt::AltModifier),
-            .meta = modifiers.testFlag(Qt::MetaModifier)};
+            .alt = modifiers.testFlag(Qt::AltModifier)};
 }
 
 } // namespace zorvane

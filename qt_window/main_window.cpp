@@ -92,11 +92,6 @@ WindowKeyAction MainWindow::windowKeyActionFor(const QObject* target, const QKey
     return windowKeyAction(windowKeyOf(key), keyModifiersOf(key, event.modifiers()), describe(target));
 }
 
-bool MainWindow::asksToClose(const QObject* target, const QKeyEvent& event) const
-{
-    return windowKeyActionFor(target, event) == WindowKeyAction::Close;
-}
-
 bool MainWindow::applyWindowKey(QObject* watched, QKeyEvent* event)
 {
     switch (windowKeyActionFor(watched, *event)) {

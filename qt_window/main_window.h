@@ -32,8 +32,8 @@ public:
     // the focus goes to the control that last had it, else to the first of the focus order.
     void showCentred();
 
-    // Whether the key, aimed at the target, is a window-level request to close (Esc).
-    bool asksToClose(const QObject* target, const QKeyEvent& event) const;
+    // What the window does with the key, aimed at the target, before the target sees it.
+    WindowKeyAction windowKeyActionFor(const QObject* target, const QKeyEvent& event) const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -46,7 +46,6 @@ private:
     };
 
     FocusedControl describe(const QObject* target) const;
-    WindowKeyAction windowKeyActionFor(const QObject* target, const QKeyEvent& event) const;
     bool applyWindowKey(QObject* watched, QKeyEvent* event);
     void moveFocus(int step);
     void fitOuterSize();

@@ -61,15 +61,19 @@ void MainWindowView::emptyLog()
     log_.clearText();
 }
 
+void MainWindowView::sweepQueuedInput(QueuedInputSweep& sweep)
+{
+    zorvane::sweepQueuedInput(window_, sweep);
+}
+
 void MainWindowView::showBox(const std::string& text)
 {
-    // The held window cannot answer a close request, but the request must not vanish: it is
-    // carried out once the handler that shows the box has returned to the event loop. Taking the
-    // queued events may paint, which is why what the batches showed is already in place here.
-    const bool closeAsked = takeQueuedInput(window_);
     showInfoBox(QString::fromStdString(text));
-    if (closeAsked)
-        QMetaObject::invokeMethod(&window_, &QWidget::close, Qt::QueuedConnection);
+}
+
+void MainWindowView::closeWhenIdle()
+{
+    QMetaObject::invokeMethod(&window_, &QWidget::close, Qt::QueuedConnection);
 }
 
 } // namespace zorvane

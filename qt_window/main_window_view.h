@@ -21,7 +21,9 @@ private:
     void showSpentText(const std::string& spent) override;
     void addToLog(const std::string& lines) override;
     void emptyLog() override;
+    void sweepQueuedInput(QueuedInputSweep& sweep) override;
     void showBox(const std::string& text) override;
+    void closeWhenIdle() override;
 
     MainWindow& window_;
     MultiLineEdit& log_;

@@ -43,45 +43,50 @@ bool isUserInput(QEvent::Type type)
 
 class QueuedInputFilter : public QObject {
 public:
-    explicit QueuedInputFilter(MainWindow& window)
+    QueuedInputFilter(MainWindow& window, QueuedInputSweep& sweep)
         : window_(window)
+        , sweep_(sweep)
     {
     }
-
-    bool closeAsked() const { return closeAsked_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Close) {
-            if (watched != &window_ && watched != static_cast<QObject*>(window_.windowHandle()))
-                return false;
-            closeAsked_ = true;
+        if (sweep_.passesOn(queuedInputOf(watched, *event)))
+            return false;
+        // A close event left accepted would count as carried out.
+        if (event->type() == QEvent::Close)
             event->ignore();
-            return true;
-        }
-        // A key from the window system reaches the native window first; the control it is for
-        // is the one with the focus.
-        if (event->type() == QEvent::KeyPress
-            && window_.asksToClose(window_.focusWidget(), *static_cast<QKeyEvent*>(event)))
-            closeAsked_ = true;
-        return isUserInput(event->type());
+        return true;
     }
 
 private:
+    QueuedInput queuedInputOf(QObject* watched, QEvent& event) const
+    {
+        if (event.type() == QEvent::Close)
+            return watched == &window_ || watched == static_cast<QObject*>(window_.windowHandle())
+                       ? QueuedInput::CloseRequest
+                       : QueuedInput::Other;
+        // A key from the window system reaches the native window first; the control it is for
+        // is the one with the focus.
+        if (event.type() == QEvent::KeyPress)
+            return queuedKeyPress(
+                window_.windowKeyActionFor(window_.focusWidget(), static_cast<QKeyEvent&>(event)));
+        return isUserInput(event.type()) ? QueuedInput::UserInput : QueuedInput::Other;
+    }
+
     MainWindow& window_;
-    bool closeAsked_ = false;
+    QueuedInputSweep& sweep_;
 };
 
 } // namespace
 
-bool takeQueuedInput(MainWindow& window)
+void sweepQueuedInput(MainWindow& window, QueuedInputSweep& sweep)
 {
-    QueuedInputFilter filter(window);
+    QueuedInputFilter filter(window, sweep);
     QCoreApplication::instance()->installEventFilter(&filter);
     QCoreApplication::processEvents();
     QCoreApplication::instance()->removeEventFilter(&filter);
-    return filter.closeAsked();
 }
 
 } // namespace zorvane

@@ -1,14 +1,15 @@
 #pragma once
 
+#include "window_model/queued_input_sweep.h"
+
 namespace zorvane {
 
 class MainWindow;
 
-// Input that the window system queued while a handler held the window. A message box blocks the
-// main window, and the toolkit throws away whatever then reaches a blocked window, a close
-// request included. So before a box comes up the queue is emptied here: everything is dropped
-// as the box would drop it, except that a close request (the close button, Alt+F4, Esc) is
-// remembered. Returns whether there was one.
-bool takeQueuedInput(MainWindow& window);
+// Handles the events the window system queued while a handler held the window, passing on only
+// what the sweep lets through. A message box blocks the main window, and the toolkit would throw
+// away whatever then reaches a blocked window, a close request included (the close button,
+// Alt+F4, Esc).
+void sweepQueuedInput(MainWindow& window, QueuedInputSweep& sweep);
 
 } // namespace zorvane

@@ -1,7 +1,5 @@
 #include "win32_window/main_window.h"
 
-#include "window_model/window_keys.h"
-
 namespace zorvane::win32 {
 namespace {
 
@@ -33,10 +31,7 @@ WindowKey windowKeyOf(WPARAM virtualKey)
 
 KeyModifiers heldModifiers()
 {
-    return {.control = keyDown(VK_CONTROL),
-            .shift = keyDown(VK_SHIFT),
-            .alt = keyDown(VK_MENU),
-            .meta = keyDown(VK_LWIN) || keyDown(VK_RWIN)};
+    return {.control = keyDown(VK_CONTROL), .shift = keyDown(VK_SHIFT), .alt = keyDown(VK_MENU)};
 }
 
 } // namespace
@@ -181,20 +176,26 @@ void MainWindow::moveFocus(bool forward)
     }
 }
 
-bool MainWindow::preTranslateKey(const MSG& message)
+bool MainWindow::isOwn(HWND window) const
 {
-    if (message.message != WM_KEYDOWN || !window_)
-        return false;
-    if (message.hwnd != window_ && !IsChild(window_, message.hwnd))
-        return false;
-    if (!IsWindowEnabled(message.hwnd))
-        return false;
+    return window_ && (window == window_ || IsChild(window_, window));
+}
+
+WindowKeyAction MainWindow::keyActionOf(const MSG& message) const
+{
+    if (message.message != WM_KEYDOWN || !isOwn(message.hwnd) || !IsWindowEnabled(message.hwnd))
+        return WindowKeyAction::PassOn;
     const std::ptrdiff_t index = indexOf(message.hwnd);
     const ControlTemplate* focused =
         index >= 0 ? &template_.controls[static_cast<std::size_t>(index)] : nullptr;
     const FocusedControl focus{.claimsEnter = focused && focused->multiLine,
                                .isPushButton = focused && focused->kind == ControlKind::PushButton};
-    switch (windowKeyAction(windowKeyOf(message.wParam), heldModifiers(), focus)) {
+    return windowKeyAction(windowKeyOf(message.wParam), heldModifiers(), focus);
+}
+
+bool MainWindow::preTranslateKey(const MSG& message)
+{
+    switch (keyActionOf(message)) {
     case WindowKeyAction::PassOn: return false;
     case WindowKeyAction::FocusNext: moveFocus(true); return true;
     case WindowKeyAction::FocusPrevious: moveFocus(false); return true;
@@ -202,6 +203,26 @@ bool MainWindow::preTranslateKey(const MSG& message)
     case WindowKeyAction::Swallow: return true;
     }
     return false;
+}
+
+QueuedInput MainWindow::queuedInputOf(const MSG& message) const
+{
+    switch (message.message) {
+    case WM_CLOSE: return message.hwnd == window_ ? QueuedInput::CloseRequest : QueuedInput::Other;
+    case WM_SYSCOMMAND:
+        return message.hwnd == window_ && (message.wParam & 0xFFF0) == SC_CLOSE ? QueuedInput::CloseRequest
+                                                                                : QueuedInput::Other;
+    case WM_NCLBUTTONDOWN:
+        return message.hwnd == window_ && message.wParam == HTCLOSE ? QueuedInput::CloseRequest
+                                                                    : QueuedInput::UserInput;
+    case WM_SYSKEYDOWN:
+        // Alt+F4 is the system's, which closes the top-level window of whatever has the focus.
+        return message.wParam == VK_F4 && (HIWORD(message.lParam) & KF_ALTDOWN) && isOwn(message.hwnd)
+                   ? QueuedInput::CloseRequest
+                   : QueuedInput::UserInput;
+    case WM_KEYDOWN: return queuedKeyPress(keyActionOf(message));
+    default: return QueuedInput::UserInput;
+    }
 }
 
 } // namespace zorvane::win32

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "window_model/control_role.h"
+#include "window_model/queued_input_sweep.h"
+#include "window_model/window_keys.h"
 #include "window_model/window_template.h"
 
 #include <windows.h>
@@ -36,10 +38,15 @@ public:
     // consumed it.
     bool preTranslateKey(const MSG& message);
 
+    // What a message that waited while a handler held the window is, for the sweep before a box.
+    QueuedInput queuedInputOf(const MSG& message) const;
+
 private:
     friend class MainWindowBuilder;
     static LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    bool isOwn(HWND window) const;
+    WindowKeyAction keyActionOf(const MSG& message) const;
     LRESULT controlColours(HDC dc, HWND control);
     HBRUSH brushFor(TemplateColour colour);
     void restoreFocus();

@@ -1,6 +1,7 @@
 #include "win32_window/main_window_view.h"
 
 #include "win32_window/info_box.h"
+#include "win32_window/queued_input.h"
 #include "win32_window/wide_text.h"
 
 namespace zorvane::win32 {
@@ -59,9 +60,19 @@ void MainWindowView::emptyLog()
     SetWindowTextW(window_.control(ControlRole::Log), L"");
 }
 
+void MainWindowView::sweepQueuedInput(QueuedInputSweep& sweep)
+{
+    win32::sweepQueuedInput(window_, sweep);
+}
+
 void MainWindowView::showBox(const std::string& text)
 {
     showInfoBox(text);
+}
+
+void MainWindowView::closeWhenIdle()
+{
+    PostMessageW(window_.handle(), WM_CLOSE, 0, 0);
 }
 
 } // namespace zorvane::win32

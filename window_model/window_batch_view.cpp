@@ -47,7 +47,11 @@ void WindowBatchView::clearLog()
 void WindowBatchView::showInfo(const std::string& text)
 {
     runDisplay_.showWhatWaits();
+    QueuedInputSweep sweep;
+    sweepQueuedInput(sweep);
     showBox(text);
+    if (sweep.closeAsked())
+        closeWhenIdle();
 }
 
 void WindowBatchView::beginAutomaticRun()

@@ -2,6 +2,7 @@
 
 #include "simulation/batch_view.h"
 #include "window_model/automatic_run_display.h"
+#include "window_model/queued_input_sweep.h"
 #include "window_model/remembered_reading.h"
 
 #include <string>
@@ -10,6 +11,8 @@ namespace zorvane {
 
 // What a batch shows, carried to a window's controls as an automatic run allows: every front end
 // routes the texts through the same AutomaticRunDisplay and only says how one reaches its control.
+// Every box goes up the same way too: the front end only says how it takes its queue, shows the
+// box and closes the window.
 class WindowBatchView : public BatchView {
 public:
     WindowBatchView(const WindowBatchView&) = delete;
@@ -22,7 +25,8 @@ public:
     void appendLog(const std::string& text) final;
     void clearLog() final;
     // The box shows over the whole log, the last caption and the last total, as the user would
-    // see them.
+    // see them, and only what the user does while it is up dismisses it. A close request that
+    // waited while the window was held is carried out after the box.
     void showInfo(const std::string& text) final;
     void beginAutomaticRun() final;
     void endAutomaticRun() final;
@@ -38,8 +42,15 @@ protected:
     virtual void showSpentText(const std::string& spent) = 0;
     virtual void addToLog(const std::string& lines) = 0;
     virtual void emptyLog() = 0;
+    // Takes what waits in the window system's queue, every input and close request at least,
+    // passes on what the sweep lets through as the event loop would and drops the rest. It may
+    // paint, which is why what the batches showed is in place by then.
+    virtual void sweepQueuedInput(QueuedInputSweep& sweep) = 0;
     // Returns once the user has dismissed the box.
     virtual void showBox(const std::string& text) = 0;
+    // Closes the window as its close button does, once the handler that showed the box has
+    // returned to the event loop.
+    virtual void closeWhenIdle() = 0;
 
 private:
     AutomaticRunDisplay runDisplay_;

@@ -4,13 +4,13 @@ namespace zorvane {
 
 WindowKeyAction windowKeyAction(WindowKey key, KeyModifiers held, FocusedControl focused)
 {
-    const bool noneHeld = !held.control && !held.shift && !held.alt && !held.meta;
+    const bool noneHeld = !held.control && !held.shift && !held.alt;
     switch (key) {
     case WindowKey::Tab:
         if (noneHeld)
             return WindowKeyAction::FocusNext;
-        return held.shift && !held.control && !held.alt && !held.meta ? WindowKeyAction::FocusPrevious
-                                                                      : WindowKeyAction::Swallow;
+        return held.shift && !held.control && !held.alt ? WindowKeyAction::FocusPrevious
+                                                        : WindowKeyAction::Swallow;
     case WindowKey::Escape: return noneHeld ? WindowKeyAction::Close : WindowKeyAction::PassOn;
     case WindowKey::Enter: return focused.claimsEnter ? WindowKeyAction::PassOn : WindowKeyAction::Swallow;
     case WindowKey::Left:

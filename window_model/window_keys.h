@@ -6,11 +6,12 @@ namespace zorvane {
 // key codes (Shift+Tab reported as a key of its own becomes Tab with Shift held).
 enum class WindowKey { Tab, Escape, Enter, Left, Right, Up, Down, Other };
 
+// Only these change what Tab and Esc do; the Windows or Command key is the system's and leaves
+// them as they are.
 struct KeyModifiers {
     bool control = false;
     bool shift = false;
     bool alt = false;
-    bool meta = false; // the Windows or Command key
 };
 
 enum class WindowKeyAction { PassOn, FocusNext, FocusPrevious, Close, Swallow };

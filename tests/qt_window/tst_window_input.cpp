@@ -42,6 +42,7 @@ private slots:
     void hidingTheLogSelectionKeepsTheView();
     void tabNeverInsertsATab_data();
     void tabNeverInsertsATab();
+    void theMetaKeyLeavesTabAndEscapeAsTheyAre();
     void escapeClosesFromAnyControl_data();
     void escapeClosesFromAnyControl();
     void enterOnlyBreaksLinesInTheLog_data();
@@ -186,6 +187,7 @@ void WindowInputTest::tabNeverInsertsATab_data()
     QTest::newRow("ctrl") << int(Qt::ControlModifier);
     QTest::newRow("alt") << int(Qt::AltModifier);
     QTest::newRow("ctrl+shift") << int(Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::newRow("meta") << int(Qt::MetaModifier);
 }
 
 void WindowInputTest::tabNeverInsertsATab()
@@ -197,6 +199,18 @@ void WindowInputTest::tabNeverInsertsATab()
     QTest::keyClick(log, Qt::Key_Tab, Qt::KeyboardModifiers(modifiers));
     QVERIFY(!log->toPlainText().contains('\t'));
     QCOMPARE(log->toPlainText(), qtext(kAboutText));
+}
+
+// The Windows or Command key is the system's: held down, it blocks neither Tab nor Esc.
+void WindowInputTest::theMetaKeyLeavesTabAndEscapeAsTheyAre()
+{
+    MainWindow& window = session_->window();
+    QTest::keyClick(focused(), Qt::Key_Tab, Qt::MetaModifier);
+    QCOMPARE(focused(), window.control(ControlRole::TotalPersonTimesBox));
+    QTest::keyClick(focused(), Qt::Key_Backtab, Qt::MetaModifier | Qt::ShiftModifier);
+    QCOMPARE(focused(), logBox(window));
+    QTest::keyClick(focused(), Qt::Key_Escape, Qt::MetaModifier);
+    QVERIFY(!window.isVisible());
 }
 
 void WindowInputTest::escapeClosesFromAnyControl_data()

@@ -48,6 +48,24 @@ HWND controlOf(HWND window, ControlRole role)
     return GetDlgItem(window, win32ControlId(role));
 }
 
+// Every way of asking the window to close, as the window system delivers it.
+struct CloseRequest {
+    const char* way;
+    void (*post)(HWND window);
+};
+
+const std::vector<CloseRequest> kCloseRequests{
+    {"close message", [](HWND window) { PostMessageW(window, WM_CLOSE, 0, 0); }},
+    {"system menu Close", [](HWND window) { PostMessageW(window, WM_SYSCOMMAND, SC_CLOSE, 0); }},
+    {"Alt+F4", [](HWND window) { PostMessageW(window, WM_SYSKEYDOWN, VK_F4, 1 | (LPARAM{1} << 29)); }},
+    {"Esc in the log",
+     [](HWND window) { PostMessageW(controlOf(window, ControlRole::Log), WM_KEYDOWN, VK_ESCAPE, 1); }},
+    {"Esc on a button",
+     [](HWND window) {
+         PostMessageW(controlOf(window, ControlRole::AboutButton), WM_KEYDOWN, VK_ESCAPE, 1);
+     }},
+};
+
 // The icon in the sizes Windows asks for, the version information and the manifest.
 TEST(ProgramLife, TheProgramCarriesItsIconVersionAndManifest)
 {
@@ -106,33 +124,46 @@ TEST(ProgramLife, StartsCentredCaptionedWithItsIconAndTheFocusInTheLog)
 // beside it has its own window and keeps running.
 TEST(ProgramLife, EveryCloseRequestEndsTheProgramWithExitCodeZero)
 {
-    struct Close {
-        const char* way;
-        void (*request)(HWND window);
-    };
-    const std::vector<Close> ways{
-        {"close message", [](HWND window) { PostMessageW(window, WM_CLOSE, 0, 0); }},
-        {"system menu Close", [](HWND window) { PostMessageW(window, WM_SYSCOMMAND, SC_CLOSE, 0); }},
-        {"Alt+F4", [](HWND window) { PostMessageW(window, WM_SYSKEYDOWN, VK_F4, 1 | (LPARAM{1} << 29)); }},
-        {"Esc in the log",
-         [](HWND window) { PostMessageW(controlOf(window, ControlRole::Log), WM_KEYDOWN, VK_ESCAPE, 1); }},
-        {"Esc on a button",
-         [](HWND window) {
-             PostMessageW(controlOf(window, ControlRole::AboutButton), WM_KEYDOWN, VK_ESCAPE, 1);
-         }},
-    };
     ChildProgram second(L"\"" + besideThisTest(L"zorvane.exe") + L"\"");
     ASSERT_NE(second.mainWindow(), nullptr);
-    for (const Close& close : ways) {
+    for (const CloseRequest& close : kCloseRequests) {
         SCOPED_TRACE(close.way);
         ChildProgram program(L"\"" + besideThisTest(L"zorvane.exe") + L"\"");
         HWND window = program.mainWindow();
         ASSERT_NE(window, nullptr);
-        close.request(window);
+        close.post(window);
         EXPECT_EQ(program.exitCode(), std::optional<DWORD>(0));
     }
     EXPECT_EQ(second.exitCode(0), std::nullopt);
     EXPECT_TRUE(IsWindowVisible(second.mainWindow()));
+}
+
+// A close request posted right behind the click on 自动买 waits in the queue for the whole run,
+// however long it takes (a few hundred batches here). The win box must still come up over the
+// window, and once it is dismissed the request is carried out.
+TEST(ProgramLife, ACloseRequestDuringAnAutomaticRunIsCarriedOutOnceTheWinBoxIsDismissed)
+{
+    for (const CloseRequest& close : kCloseRequests) {
+        SCOPED_TRACE(close.way);
+        ChildProgram program(L"\"" + besideThisTest(L"zorvane.exe") + L"\"");
+        HWND window = program.mainWindow();
+        ASSERT_NE(window, nullptr);
+        SendMessageW(controlOf(window, ControlRole::TotalPersonTimesBox), WM_SETTEXT, 0,
+                     reinterpret_cast<LPARAM>(L"300"));
+        SendMessageW(controlOf(window, ControlRole::PersonTimesPerBatchBox), WM_SETTEXT, 0,
+                     reinterpret_cast<LPARAM>(L"1"));
+        bool windowUnderBox = false;
+        BoxWatcher watcher({.mainWindow = window, .processId = program.processId(), .whileShown = [&](HWND) {
+                                windowUnderBox = IsWindow(window) && IsWindowVisible(window);
+                            }});
+        PostMessageW(controlOf(window, ControlRole::AutoBuyButton), BM_CLICK, 0, 0);
+        close.post(window);
+        ASSERT_TRUE(watcher.waitForBoxes(1));
+        EXPECT_EQ(watcher.boxes()[0].text, L"中奖了");
+        EXPECT_TRUE(windowUnderBox);
+        EXPECT_EQ(program.exitCode(), std::optional<DWORD>(0));
+        EXPECT_FALSE(IsWindow(window));
+    }
 }
 
 // While the report is up, the window takes clicks but no handler runs: no batch, no about box.

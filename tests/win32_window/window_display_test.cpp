@@ -9,6 +9,7 @@
 #include <commctrl.h>
 
 #include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -234,32 +235,87 @@ void clickAt(POINT point)
     SendInput(3, inputs, sizeof(INPUT));
 }
 
-// The click on the close button waits in the queue while the run holds the thread; it reaches
-// the window only while the win box keeps the window from taking input, and so closes nothing.
-TEST_F(WindowDisplay, AClickOnCloseDuringAnAutomaticRunDoesNotCloseTheWindow)
+void pressOnKeyboard(WORD key)
+{
+    INPUT inputs[2] = {};
+    for (INPUT& input : inputs) {
+        input.type = INPUT_KEYBOARD;
+        input.ki.wVk = key;
+    }
+    inputs[1].ki.dwFlags = KEYEVENTF_KEYUP;
+    SendInput(2, inputs, sizeof(INPUT));
+}
+
+POINT centreOf(HWND control)
+{
+    RECT outer{};
+    GetWindowRect(control, &outer);
+    return {(outer.left + outer.right) / 2, (outer.top + outer.bottom) / 2};
+}
+
+// The click on the close button waits in the queue while the run holds the thread. The win box
+// still comes up over the window, and the window closes once the box is dismissed.
+TEST_F(WindowDisplay, AClickOnCloseDuringAnAutomaticRunClosesTheWindowOnceTheWinBoxIsDismissed)
 {
     const POINT closeButton = closeButtonOf(frame());
     ASSERT_GE(closeButton.x, 0);
     SetWindowTextW(control(ControlRole::TotalPersonTimesBox), L"50");
     SetWindowTextW(control(ControlRole::PersonTimesPerBatchBox), L"1");
     HWND window = frame();
-    BoxWatcher watcher({.mainWindow = frame()});
+    bool windowUnderBox = false;
+    BoxWatcher watcher(
+        {.mainWindow = frame(), .whileShown = [&](HWND) { windowUnderBox = IsWindow(window); }});
     PostMessageW(control(ControlRole::AutoBuyButton), BM_CLICK, 0, 0);
     clickAt(closeButton);
     handleMessages();
     ASSERT_EQ(watcher.boxes().size(), 1u);
     EXPECT_EQ(watcher.boxes()[0].text, kWinText);
-    EXPECT_TRUE(IsWindow(window));
-
-    // The same click once the window takes input again closes it; it comes after the double-click
-    // time, as a click on the close button twice in a row would be a double click.
-    Sleep(GetDoubleClickTime() + 50);
-    clickAt(closeButton);
-    for (int wait = 0; wait < 100 && IsWindow(window); ++wait) {
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
-        handleMessages();
-    }
+    EXPECT_TRUE(windowUnderBox);
     EXPECT_FALSE(IsWindow(window));
+}
+
+// What the user types or clicks while a run holds the window waits in the queue behind the run.
+// It is dropped before the win box comes up: the box goes only by what is pressed while it is
+// shown (the watcher's OK), and none of it reaches the window after the box.
+TEST_F(WindowDisplay, InputGivenDuringAnAutomaticRunReachesNeitherTheWinBoxNorTheWindow)
+{
+    struct Case {
+        const char* what;
+        std::function<void()> give;
+    };
+    const std::vector<Case> cases{
+        {"Enter on the keyboard", [] { pressOnKeyboard(VK_RETURN); }},
+        {"Space on the keyboard", [] { pressOnKeyboard(VK_SPACE); }},
+        {"Space posted to the clicked button",
+         [this] {
+             HWND button = control(ControlRole::AutoBuyButton);
+             PostMessageW(button, WM_KEYDOWN, VK_SPACE, 1);
+             PostMessageW(button, WM_CHAR, L' ', 1);
+             PostMessageW(button, WM_KEYUP, VK_SPACE, 1 | 0xC0000000);
+         }},
+        {"a digit for the count box",
+         [this] { PostMessageW(control(ControlRole::TotalPersonTimesBox), WM_CHAR, L'9', 1); }},
+        {"a click on 自动买", [this] { clickAt(centreOf(control(ControlRole::AutoBuyButton))); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Keys on the keyboard go to the foreground window.
+        SetForegroundWindow(frame());
+        EXPECT_EQ(GetForegroundWindow(), frame());
+        SetWindowTextW(control(ControlRole::TotalPersonTimesBox), L"300");
+        SetWindowTextW(control(ControlRole::PersonTimesPerBatchBox), L"1");
+        BoxWatcher watcher({.mainWindow = frame()});
+        PostMessageW(control(ControlRole::AutoBuyButton), BM_CLICK, 0, 0);
+        c.give();
+        handleMessages();
+        // Input that reached the window after the box could start another run, with a box of its own.
+        watcher.waitForBoxes(2, std::chrono::milliseconds(300));
+        std::vector<std::wstring> boxTexts;
+        for (const SeenBox& box : watcher.boxes())
+            boxTexts.push_back(box.text);
+        EXPECT_EQ(boxTexts, std::vector<std::wstring>{kWinText});
+        EXPECT_EQ(textOf(control(ControlRole::TotalPersonTimesBox)), L"300");
+    }
 }
 
 TEST_F(WindowDisplay, ALongLineInTheLogIsKeptWhole)

@@ -138,6 +138,21 @@ TEST_F(WindowKeys, EscClosesTheWindowFromAnyControl)
     }
 }
 
+// The Windows key is the system's: held down, either one blocks neither Tab nor Esc.
+TEST_F(WindowKeys, TheWindowsKeyLeavesTabAndEscAsTheyAre)
+{
+    const FocusNames focused(window());
+    pressKey(VK_TAB, {VK_LWIN});
+    EXPECT_EQ(focused(GetFocus()), nameOf(kFocusOrder[1]));
+    pressKey(VK_TAB, {VK_RWIN});
+    EXPECT_EQ(focused(GetFocus()), nameOf(kFocusOrder[2]));
+    pressKey(VK_TAB, {VK_LWIN, VK_SHIFT});
+    EXPECT_EQ(focused(GetFocus()), nameOf(kFocusOrder[1]));
+    HWND window = frame();
+    pressKey(VK_ESCAPE, {VK_RWIN});
+    EXPECT_FALSE(IsWindow(window));
+}
+
 TEST_F(NumberBoxInput, TypedCharactersAreFilteredPastedTextIsNot)
 {
     struct Case {

@@ -13,7 +13,6 @@ constexpr KeyModifiers kShift{.shift = true};
 constexpr KeyModifiers kControl{.control = true};
 constexpr KeyModifiers kControlShift{.control = true, .shift = true};
 constexpr KeyModifiers kAlt{.alt = true};
-constexpr KeyModifiers kMeta{.meta = true};
 
 constexpr FocusedControl kNumberBox{};
 constexpr FocusedControl kLog{.claimsEnter = true};
@@ -56,7 +55,8 @@ INSTANTIATE_TEST_SUITE_P(
                 WindowKeyAction::Swallow},
         KeyCase{"EnterOnAButtonIsSwallowed", WindowKey::Enter, kNone, kButton, WindowKeyAction::Swallow},
         KeyCase{"ArrowOnAButtonIsSwallowed", WindowKey::Left, kNone, kButton, WindowKeyAction::Swallow},
-        KeyCase{"ArrowDownOnAButtonIsSwallowed", WindowKey::Down, kMeta, kButton, WindowKeyAction::Swallow},
+        KeyCase{"ArrowDownOnAButtonIsSwallowed", WindowKey::Down, kControlShift, kButton,
+                WindowKeyAction::Swallow},
         KeyCase{"ArrowMovesTheCaret", WindowKey::Right, kNone, kNumberBox, WindowKeyAction::PassOn},
         KeyCase{"ArrowUpInTheLog", WindowKey::Up, kShift, kLog, WindowKeyAction::PassOn},
         KeyCase{"OtherKeysPassOn", WindowKey::Other, kControl, kButton, WindowKeyAction::PassOn}),
