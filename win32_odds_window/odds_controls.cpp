@@ -38,7 +38,7 @@ struct FiguresColumn {
 };
 
 constexpr std::array kFiguresColumns{
-    FiguresColumn{"", 150, LVCFMT_LEFT},
+    FiguresColumn{"", 180, LVCFMT_LEFT},
     FiguresColumn{kWindowDrawsHeading, 90, LVCFMT_RIGHT},
     FiguresColumn{kIntervalHeading, 130, LVCFMT_RIGHT},
     FiguresColumn{kFairDrawHeading, 90, LVCFMT_RIGHT},

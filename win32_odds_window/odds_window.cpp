@@ -19,11 +19,11 @@ constexpr UINT_PTR kProgressTimer = 1;
 constexpr UINT kProgressInterval = 100;
 
 // In pixels at 96 per inch.
-constexpr int kOuterWidth = 1100;
+constexpr int kOuterWidth = 1140;
 constexpr int kOuterHeight = 700;
 constexpr int kMargin = 10;
 constexpr int kGap = 6;
-constexpr int kLeftWidth = 470;
+constexpr int kLeftWidth = 500;
 constexpr int kLabelWidth = 140;
 constexpr int kRowHeight = 24;
 constexpr int kFontPixels = 12;
@@ -36,7 +36,7 @@ struct StackedControl {
 
 constexpr std::array kLeftColumn{
     StackedControl{OddsControl::StartStop, 30}, StackedControl{OddsControl::Progress, 18},
-    StackedControl{OddsControl::Status, 36},    StackedControl{OddsControl::Verdict, 100},
+    StackedControl{OddsControl::Status, 36},    StackedControl{OddsControl::Verdict, 112},
     StackedControl{OddsControl::Figures, 0},
 };
 constexpr std::array kSaveButtons{OddsControl::SaveChart, OddsControl::SaveFigures};
