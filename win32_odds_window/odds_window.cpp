@@ -87,6 +87,17 @@ void registerWindowClass(HINSTANCE instance, WNDPROC procedure)
     RegisterClassExW(&windowClass);
 }
 
+int fontLineHeight(HWND window, HFONT font)
+{
+    HDC dc = GetDC(window);
+    const HGDIOBJ previous = SelectObject(dc, font);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    SelectObject(dc, previous);
+    ReleaseDC(window, dc);
+    return metrics.tmHeight;
+}
+
 void addFiguresRow(HWND figures, int index, const ReportRow& row)
 {
     const std::string* cells[] = {&row.label, &row.window, &row.interval, &row.fair};
@@ -224,10 +235,13 @@ void OddsWindow::layout()
     const int left = px(kMargin);
     const int columnWidth = px(kLeftWidth);
     int top = px(kMargin);
+    // An edit box draws its line at the top, so it is one line of its font high, centred in its row.
+    const int boxHeight =
+        std::min(px(kRowHeight), fontLineHeight(window_, font_) + 2 * GetSystemMetrics(SM_CYEDGE) + px(2));
     for (std::size_t i = 0; i < kOddsFormFields.size(); ++i) {
         MoveWindow(controls_.labels[i], left, top, px(kLabelWidth), px(kRowHeight), TRUE);
-        MoveWindow(controls_.boxes[i], left + px(kLabelWidth), top, columnWidth - px(kLabelWidth),
-                   px(kRowHeight), TRUE);
+        MoveWindow(controls_.boxes[i], left + px(kLabelWidth), top + (px(kRowHeight) - boxHeight) / 2,
+                   columnWidth - px(kLabelWidth), boxHeight, TRUE);
         top += px(kRowHeight) + px(kGap);
     }
     const int buttonsTop = client.bottom - px(kMargin) - px(kButtonHeight);
