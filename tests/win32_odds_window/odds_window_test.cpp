@@ -179,11 +179,18 @@ TEST_F(OddsWindowTest, BadInputInABoxSaysWhyAndRunsNothing)
     }
 }
 
-bool holdsColour(const DecodedPicture& picture, COLORREF colour)
+// Whether any pixel inside `area` of the picture has the colour.
+bool holdsColourWithin(const DecodedPicture& picture, const RECT& area, COLORREF colour)
 {
     const std::uint32_t bgra =
         0xFF000000u | GetRValue(colour) << 16 | GetGValue(colour) << 8 | GetBValue(colour);
-    return std::find(picture.bgra.begin(), picture.bgra.end(), bgra) != picture.bgra.end();
+    for (LONG y = std::max(0L, area.top); y < std::min(static_cast<LONG>(picture.height), area.bottom); ++y)
+        for (LONG x = std::max(0L, area.left); x < std::min(static_cast<LONG>(picture.width), area.right);
+             ++x)
+            if (picture.bgra[static_cast<std::size_t>(y) * picture.width + static_cast<std::size_t>(x)]
+                == bgra)
+                return true;
+    return false;
 }
 
 TEST_F(OddsWindowTest, SavesTheChartsAsPngAndTheFiguresAsCsv)
@@ -201,8 +208,17 @@ TEST_F(OddsWindowTest, SavesTheChartsAsPngAndTheFiguresAsCsv)
     GetClientRect(window_.charts().winChanceCanvas(), &canvas);
     EXPECT_EQ(picture->width, static_cast<unsigned>(canvas.right));
     EXPECT_GT(picture->height, static_cast<unsigned>(canvas.bottom));
-    EXPECT_TRUE(holdsColour(*picture, win32_odds::kWindowDrawsColour)) << "the window's draws are drawn";
-    EXPECT_TRUE(holdsColour(*picture, win32_odds::kFairDrawColour)) << "the fair draw is drawn";
+    // Both curves lie inside the win-chance plot, below the caption; the legend and the bars
+    // of the same colours lie outside it.
+    RECT caption{};
+    GetClientRect(window_.charts().caption(), &caption);
+    RECT plot =
+        win32_odds::winChancePlotArea(winChanceChart(*window_.report()), canvas, win32_odds::systemDpi())
+            .rect;
+    OffsetRect(&plot, 0, caption.bottom);
+    EXPECT_TRUE(holdsColourWithin(*picture, plot, win32_odds::kWindowDrawsColour))
+        << "the window's draws are drawn";
+    EXPECT_TRUE(holdsColourWithin(*picture, plot, win32_odds::kFairDrawColour)) << "the fair draw is drawn";
 
     EXPECT_EQ(window_.saveFigures(figuresPath), std::nullopt);
     EXPECT_EQ(fileBytes(figuresPath), "\xEF\xBB\xBF" + formatCsv(*window_.report()));
@@ -244,7 +260,11 @@ TEST_F(OddsWindowTest, TypingIntoABoxAfterARunMarksTheFiguresStale)
 
 TEST_F(OddsWindowTest, ThePointerOverTheWinChanceChartReadsItsValue)
 {
+    // Goods this large put the yuan axis in 万元, on a logarithmic scale.
+    setBox(fieldNamed("totalPersonTimes"), "1000000");
+    setBox(fieldNamed("runs"), "300");
     runToTheEnd();
+    ASSERT_NE(winChanceChart(*window_.report()).yuanPerUnit, 1);
     EXPECT_EQ(textOf(window_.charts().readout()), kReadoutHint);
     HWND canvas = window_.charts().winChanceCanvas();
     RECT bounds{};
