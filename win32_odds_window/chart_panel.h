@@ -36,7 +36,6 @@ public:
     HWND caption() const { return caption_; }
     HWND readout() const { return readout_; }
     HWND winChanceCanvas() const { return winChanceCanvas_; }
-    HWND histogramCanvas() const { return histogramCanvas_; }
 
 private:
     static LRESULT CALLBACK canvasProcedure(HWND canvas, UINT message, WPARAM wParam, LPARAM lParam);

@@ -76,8 +76,8 @@ class OddsWindowTest : public OddsWindowFixture {
 protected:
     void runToTheEnd()
     {
+        // A short run on an idle machine may end while the click is still being handled.
         click(OddsControl::StartStop);
-        ASSERT_TRUE(window_.running());
         ASSERT_TRUE(waitForTheEnd());
         ASSERT_TRUE(window_.report().has_value());
     }

@@ -1,7 +1,7 @@
 #include "odds/command_line.h"
 #include "odds/odds_form.h"
+#include "odds/window_start_up.h"
 #include "win32_odds_window/odds_window.h"
-#include "win32_odds_window/start_up.h"
 #include "win32_odds_window/utf16_text.h"
 
 #include <windows.h>

@@ -8,10 +8,11 @@
 #include <string_view>
 #include <variant>
 
-namespace zorvane::win32_odds {
+namespace zorvane {
 
-// What the program does with its arguments: open idle (none), start on a request (those of
+// What an odds window does with its arguments: open idle (none), start on a request (those of
 // zorvane-odds), or show a message and end with its exit code (help, or why they do not fit).
+// Help is answered before any toolkit starts, so it needs no display.
 struct OpenIdle {};
 struct StartOn {
     OddsRequest request;
@@ -27,4 +28,4 @@ StartUp startUpFor(std::span<const std::string_view> arguments, int threads);
 inline constexpr const char* kGuiUsageLine =
     "用法：zorvane-odds-gui [N M 选项……]，选项与 zorvane-odds 相同；不带参数时打开空闲的窗口。";
 
-} // namespace zorvane::win32_odds
+} // namespace zorvane

@@ -1,10 +1,10 @@
-#include "win32_odds_window/start_up.h"
+#include "odds/window_start_up.h"
 
 #include "odds/command_line.h"
 
 #include <algorithm>
 
-namespace zorvane::win32_odds {
+namespace zorvane {
 
 StartUp startUpFor(std::span<const std::string_view> arguments, int threads)
 {
@@ -24,4 +24,4 @@ StartUp startUpFor(std::span<const std::string_view> arguments, int threads)
     return StartOn{request};
 }
 
-} // namespace zorvane::win32_odds
+} // namespace zorvane

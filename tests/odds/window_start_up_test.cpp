@@ -1,4 +1,4 @@
-#include "win32_odds_window/start_up.h"
+#include "odds/window_start_up.h"
 
 #include "odds/command_line.h"
 
@@ -8,7 +8,6 @@
 #include <vector>
 
 using namespace zorvane;
-using namespace zorvane::win32_odds;
 
 namespace {
 
