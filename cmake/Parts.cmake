@@ -14,7 +14,8 @@ set(ZORVANE_PARTS
     "qt_common:window_model"
     "qt_window:qt_common,window_model,simulation,platform_clock"
     "odds_window:qt_common,odds,simulation"
-    "win32_window:window_model,simulation,platform_clock")
+    "win32_window:window_model,simulation,platform_clock"
+    "win32_odds_window:odds,simulation")
 
 # Sets `out` to the parts that `part` may use, or to NOTFOUND when `part` is not a part.
 function(zorvane_part_uses part out)

@@ -2,7 +2,7 @@
 # zorvane-<version>-windows-x64.zip at the top of the build folder, made by the default build
 # (target windows_zip). Nothing is installed: the user unpacks it anywhere and runs the programs.
 set(ZORVANE_WINDOWS_ZIP ${PROJECT_BINARY_DIR}/zorvane-${PROJECT_VERSION}-windows-x64.zip)
-set(ZORVANE_WINDOWS_DOWNLOAD_PROGRAMS zorvane_exe zorvane-odds)
+set(ZORVANE_WINDOWS_DOWNLOAD_PROGRAMS zorvane_exe zorvane-odds zorvane_odds_gui_exe)
 set(ZORVANE_WINDOWS_README README.txt)
 
 set(stage ${PROJECT_BINARY_DIR}/windows-download)

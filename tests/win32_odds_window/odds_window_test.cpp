@@ -1,0 +1,284 @@
+#include "odds/chart_series.h"
+#include "odds/report_formats.h"
+#include "odds/report_rows.h"
+#include "tests/win32_odds_window/odds_window_fixture.h"
+#include "tests/win32_odds_window/png_reading.h"
+#include "win32_odds_window/chart_drawing.h"
+#include "win32_odds_window/system_error_text.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+
+using namespace zorvane;
+using namespace zorvane::testing;
+using win32_odds::OddsControl;
+
+namespace {
+
+std::string listViewText(HWND list, int row, int column)
+{
+    std::wstring text(512, L'\0');
+    ListView_GetItemText(list, row, column, text.data(), static_cast<int>(text.size()));
+    text.resize(text.find(L'\0'));
+    return win32_odds::utf8From(text);
+}
+
+std::string withoutCarriageReturns(std::string text)
+{
+    std::erase(text, '\r');
+    return text;
+}
+
+std::string fileBytes(const std::wstring& path)
+{
+    std::ifstream file(path.c_str(), std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+bool fileExists(const std::wstring& path)
+{
+    return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+// A fresh folder under the temporary one, removed with what the test wrote into it.
+class TemporaryFolder {
+public:
+    TemporaryFolder()
+    {
+        wchar_t base[MAX_PATH];
+        GetTempPathW(MAX_PATH, base);
+        path_ = std::wstring(base) + L"zorvane-odds-" + std::to_wstring(GetCurrentProcessId()) + L"-"
+                + std::to_wstring(GetTickCount64());
+        CreateDirectoryW(path_.c_str(), nullptr);
+    }
+    ~TemporaryFolder()
+    {
+        for (const std::wstring& file : written_)
+            DeleteFileW(file.c_str());
+        RemoveDirectoryW(path_.c_str());
+    }
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+
+    std::wstring file(const std::wstring& name)
+    {
+        written_.push_back(path_ + L"\\" + name);
+        return written_.back();
+    }
+
+private:
+    std::wstring path_;
+    std::vector<std::wstring> written_;
+};
+
+class OddsWindowTest : public OddsWindowFixture {
+protected:
+    void runToTheEnd()
+    {
+        // A short run on an idle machine may end while the click is still being handled.
+        click(OddsControl::StartStop);
+        ASSERT_TRUE(waitForTheEnd());
+        ASSERT_TRUE(window_.report().has_value());
+    }
+};
+
+TEST_F(OddsWindowTest, StartsIdleWithTheFormsTextsAndLabels)
+{
+    for (std::size_t i = 0; i < kOddsFormFields.size(); ++i) {
+        EXPECT_EQ(textOf(window_.box(i)), kOddsFormFields[i].initial);
+        EXPECT_EQ(textOf(window_.label(i)), kOddsFormFields[i].label);
+        // Screen readers name a box after the static text just before it.
+        EXPECT_EQ(GetWindow(window_.box(i), GW_HWNDPREV), window_.label(i)) << kOddsFormFields[i].role;
+    }
+    EXPECT_EQ(shown(OddsControl::StartStop), kStartText);
+    EXPECT_FALSE(IsWindowEnabled(window_.control(OddsControl::SaveChart)));
+    EXPECT_FALSE(IsWindowEnabled(window_.control(OddsControl::SaveFigures)));
+    EXPECT_EQ(textOf(window_.charts().caption()), kNoFiguresYetText);
+    EXPECT_NE(GetClassLongPtrW(window_.handle(), GCLP_HICON), 0u) << "the program's icon";
+    EXPECT_NE(GetClassLongPtrW(window_.handle(), GCLP_HICONSM), 0u);
+}
+
+TEST_F(OddsWindowTest, ADefaultRunShowsItsFiguresToTheEnd)
+{
+    runToTheEnd();
+    const OddsReport& report = *window_.report();
+    EXPECT_FALSE(report.partial);
+    EXPECT_EQ(report.runs.count(), 1000);
+
+    HWND figures = window_.control(OddsControl::Figures);
+    const std::vector<ReportRow> rows = reportRows(report);
+    ASSERT_EQ(ListView_GetItemCount(figures), static_cast<int>(rows.size()));
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const int row = static_cast<int>(i);
+        EXPECT_EQ(listViewText(figures, row, 0), rows[i].label);
+        EXPECT_EQ(listViewText(figures, row, 1), rows[i].window);
+        EXPECT_EQ(listViewText(figures, row, 2), rows[i].interval);
+        EXPECT_EQ(listViewText(figures, row, 3), rows[i].fair);
+    }
+
+    HWND progress = window_.control(OddsControl::Progress);
+    EXPECT_EQ(SendMessageW(progress, PBM_GETPOS, 0, 0), 1000);
+    EXPECT_EQ(SendMessageW(progress, PBM_GETRANGE, FALSE, 0), 1000);
+    EXPECT_EQ(shown(OddsControl::Status), finishedText(report));
+    EXPECT_EQ(withoutCarriageReturns(shown(OddsControl::Verdict)), verdictText(report));
+    EXPECT_FALSE(verdictText(report).empty());
+    EXPECT_EQ(shown(OddsControl::StartStop), kStartText);
+    EXPECT_EQ(textOf(window_.charts().caption()), chartCaption(report.request, false));
+    EXPECT_TRUE(IsWindowEnabled(window_.control(OddsControl::SaveChart)));
+    EXPECT_TRUE(IsWindowEnabled(window_.control(OddsControl::SaveFigures)));
+}
+
+TEST_F(OddsWindowTest, StopEndsALongRunWithWhatItGathered)
+{
+    setBox(fieldNamed("totalPersonTimes"), "1000000");
+    setBox(fieldNamed("runs"), "10000000");
+    click(OddsControl::StartStop);
+    ASSERT_TRUE(window_.running());
+    EXPECT_EQ(shown(OddsControl::StartStop), kStopText);
+    EXPECT_EQ(shown(OddsControl::Status), kRunningText);
+    handleMessagesFor(std::chrono::milliseconds(1500));
+    ASSERT_TRUE(window_.running()) << "ten million runs end in a second and a half";
+    click(OddsControl::StartStop);
+    ASSERT_TRUE(waitForTheEnd(std::chrono::seconds(60)));
+
+    const OddsReport& report = *window_.report();
+    EXPECT_TRUE(report.partial);
+    EXPECT_LT(report.runs.count(), 10'000'000);
+    EXPECT_EQ(shown(OddsControl::Status), finishedText(report));
+    EXPECT_EQ(shown(OddsControl::Status).rfind("部分结果", 0), 0u);
+    EXPECT_EQ(SendMessageW(window_.control(OddsControl::Progress), PBM_GETPOS, 0, 0), report.runs.count());
+    EXPECT_EQ(ListView_GetItemCount(window_.control(OddsControl::Figures)),
+              static_cast<int>(reportRows(report).size()));
+    EXPECT_EQ(shown(OddsControl::StartStop), kStartText);
+}
+
+struct BadInput {
+    const char* role;
+    const char* text;
+};
+
+TEST_F(OddsWindowTest, BadInputInABoxSaysWhyAndRunsNothing)
+{
+    const BadInput cases[] = {
+        {"totalPersonTimes", "abc"}, {"personTimesPerBatch", "0"},     {"runs", "20000000"}, {"start", "-1"},
+        {"budget", "很多"},          {"purchasesPerMillisecond", "0"},
+    };
+    for (const BadInput& bad : cases) {
+        SCOPED_TRACE(bad.role);
+        const std::size_t field = fieldNamed(bad.role);
+        setBox(field, bad.text);
+        const auto read = readOddsForm(boxTexts(), 1);
+        ASSERT_TRUE(std::holds_alternative<std::string>(read));
+        click(OddsControl::StartStop);
+        EXPECT_FALSE(window_.running());
+        EXPECT_FALSE(window_.report().has_value());
+        EXPECT_EQ(shown(OddsControl::Status), std::get<std::string>(read));
+        EXPECT_EQ(shown(OddsControl::StartStop), kStartText);
+        setBox(field, kOddsFormFields[field].initial);
+    }
+}
+
+// Whether any pixel inside `area` of the picture has the colour.
+bool holdsColourWithin(const DecodedPicture& picture, const RECT& area, COLORREF colour)
+{
+    const std::uint32_t bgra =
+        0xFF000000u | GetRValue(colour) << 16 | GetGValue(colour) << 8 | GetBValue(colour);
+    for (LONG y = std::max(0L, area.top); y < std::min(static_cast<LONG>(picture.height), area.bottom); ++y)
+        for (LONG x = std::max(0L, area.left); x < std::min(static_cast<LONG>(picture.width), area.right);
+             ++x)
+            if (picture.bgra[static_cast<std::size_t>(y) * picture.width + static_cast<std::size_t>(x)]
+                == bgra)
+                return true;
+    return false;
+}
+
+TEST_F(OddsWindowTest, SavesTheChartsAsPngAndTheFiguresAsCsv)
+{
+    runToTheEnd();
+    TemporaryFolder folder;
+    const std::wstring picturePath = folder.file(L"图表.png");
+    const std::wstring figuresPath = folder.file(L"数据.csv");
+
+    EXPECT_EQ(window_.saveChart(picturePath), std::nullopt);
+    ASSERT_TRUE(fileExists(picturePath));
+    const std::optional<DecodedPicture> picture = readPng(picturePath);
+    ASSERT_TRUE(picture.has_value()) << "the picture decodes as PNG";
+    RECT canvas{};
+    GetClientRect(window_.charts().winChanceCanvas(), &canvas);
+    EXPECT_EQ(picture->width, static_cast<unsigned>(canvas.right));
+    EXPECT_GT(picture->height, static_cast<unsigned>(canvas.bottom));
+    // Both curves lie inside the win-chance plot, below the caption; the legend and the bars
+    // of the same colours lie outside it.
+    RECT caption{};
+    GetClientRect(window_.charts().caption(), &caption);
+    RECT plot =
+        win32_odds::winChancePlotArea(winChanceChart(*window_.report()), canvas, win32_odds::systemDpi())
+            .rect;
+    OffsetRect(&plot, 0, caption.bottom);
+    EXPECT_TRUE(holdsColourWithin(*picture, plot, win32_odds::kWindowDrawsColour))
+        << "the window's draws are drawn";
+    EXPECT_TRUE(holdsColourWithin(*picture, plot, win32_odds::kFairDrawColour)) << "the fair draw is drawn";
+
+    EXPECT_EQ(window_.saveFigures(figuresPath), std::nullopt);
+    EXPECT_EQ(fileBytes(figuresPath), "\xEF\xBB\xBF" + formatCsv(*window_.report()));
+}
+
+struct Saver {
+    const char* name;
+    std::optional<std::string> (win32_odds::OddsWindow::*save)(const std::wstring&) const;
+};
+
+TEST_F(OddsWindowTest, ASaveIntoAMissingFolderSaysWhy)
+{
+    runToTheEnd();
+    TemporaryFolder folder;
+    const Saver savers[] = {{"chart", &win32_odds::OddsWindow::saveChart},
+                            {"figures", &win32_odds::OddsWindow::saveFigures}};
+    for (const Saver& saver : savers) {
+        SCOPED_TRACE(saver.name);
+        const std::wstring path = folder.file(L"没有这个文件夹\\zorvane-odds");
+        const std::optional<std::string> reason = (window_.*saver.save)(path);
+        ASSERT_TRUE(reason.has_value());
+        EXPECT_EQ(*reason, win32_odds::systemErrorText(ERROR_PATH_NOT_FOUND));
+        EXPECT_FALSE(fileExists(path));
+    }
+}
+
+TEST_F(OddsWindowTest, TypingIntoABoxAfterARunMarksTheFiguresStale)
+{
+    setBox(fieldNamed("runs"), "300");
+    runToTheEnd();
+    const OddsRequest shownRequest = window_.report()->request;
+    typeInto(fieldNamed("personTimesPerBatch"), L"5");
+    EXPECT_EQ(textOf(window_.box(fieldNamed("personTimesPerBatch"))), "1005");
+    EXPECT_EQ(textOf(window_.charts().caption()), chartCaption(shownRequest, true));
+    EXPECT_EQ(shown(OddsControl::Status), staleFiguresText(shownRequest));
+    EXPECT_EQ(ListView_GetItemCount(window_.control(OddsControl::Figures)),
+              static_cast<int>(reportRows(*window_.report()).size()));
+}
+
+TEST_F(OddsWindowTest, ThePointerOverTheWinChanceChartReadsItsValue)
+{
+    // Goods this large put the yuan axis in 万元, on a logarithmic scale.
+    setBox(fieldNamed("totalPersonTimes"), "1000000");
+    setBox(fieldNamed("runs"), "300");
+    runToTheEnd();
+    ASSERT_NE(winChanceChart(*window_.report()).yuanPerUnit, 1);
+    EXPECT_EQ(textOf(window_.charts().readout()), kReadoutHint);
+    HWND canvas = window_.charts().winChanceCanvas();
+    RECT bounds{};
+    GetClientRect(canvas, &bounds);
+    const WinChanceChart chart = winChanceChart(*window_.report());
+    const win32_odds::PlotArea area = win32_odds::winChancePlotArea(chart, bounds, win32_odds::systemDpi());
+    for (const double share : {0.1, 0.5, 0.9}) {
+        const int x = area.rect.left + static_cast<int>(share * (area.rect.right - area.rect.left));
+        const int y = (area.rect.top + area.rect.bottom) / 2;
+        SendMessageW(canvas, WM_MOUSEMOVE, 0, MAKELPARAM(x, y));
+        EXPECT_EQ(textOf(window_.charts().readout()),
+                  chanceReadout(*window_.report(), area.xAt(x) * chart.yuanPerUnit))
+            << share;
+    }
+}
+
+} // namespace

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "odds/chart_series.h"
+
+#include <windows.h>
+
+namespace zorvane::win32_odds {
+
+// Where a chart's values land in its rectangle: the same mapping draws the curves and reads the
+// pointer back into yuan.
+struct PlotArea {
+    RECT rect{};
+    double xLeast = 0;
+    double xMost = 1;
+    bool logarithmic = false;
+    double yMost = 100;
+
+    int xPixel(double x) const;
+    int yPixel(double y) const;
+    // The x value under a pixel column, clamped to the axis.
+    double xAt(int pixel) const;
+    bool contains(POINT point) const;
+};
+
+// The rectangle inside `bounds` (title, axes, legend around it) where the curves go.
+PlotArea winChancePlotArea(const WinChanceChart& chart, const RECT& bounds, int dpi);
+
+// Both charts drawn with GDI at `dpi`: sizes of pens, fonts and margins follow it.
+void drawWinChanceChart(HDC dc, const WinChanceChart& chart, const RECT& bounds, int dpi);
+void drawHistogramChart(HDC dc, const HistogramChart& chart, const RECT& bounds, int dpi);
+
+// One colour for each kind of draw in both charts, as in the Qt window.
+inline constexpr COLORREF kWindowDrawsColour = RGB(0x1F, 0x77, 0xB4);
+inline constexpr COLORREF kFairDrawColour = RGB(0xFF, 0x7F, 0x0E);
+
+} // namespace zorvane::win32_odds

@@ -1,0 +1,235 @@
+#include "win32_odds_window/chart_panel.h"
+
+#include "odds/odds_form.h"
+#include "win32_odds_window/chart_drawing.h"
+#include "win32_odds_window/png_file.h"
+#include "win32_odds_window/utf16_text.h"
+#include "win32_odds_window/window_dpi.h"
+
+namespace zorvane::win32_odds {
+namespace {
+
+constexpr int kCaptionHeight = 40;
+constexpr int kReadoutHeight = 24;
+
+void registerCanvasClass(HINSTANCE instance, WNDPROC procedure)
+{
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.lpfnWndProc = procedure;
+    windowClass.hInstance = instance;
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_CROSS);
+    windowClass.lpszClassName = kChartWindowClass;
+    RegisterClassExW(&windowClass);
+}
+
+HWND createStatic(HWND parent, HINSTANCE instance, HFONT font, DWORD style)
+{
+    HWND control = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | SS_NOPREFIX | style, 0, 0, 0, 0,
+                                   parent, nullptr, instance, nullptr);
+    if (control)
+        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    return control;
+}
+
+std::wstring textOf(HWND window)
+{
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
+int heightOf(HWND window)
+{
+    RECT area{};
+    GetClientRect(window, &area);
+    return area.bottom - area.top;
+}
+
+} // namespace
+
+ChartPanel::~ChartPanel()
+{
+    for (HWND canvas : {winChanceCanvas_, histogramCanvas_})
+        if (canvas && IsWindow(canvas))
+            SetWindowLongPtrW(canvas, GWLP_USERDATA, 0);
+}
+
+bool ChartPanel::create(HWND parent, HINSTANCE instance, HFONT font, int dpi)
+{
+    dpi_ = dpi;
+    font_ = font;
+    registerCanvasClass(instance, canvasProcedure);
+    caption_ = createStatic(parent, instance, font, SS_LEFT);
+    winChanceCanvas_ = CreateWindowExW(0, kChartWindowClass, utf16From(kWinChanceTitle).c_str(),
+                                       WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, parent, nullptr, instance, nullptr);
+    readout_ = createStatic(parent, instance, font, SS_LEFT | SS_ENDELLIPSIS);
+    histogramCanvas_ = CreateWindowExW(0, kChartWindowClass, utf16From(kHistogramTitle).c_str(),
+                                       WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, parent, nullptr, instance, nullptr);
+    if (!caption_ || !winChanceCanvas_ || !readout_ || !histogramCanvas_)
+        return false;
+    for (HWND canvas : {winChanceCanvas_, histogramCanvas_})
+        SetWindowLongPtrW(canvas, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    clear();
+    return true;
+}
+
+// The win-chance chart takes three fifths of what the caption and the readout leave, as in the
+// Qt window.
+void ChartPanel::place(const RECT& area)
+{
+    const int width = area.right - area.left;
+    const int captionHeight = scaledForDpi(kCaptionHeight, dpi_);
+    const int readoutHeight = scaledForDpi(kReadoutHeight, dpi_);
+    const int chartsHeight = area.bottom - area.top - captionHeight - readoutHeight;
+    const int winChanceHeight = chartsHeight * 3 / 5;
+    int top = area.top;
+    MoveWindow(caption_, area.left, top, width, captionHeight, TRUE);
+    top += captionHeight;
+    MoveWindow(winChanceCanvas_, area.left, top, width, winChanceHeight, TRUE);
+    top += winChanceHeight;
+    MoveWindow(readout_, area.left, top, width, readoutHeight, TRUE);
+    top += readoutHeight;
+    MoveWindow(histogramCanvas_, area.left, top, width, area.bottom - top, TRUE);
+}
+
+void ChartPanel::showReport(const OddsReport& report)
+{
+    clear();
+    shown_ = report;
+    showCaption(false);
+    if (!report.runs.empty()) {
+        winChance_ = winChanceChart(report);
+        histogram_ = histogramChart(report);
+    }
+    InvalidateRect(winChanceCanvas_, nullptr, FALSE);
+    InvalidateRect(histogramCanvas_, nullptr, FALSE);
+}
+
+void ChartPanel::clear()
+{
+    shown_.reset();
+    winChance_.reset();
+    histogram_.reset();
+    SetWindowTextW(caption_, utf16From(kNoFiguresYetText).c_str());
+    SetWindowTextW(readout_, utf16From(kReadoutHint).c_str());
+    InvalidateRect(winChanceCanvas_, nullptr, FALSE);
+    InvalidateRect(histogramCanvas_, nullptr, FALSE);
+}
+
+void ChartPanel::markStale()
+{
+    if (shown_)
+        showCaption(true);
+}
+
+void ChartPanel::showCaption(bool stale)
+{
+    SetWindowTextW(caption_, utf16From(chartCaption(shown_->request, stale)).c_str());
+}
+
+LRESULT CALLBACK ChartPanel::canvasProcedure(HWND canvas, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    auto* self = reinterpret_cast<ChartPanel*>(GetWindowLongPtrW(canvas, GWLP_USERDATA));
+    if (self) {
+        switch (message) {
+        case WM_PAINT: self->paintCanvas(canvas); return 0;
+        case WM_ERASEBKGND: return 1; // painting fills the whole canvas
+        case WM_SIZE: InvalidateRect(canvas, nullptr, FALSE); return 0;
+        case WM_MOUSEMOVE:
+            if (canvas == self->winChanceCanvas_)
+                self->showReadout({static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))});
+            return 0;
+        default: break;
+        }
+    }
+    return DefWindowProcW(canvas, message, wParam, lParam);
+}
+
+// Drawn off screen first, so a repaint during a run never flickers.
+void ChartPanel::paintCanvas(HWND canvas)
+{
+    PAINTSTRUCT paint{};
+    HDC dc = BeginPaint(canvas, &paint);
+    RECT bounds{};
+    GetClientRect(canvas, &bounds);
+    HDC memory = CreateCompatibleDC(dc);
+    HBITMAP bitmap = CreateCompatibleBitmap(dc, bounds.right, bounds.bottom);
+    const HGDIOBJ previous = SelectObject(memory, bitmap);
+    drawCanvas(canvas, memory, bounds);
+    BitBlt(dc, 0, 0, bounds.right, bounds.bottom, memory, 0, 0, SRCCOPY);
+    SelectObject(memory, previous);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    EndPaint(canvas, &paint);
+}
+
+void ChartPanel::drawCanvas(HWND canvas, HDC dc, const RECT& bounds) const
+{
+    FillRect(dc, &bounds, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    if (canvas == winChanceCanvas_ && winChance_)
+        drawWinChanceChart(dc, *winChance_, bounds, dpi_);
+    if (canvas == histogramCanvas_ && histogram_)
+        drawHistogramChart(dc, *histogram_, bounds, dpi_);
+}
+
+void ChartPanel::showReadout(POINT point)
+{
+    if (!shown_ || !winChance_)
+        return;
+    RECT bounds{};
+    GetClientRect(winChanceCanvas_, &bounds);
+    const PlotArea area = winChancePlotArea(*winChance_, bounds, dpi_);
+    if (!area.contains(point))
+        return;
+    const double yuan = area.xAt(point.x) * winChance_->yuanPerUnit;
+    SetWindowTextW(readout_, utf16From(chanceReadout(*shown_, yuan)).c_str());
+}
+
+std::optional<std::string> ChartPanel::saveAsPng(const std::wstring& path) const
+{
+    RECT canvas{};
+    GetClientRect(winChanceCanvas_, &canvas);
+    const int width = canvas.right;
+    const int captionHeight = heightOf(caption_);
+    const int winChanceHeight = heightOf(winChanceCanvas_);
+    const int histogramHeight = heightOf(histogramCanvas_);
+    BgraPicture picture{width, captionHeight + winChanceHeight + histogramHeight, {}};
+    if (picture.width <= 0 || picture.height <= 0)
+        return "图表还没有大小";
+
+    BITMAPINFO format{};
+    format.bmiHeader = {
+        sizeof(BITMAPINFOHEADER), picture.width, -picture.height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    void* bits = nullptr;
+    HDC memory = CreateCompatibleDC(nullptr);
+    HBITMAP bitmap = CreateDIBSection(memory, &format, DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (!bitmap) {
+        DeleteDC(memory);
+        return "内存不足，画不出图表";
+    }
+    const HGDIOBJ previousBitmap = SelectObject(memory, bitmap);
+    RECT band{0, 0, width, captionHeight};
+    FillRect(memory, &band, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    const HGDIOBJ previousFont = SelectObject(memory, font_);
+    SetBkMode(memory, TRANSPARENT);
+    SetTextColor(memory, RGB(0, 0, 0));
+    const std::wstring captionText = textOf(caption_);
+    RECT textArea{scaledForDpi(6, dpi_), 0, width - scaledForDpi(6, dpi_), captionHeight};
+    DrawTextW(memory, captionText.c_str(), static_cast<int>(captionText.size()), &textArea,
+              DT_WORDBREAK | DT_NOPREFIX | DT_VCENTER);
+    SelectObject(memory, previousFont);
+    SetViewportOrgEx(memory, 0, captionHeight, nullptr);
+    drawCanvas(winChanceCanvas_, memory, {0, 0, width, winChanceHeight});
+    SetViewportOrgEx(memory, 0, captionHeight + winChanceHeight, nullptr);
+    drawCanvas(histogramCanvas_, memory, {0, 0, width, histogramHeight});
+    GdiFlush();
+    const auto* pixels = static_cast<const std::uint32_t*>(bits);
+    picture.pixels.assign(pixels, pixels + static_cast<std::size_t>(picture.width) * picture.height);
+    SelectObject(memory, previousBitmap);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    return savePng(picture, path);
+}
+
+} // namespace zorvane::win32_odds

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "odds/chart_series.h"
+#include "odds/odds_report.h"
+
+#include <windows.h>
+
+#include <optional>
+#include <string>
+
+namespace zorvane::win32_odds {
+
+inline constexpr wchar_t kChartWindowClass[] = L"ZorvaneOddsChart";
+
+// What the figures belong to over the chance of having won against yuan spent, the value under
+// the pointer, and the histogram of batches to the win, drawn with GDI at the system's density.
+// The saved picture holds the caption and both charts.
+class ChartPanel {
+public:
+    ChartPanel() = default;
+    ~ChartPanel();
+    ChartPanel(const ChartPanel&) = delete;
+    ChartPanel& operator=(const ChartPanel&) = delete;
+
+    // False when a window could not be made.
+    bool create(HWND parent, HINSTANCE instance, HFONT font, int dpi);
+    void place(const RECT& area);
+
+    void showReport(const OddsReport& report);
+    void clear();
+    // Keeps the charts but says they belong to an earlier request.
+    void markStale();
+    // The reason when the picture could not be written.
+    std::optional<std::string> saveAsPng(const std::wstring& path) const;
+
+    HWND caption() const { return caption_; }
+    HWND readout() const { return readout_; }
+    HWND winChanceCanvas() const { return winChanceCanvas_; }
+
+private:
+    static LRESULT CALLBACK canvasProcedure(HWND canvas, UINT message, WPARAM wParam, LPARAM lParam);
+    void paintCanvas(HWND canvas);
+    void drawCanvas(HWND canvas, HDC dc, const RECT& bounds) const;
+    void showReadout(POINT point);
+    void showCaption(bool stale);
+
+    int dpi_ = 96;
+    HFONT font_ = nullptr;
+    HWND caption_ = nullptr;
+    HWND winChanceCanvas_ = nullptr;
+    HWND readout_ = nullptr;
+    HWND histogramCanvas_ = nullptr;
+    std::optional<OddsReport> shown_;
+    std::optional<WinChanceChart> winChance_;
+    std::optional<HistogramChart> histogram_;
+};
+
+} // namespace zorvane::win32_odds

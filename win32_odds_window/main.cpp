@@ -1,0 +1,71 @@
+#include "odds/odds_form.h"
+#include "odds/window_start_up.h"
+#include "win32_odds_window/odds_window.h"
+#include "win32_odds_window/utf16_text.h"
+#include "win32_odds_window/window_dpi.h"
+
+#include <windows.h>
+
+#include <objbase.h>
+#include <shellapi.h>
+
+#include <algorithm>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> programArguments()
+{
+    int count = 0;
+    LPWSTR* wide = CommandLineToArgvW(GetCommandLineW(), &count);
+    std::vector<std::string> arguments;
+    for (int i = 1; i < count; ++i)
+        arguments.push_back(zorvane::win32_odds::utf8From(wide[i]));
+    LocalFree(wide);
+    return arguments;
+}
+
+int runMessageLoop(HWND window)
+{
+    MSG message;
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        // Tab between the controls, Enter for 开始.
+        if (IsDialogMessageW(window, &message))
+            continue;
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+    return static_cast<int>(message.wParam);
+}
+
+} // namespace
+
+// Without arguments the window opens idle; with the arguments of zorvane-odds it starts on them.
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand)
+{
+    using namespace zorvane;
+    using namespace zorvane::win32_odds;
+    const std::vector<std::string> arguments = programArguments();
+    const std::vector<std::string_view> views(arguments.begin(), arguments.end());
+    const StartUp startUp =
+        startUpFor(views, static_cast<int>(std::max(1u, std::thread::hardware_concurrency())));
+    if (const auto* message = std::get_if<ShowAndEnd>(&startUp)) {
+        MessageBoxW(nullptr, utf16From(message->message).c_str(), utf16From(kOddsWindowTitle).c_str(),
+                    MB_OK | (message->exitCode == 0 ? MB_ICONINFORMATION : MB_ICONWARNING));
+        return message->exitCode;
+    }
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    OddsWindow window;
+    if (!window.create(instance, systemDpi())) {
+        MessageBoxW(nullptr, L"无法创建窗口。", utf16From(kOddsWindowTitle).c_str(), MB_OK | MB_ICONERROR);
+        return 1;
+    }
+    window.show(showCommand);
+    if (const auto* start = std::get_if<StartOn>(&startUp))
+        window.startWith(start->request);
+    const int exitCode = runMessageLoop(window.handle());
+    CoUninitialize();
+    return exitCode;
+}

@@ -1,0 +1,123 @@
+#include "win32_odds_window/odds_controls.h"
+
+#include "odds/report_texts.h"
+#include "win32_odds_window/utf16_text.h"
+#include "win32_odds_window/window_dpi.h"
+
+#include <commctrl.h>
+
+namespace zorvane::win32_odds {
+namespace {
+
+constexpr int kFirstControlId = 100;
+constexpr int kFirstBoxId = 200;
+
+struct ControlRecord {
+    OddsControl role;
+    const wchar_t* windowClass;
+    DWORD style;
+    DWORD extendedStyle;
+    const char* text; // the accessible name of controls that show no text of their own
+};
+
+constexpr std::array<ControlRecord, kOddsControlCount> kControlRecords{{
+    {OddsControl::StartStop, L"BUTTON", BS_DEFPUSHBUTTON | WS_TABSTOP, 0, kStartText},
+    {OddsControl::Progress, PROGRESS_CLASSW, PBS_SMOOTH, 0, "进度"},
+    {OddsControl::Status, L"STATIC", SS_LEFT | SS_NOPREFIX, 0, ""},
+    {OddsControl::Verdict, L"STATIC", SS_LEFT | SS_NOPREFIX, 0, ""},
+    {OddsControl::Figures, WC_LISTVIEWW, LVS_REPORT | LVS_NOSORTHEADER | LVS_SINGLESEL | WS_TABSTOP,
+     WS_EX_CLIENTEDGE, "Zorvane 抽签与公平抽签"},
+    {OddsControl::SaveChart, L"BUTTON", BS_PUSHBUTTON | WS_TABSTOP | WS_DISABLED, 0, "保存图表…"},
+    {OddsControl::SaveFigures, L"BUTTON", BS_PUSHBUTTON | WS_TABSTOP | WS_DISABLED, 0, "保存数据…"},
+}};
+
+struct FiguresColumn {
+    const char* heading;
+    int width; // at 96 pixels per inch
+    int format;
+};
+
+constexpr std::array kFiguresColumns{
+    FiguresColumn{"", 180, LVCFMT_LEFT},
+    FiguresColumn{kWindowDrawsHeading, 90, LVCFMT_RIGHT},
+    FiguresColumn{kIntervalHeading, 130, LVCFMT_RIGHT},
+    FiguresColumn{kFairDrawHeading, 90, LVCFMT_RIGHT},
+};
+
+HWND makeControl(HWND parent, HINSTANCE instance, HFONT font, const wchar_t* windowClass, DWORD style,
+                 DWORD extendedStyle, const std::string& text, int id)
+{
+    HWND control = CreateWindowExW(extendedStyle, windowClass, utf16From(text).c_str(),
+                                   WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, parent,
+                                   reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
+    if (control)
+        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    return control;
+}
+
+void addFiguresColumns(HWND figures, int dpi)
+{
+    ListView_SetExtendedListViewStyle(figures, LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES | LVS_EX_DOUBLEBUFFER);
+    for (std::size_t i = 0; i < kFiguresColumns.size(); ++i) {
+        std::wstring heading = utf16From(kFiguresColumns[i].heading);
+        LVCOLUMNW column{};
+        column.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_FMT;
+        column.fmt = kFiguresColumns[i].format;
+        column.cx = scaledForDpi(kFiguresColumns[i].width, dpi);
+        column.pszText = heading.data();
+        ListView_InsertColumn(figures, static_cast<int>(i), &column);
+    }
+}
+
+} // namespace
+
+int commandIdOf(OddsControl control)
+{
+    return kFirstControlId + static_cast<int>(control);
+}
+
+int commandIdOfBox(std::size_t field)
+{
+    return kFirstBoxId + static_cast<int>(field);
+}
+
+std::optional<OddsControl> controlWithCommandId(int id)
+{
+    if (id < kFirstControlId || id >= kFirstControlId + static_cast<int>(kOddsControlCount))
+        return std::nullopt;
+    return static_cast<OddsControl>(id - kFirstControlId);
+}
+
+std::optional<std::size_t> boxWithCommandId(int id)
+{
+    if (id < kFirstBoxId || id >= kFirstBoxId + static_cast<int>(kOddsFormFields.size()))
+        return std::nullopt;
+    return static_cast<std::size_t>(id - kFirstBoxId);
+}
+
+bool buildOddsControls(HWND parent, HINSTANCE instance, HFONT font, int dpi, OddsControls& built)
+{
+    for (std::size_t i = 0; i < kOddsFormFields.size(); ++i) {
+        const OddsFormField& field = kOddsFormFields[i];
+        built.labels[i] = makeControl(parent, instance, font, L"STATIC",
+                                      SS_LEFT | SS_NOPREFIX | SS_CENTERIMAGE, 0, field.label, -1);
+        built.boxes[i] = makeControl(parent, instance, font, L"EDIT", ES_AUTOHSCROLL | WS_TABSTOP,
+                                     WS_EX_CLIENTEDGE, field.initial, commandIdOfBox(i));
+        if (!built.labels[i] || !built.boxes[i])
+            return false;
+        if (field.optional)
+            SendMessageW(built.boxes[i], EM_SETCUEBANNER, TRUE,
+                         reinterpret_cast<LPARAM>(utf16From(kOptionalFieldHint).c_str()));
+    }
+    for (const ControlRecord& record : kControlRecords) {
+        HWND control = makeControl(parent, instance, font, record.windowClass, record.style,
+                                   record.extendedStyle, record.text, commandIdOf(record.role));
+        if (!control)
+            return false;
+        built.controls[static_cast<std::size_t>(record.role)] = control;
+    }
+    addFiguresColumns(built[OddsControl::Figures], dpi);
+    return true;
+}
+
+} // namespace zorvane::win32_odds

@@ -1,0 +1,33 @@
+#include "win32_odds_window/save_dialog.h"
+
+#include "win32_odds_window/utf16_text.h"
+
+#include <commdlg.h>
+
+namespace zorvane::win32_odds {
+
+std::optional<std::wstring> askSavePath(HWND owner, const SaveDialogRequest& request)
+{
+    std::wstring path = utf16From(request.suggestedName);
+    path.resize(32768, L'\0');
+    // The filter is pairs of name and pattern, each ended by a null, the list by a second one.
+    const std::wstring filter =
+        utf16From(request.filterName) + L'\0' + utf16From(request.pattern) + L'\0' + L'\0';
+    const std::wstring title = utf16From(request.title);
+    const std::wstring extension = utf16From(request.extension);
+    OPENFILENAMEW dialog{};
+    dialog.lStructSize = sizeof dialog;
+    dialog.hwndOwner = owner;
+    dialog.lpstrFilter = filter.c_str();
+    dialog.lpstrFile = path.data();
+    dialog.nMaxFile = static_cast<DWORD>(path.size());
+    dialog.lpstrTitle = title.c_str();
+    dialog.lpstrDefExt = extension.c_str();
+    dialog.Flags = OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR | OFN_EXPLORER;
+    if (!GetSaveFileNameW(&dialog))
+        return std::nullopt;
+    path.resize(path.find(L'\0'));
+    return path;
+}
+
+} // namespace zorvane::win32_odds
