@@ -8,7 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-base-private-dev libqt6svg6 libgl-dev qt6-charts-dev qt6-translations-l10n
   fonts-wqy-microhei fonts-arphic-uming
-  xvfb xauth xdotool libx11-dev
+  xvfb xauth xdotool libx11-dev libxcb-xtest0-dev
   desktop-file-utils appstream
   g++-mingw-w64-x86-64-posix wine wine64 icoutils librsvg2-bin
   dpkg-dev file

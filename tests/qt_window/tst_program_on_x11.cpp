@@ -1,16 +1,21 @@
 // The program as the user meets it: the zorvane executable on an X server, driven by other X
-// clients. The keyboard comes through xdotool (the server's test extension, as if typed); the
-// window manager's close request (WM_DELETE_WINDOW) from this suite's own connection.
+// clients. The keyboard comes through the server's test extension, as if typed: from xdotool,
+// or from this suite's own connection where keys and the window manager's close request
+// (WM_DELETE_WINDOW) must reach the program in the order they were sent.
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QTest>
 #include <xcb/xcb.h>
+#include <xcb/xtest.h>
 
 #include <cstring>
 #include <memory>
 #include <optional>
 
 namespace {
+
+constexpr xcb_keysym_t kSpace = 0x0020;
+constexpr xcb_keysym_t kEscape = 0xff1b;
 
 // What a window manager does to a window, from a connection of its own.
 class WindowManagerConnection {
@@ -34,6 +39,18 @@ public:
         return attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
     }
 
+    // Requests from one connection are carried out in order, so whatever is sent here after
+    // a key reaches the program after that key, however busy the machine is.
+    [[nodiscard]] bool pressAndRelease(xcb_keysym_t key) const
+    {
+        const std::optional<xcb_keycode_t> code = keycodeOf(key);
+        if (!code)
+            return false;
+        xcb_test_fake_input(connection_, XCB_KEY_PRESS, *code, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+        xcb_test_fake_input(connection_, XCB_KEY_RELEASE, *code, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+        return true;
+    }
+
     // What the close button in the window manager's frame sends.
     void askToClose(xcb_window_t window) const
     {
@@ -46,10 +63,28 @@ public:
         message.data.data32[1] = XCB_CURRENT_TIME;
         xcb_send_event(connection_, 0, window, XCB_EVENT_MASK_NO_EVENT,
                        reinterpret_cast<const char*>(&message));
-        xcb_flush(connection_);
     }
 
+    void send() const { xcb_flush(connection_); }
+
 private:
+    std::optional<xcb_keycode_t> keycodeOf(xcb_keysym_t key) const
+    {
+        const xcb_setup_t* setup = xcb_get_setup(connection_);
+        const auto count = static_cast<std::uint8_t>(setup->max_keycode - setup->min_keycode + 1);
+        const std::unique_ptr<xcb_get_keyboard_mapping_reply_t, decltype(&std::free)> map(
+            xcb_get_keyboard_mapping_reply(
+                connection_, xcb_get_keyboard_mapping(connection_, setup->min_keycode, count), nullptr),
+            &std::free);
+        if (!map)
+            return std::nullopt;
+        const xcb_keysym_t* symbols = xcb_get_keyboard_mapping_keysyms(map.get());
+        for (int index = 0; index < xcb_get_keyboard_mapping_keysyms_length(map.get()); ++index)
+            if (symbols[index] == key)
+                return static_cast<xcb_keycode_t>(setup->min_keycode + index / map->keysyms_per_keycode);
+        return std::nullopt;
+    }
+
     xcb_atom_t atom(const char* name) const
     {
         const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
@@ -160,21 +195,22 @@ private slots:
 
 void ProgramOnX11Test::closeRequestDuringAutomaticRunIsCarriedOutAfterTheWinBox_data()
 {
-    QTest::addColumn<QStringList>("keysDuringRun");
+    QTest::addColumn<QList<xcb_keysym_t>>("keysDuringRun");
     QTest::addColumn<bool>("windowManagerCloses");
-    QTest::newRow("close button") << QStringList() << true;
-    QTest::newRow("Esc") << QStringList{"Escape"} << false;
-    QTest::newRow("Space, then the close button") << QStringList{"space"} << true;
+    QTest::newRow("close button") << QList<xcb_keysym_t>() << true;
+    QTest::newRow("Esc") << QList<xcb_keysym_t>{kEscape} << false;
+    QTest::newRow("Space, then the close button") << QList<xcb_keysym_t>{kSpace} << true;
 }
 
 // 自动买 on goods of 2147483647 person-times bought one at a time holds the window for a run of
 // tens of thousands of batches. The close request and the keys are sent right behind the key
-// that presses 自动买, so they wait in the queue for the whole run. The win box must come up and
+// that presses 自动买, on the same connection, so they wait in the queue for the whole run
+// (sent from separate clients, they could arrive after a short run on a busy machine). The win box must come up and
 // stay until the user dismisses it (a Space typed during the run must not do that); then the
 // window closes and the program ends with exit code 0.
 void ProgramOnX11Test::closeRequestDuringAutomaticRunIsCarriedOutAfterTheWinBox()
 {
-    QFETCH(QStringList, keysDuringRun);
+    QFETCH(QList<xcb_keysym_t>, keysDuringRun);
     QFETCH(bool, windowManagerCloses);
     const WindowManagerConnection windowManager;
     QVERIFY2(windowManager.connected(), "no X server");
@@ -184,11 +220,12 @@ void ProgramOnX11Test::closeRequestDuringAutomaticRunIsCarriedOutAfterTheWinBox(
     QVERIFY2(window, "the window did not come up with the focus");
     enterGoodsAndGoToAutoBuy("2147483647", "1");
 
-    xdotool({"key", "space"});
-    if (!keysDuringRun.isEmpty())
-        xdotool(QStringList{"key"} + keysDuringRun);
+    QVERIFY(windowManager.pressAndRelease(kSpace));
+    for (xcb_keysym_t key : keysDuringRun)
+        QVERIFY(windowManager.pressAndRelease(key));
     if (windowManagerCloses)
         windowManager.askToClose(*window);
+    windowManager.send();
 
     const std::optional<xcb_window_t> box = windowOf(program.processId(), "信息：");
     QVERIFY2(box, "no win box came up");
