@@ -7,15 +7,16 @@ include(${CMAKE_CURRENT_LIST_DIR}/LinkedLibraries.cmake)
 set(ZORVANE_PARTS
     "simulation:"
     "platform_clock:"
-    "platform_console:"
+    "win32_common:"
+    "platform_console:win32_common"
     "window_model:simulation"
     "odds:simulation"
     "odds_cli:odds,simulation,platform_console"
     "qt_common:window_model"
     "qt_window:qt_common,window_model,simulation,platform_clock"
     "odds_window:qt_common,odds,simulation"
-    "win32_window:window_model,simulation,platform_clock"
-    "win32_odds_window:odds,simulation")
+    "win32_window:win32_common,window_model,simulation,platform_clock"
+    "win32_odds_window:win32_common,odds,simulation")
 
 # Sets `out` to the parts that `part` may use, or to NOTFOUND when `part` is not a part.
 function(zorvane_part_uses part out)

@@ -12,7 +12,6 @@ set(ZORVANE_WINDOWS_INSTALLER ${PROJECT_BINARY_DIR}/zorvane-${PROJECT_VERSION}-w
 # Each program that gets a Start-menu shortcut, with the shortcut's name.
 set(ZORVANE_WINDOWS_SHORTCUTS "zorvane_exe|一元购模拟" "zorvane_odds_gui_exe|一元购中奖几率")
 
-set(ZORVANE_WINDOWS_ICON ${PROJECT_BINARY_DIR}/win32_window/zorvane.ico)
 set(version_parts ${PROJECT_VERSION_MAJOR} ${PROJECT_VERSION_MINOR})
 list(APPEND version_parts 0 0)
 list(SUBLIST version_parts 0 4 version_parts)

@@ -1,4 +1,5 @@
 #include "platform_console/console_output.h"
+#include "win32_common/wide_text.h"
 
 #include <windows.h>
 
@@ -18,25 +19,6 @@ bool isConsole(HANDLE handle)
     return handle != INVALID_HANDLE_VALUE && handle != nullptr && GetConsoleMode(handle, &mode) != 0;
 }
 
-std::wstring wide(std::string_view text)
-{
-    if (text.empty())
-        return {};
-    const int length =
-        MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-    std::wstring result(static_cast<std::size_t>(length), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), result.data(), length);
-    return result;
-}
-
-std::string utf8(const wchar_t* text)
-{
-    const int length = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
-    std::string result(static_cast<std::size_t>(length > 0 ? length - 1 : 0), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text, -1, result.data(), length, nullptr, nullptr);
-    return result;
-}
-
 } // namespace
 
 bool isTerminal(StandardStream stream)
@@ -50,7 +32,7 @@ void writeUtf8(StandardStream stream, std::string_view text)
     if (handle == INVALID_HANDLE_VALUE || handle == nullptr)
         return;
     if (isConsole(handle)) {
-        const std::wstring characters = wide(text);
+        const std::wstring characters = win32::wideFromUtf8(text);
         DWORD written = 0;
         WriteConsoleW(handle, characters.data(), static_cast<DWORD>(characters.size()), &written, nullptr);
         return;
@@ -77,7 +59,7 @@ std::vector<std::string> utf8Arguments(int argc, char** argv)
         return std::vector<std::string>(argv, argv + argc);
     std::vector<std::string> arguments;
     for (int i = 0; i < count; ++i)
-        arguments.push_back(utf8(wideArguments[i]));
+        arguments.push_back(win32::utf8FromWide(wideArguments[i]));
     LocalFree(wideArguments);
     return arguments;
 }

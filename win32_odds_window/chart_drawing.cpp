@@ -1,8 +1,9 @@
 #include "win32_odds_window/chart_drawing.h"
 
 #include "odds/report_texts.h"
-#include "win32_odds_window/utf16_text.h"
-#include "win32_odds_window/window_dpi.h"
+#include "win32_common/dpi_scaling.h"
+#include "win32_common/wide_text.h"
+#include "win32_odds_window/window_font.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,11 +25,11 @@ public:
         : dpi_(dpi)
         , title_(createWindowFont(14, dpi, FW_BOLD))
         , label_(createWindowFont(11, dpi))
-        , sideways_(CreateFontW(-scaledForDpi(11, dpi), 0, 900, 900, FW_NORMAL, FALSE, FALSE, FALSE,
+        , sideways_(CreateFontW(-win32::scaledForDpi(11, dpi), 0, 900, 900, FW_NORMAL, FALSE, FALSE, FALSE,
                                 DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY,
                                 DEFAULT_PITCH, L"微软雅黑"))
-        , axis_(CreatePen(PS_SOLID, scaledForDpi(1, dpi), kInk))
-        , grid_(CreatePen(PS_SOLID, scaledForDpi(1, dpi), kGrid))
+        , axis_(CreatePen(PS_SOLID, win32::scaledForDpi(1, dpi), kInk))
+        , grid_(CreatePen(PS_SOLID, win32::scaledForDpi(1, dpi), kGrid))
     {
     }
     ~ChartInk()
@@ -40,7 +41,7 @@ public:
     ChartInk(const ChartInk&) = delete;
     ChartInk& operator=(const ChartInk&) = delete;
 
-    int px(int layoutPixels) const { return scaledForDpi(layoutPixels, dpi_); }
+    int px(int layoutPixels) const { return win32::scaledForDpi(layoutPixels, dpi_); }
 
     int dpi_;
     HFONT title_;
@@ -90,7 +91,7 @@ std::wstring numberLabel(double value, const char* format)
 {
     char text[64];
     std::snprintf(text, sizeof text, format, value);
-    return utf16From(text);
+    return win32::wideFromUtf8(text);
 }
 
 // A step of 1, 2 or 5 times a power of ten that cuts `span` into about kTicks parts.
@@ -150,7 +151,7 @@ void drawFrame(HDC dc, const ChartInk& ink, const ChartFrame& frame, const std::
                const std::string& xTitle, const std::string& yTitle, const char* yFormat)
 {
     const RECT& plot = frame.area.rect;
-    drawText(dc, ink.title_, utf16From(title), (plot.left + plot.right) / 2, frame.titleTop,
+    drawText(dc, ink.title_, win32::wideFromUtf8(title), (plot.left + plot.right) / 2, frame.titleTop,
              TA_CENTER | TA_TOP);
     const double yStep = niceStep(frame.area.yMost);
     for (double tick = 0; tick <= frame.area.yMost * 1.0001; tick += yStep) {
@@ -161,17 +162,18 @@ void drawFrame(HDC dc, const ChartInk& ink, const ChartFrame& frame, const std::
     }
     drawLine(dc, ink.axis_, plot.left, plot.top, plot.left, plot.bottom);
     drawLine(dc, ink.axis_, plot.left, plot.bottom, plot.right, plot.bottom);
-    drawText(dc, ink.label_, utf16From(xTitle), (plot.left + plot.right) / 2, frame.xTitleTop,
+    drawText(dc, ink.label_, win32::wideFromUtf8(xTitle), (plot.left + plot.right) / 2, frame.xTitleTop,
              TA_CENTER | TA_TOP);
     // Text turned a quarter left starts at its bottom end.
-    drawText(dc, ink.sideways_, utf16From(yTitle),
+    drawText(dc, ink.sideways_, win32::wideFromUtf8(yTitle),
              static_cast<int>(plot.left) - ink.px(6)
                  - textSize(dc, ink.label_, numberLabel(frame.area.yMost, yFormat)).cx - ink.px(4)
                  - lineHeight(dc, ink.label_),
-             (plot.top + plot.bottom) / 2 + textSize(dc, ink.label_, utf16From(yTitle)).cx / 2,
+             (plot.top + plot.bottom) / 2 + textSize(dc, ink.label_, win32::wideFromUtf8(yTitle)).cx / 2,
              TA_LEFT | TA_TOP);
 
-    const std::wstring names[] = {utf16From(kWindowDrawsHeading), utf16From(kFairDrawHeading)};
+    const std::wstring names[] = {win32::wideFromUtf8(kWindowDrawsHeading),
+                                  win32::wideFromUtf8(kFairDrawHeading)};
     const COLORREF colours[] = {kWindowDrawsColour, kFairDrawColour};
     const int swatch = ink.px(12);
     const int spacing = ink.px(16);
@@ -283,7 +285,8 @@ void drawHistogramChart(HDC dc, const HistogramChart& chart, const RECT& bounds,
     const double group = static_cast<double>(area.rect.right - area.rect.left) / bins;
     int widestLabel = 0;
     for (const std::string& label : chart.labels)
-        widestLabel = std::max(widestLabel, static_cast<int>(textSize(dc, ink.label_, utf16From(label)).cx));
+        widestLabel =
+            std::max(widestLabel, static_cast<int>(textSize(dc, ink.label_, win32::wideFromUtf8(label)).cx));
     // Labels that would run into each other are thinned out evenly.
     const int labelEvery = std::max(1, static_cast<int>(std::ceil((widestLabel + ink.px(4)) / group)));
     for (int i = 0; i < bins; ++i) {
@@ -302,7 +305,7 @@ void drawHistogramChart(HDC dc, const HistogramChart& chart, const RECT& bounds,
             DeleteObject(brush);
         }
         if (i % labelEvery == 0)
-            drawText(dc, ink.label_, utf16From(chart.labels[static_cast<std::size_t>(i)]),
+            drawText(dc, ink.label_, win32::wideFromUtf8(chart.labels[static_cast<std::size_t>(i)]),
                      static_cast<int>(std::lround(left + group / 2)), area.rect.bottom + ink.px(5),
                      TA_CENTER | TA_TOP);
     }

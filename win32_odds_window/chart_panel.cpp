@@ -1,10 +1,10 @@
 #include "win32_odds_window/chart_panel.h"
 
 #include "odds/odds_form.h"
+#include "win32_common/dpi_scaling.h"
+#include "win32_common/wide_text.h"
 #include "win32_odds_window/chart_drawing.h"
 #include "win32_odds_window/png_file.h"
-#include "win32_odds_window/utf16_text.h"
-#include "win32_odds_window/window_dpi.h"
 
 namespace zorvane::win32_odds {
 namespace {
@@ -61,10 +61,10 @@ bool ChartPanel::create(HWND parent, HINSTANCE instance, HFONT font, int dpi)
     font_ = font;
     registerCanvasClass(instance, canvasProcedure);
     caption_ = createStatic(parent, instance, font, SS_LEFT);
-    winChanceCanvas_ = CreateWindowExW(0, kChartWindowClass, utf16From(kWinChanceTitle).c_str(),
+    winChanceCanvas_ = CreateWindowExW(0, kChartWindowClass, win32::wideFromUtf8(kWinChanceTitle).c_str(),
                                        WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, parent, nullptr, instance, nullptr);
     readout_ = createStatic(parent, instance, font, SS_LEFT | SS_ENDELLIPSIS);
-    histogramCanvas_ = CreateWindowExW(0, kChartWindowClass, utf16From(kHistogramTitle).c_str(),
+    histogramCanvas_ = CreateWindowExW(0, kChartWindowClass, win32::wideFromUtf8(kHistogramTitle).c_str(),
                                        WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, parent, nullptr, instance, nullptr);
     if (!caption_ || !winChanceCanvas_ || !readout_ || !histogramCanvas_)
         return false;
@@ -79,8 +79,8 @@ bool ChartPanel::create(HWND parent, HINSTANCE instance, HFONT font, int dpi)
 void ChartPanel::place(const RECT& area)
 {
     const int width = area.right - area.left;
-    const int captionHeight = scaledForDpi(kCaptionHeight, dpi_);
-    const int readoutHeight = scaledForDpi(kReadoutHeight, dpi_);
+    const int captionHeight = win32::scaledForDpi(kCaptionHeight, dpi_);
+    const int readoutHeight = win32::scaledForDpi(kReadoutHeight, dpi_);
     const int chartsHeight = area.bottom - area.top - captionHeight - readoutHeight;
     const int winChanceHeight = chartsHeight * 3 / 5;
     int top = area.top;
@@ -111,8 +111,8 @@ void ChartPanel::clear()
     shown_.reset();
     winChance_.reset();
     histogram_.reset();
-    SetWindowTextW(caption_, utf16From(kNoFiguresYetText).c_str());
-    SetWindowTextW(readout_, utf16From(kReadoutHint).c_str());
+    SetWindowTextW(caption_, win32::wideFromUtf8(kNoFiguresYetText).c_str());
+    SetWindowTextW(readout_, win32::wideFromUtf8(kReadoutHint).c_str());
     InvalidateRect(winChanceCanvas_, nullptr, FALSE);
     InvalidateRect(histogramCanvas_, nullptr, FALSE);
 }
@@ -125,7 +125,7 @@ void ChartPanel::markStale()
 
 void ChartPanel::showCaption(bool stale)
 {
-    SetWindowTextW(caption_, utf16From(chartCaption(shown_->request, stale)).c_str());
+    SetWindowTextW(caption_, win32::wideFromUtf8(chartCaption(shown_->request, stale)).c_str());
 }
 
 LRESULT CALLBACK ChartPanel::canvasProcedure(HWND canvas, UINT message, WPARAM wParam, LPARAM lParam)
@@ -183,7 +183,7 @@ void ChartPanel::showReadout(POINT point)
     if (!area.contains(point))
         return;
     const double yuan = area.xAt(point.x) * winChance_->yuanPerUnit;
-    SetWindowTextW(readout_, utf16From(chanceReadout(*shown_, yuan)).c_str());
+    SetWindowTextW(readout_, win32::wideFromUtf8(chanceReadout(*shown_, yuan)).c_str());
 }
 
 std::optional<std::string> ChartPanel::saveAsPng(const std::wstring& path) const
@@ -215,7 +215,7 @@ std::optional<std::string> ChartPanel::saveAsPng(const std::wstring& path) const
     SetBkMode(memory, TRANSPARENT);
     SetTextColor(memory, RGB(0, 0, 0));
     const std::wstring captionText = textOf(caption_);
-    RECT textArea{scaledForDpi(6, dpi_), 0, width - scaledForDpi(6, dpi_), captionHeight};
+    RECT textArea{win32::scaledForDpi(6, dpi_), 0, width - win32::scaledForDpi(6, dpi_), captionHeight};
     DrawTextW(memory, captionText.c_str(), static_cast<int>(captionText.size()), &textArea,
               DT_WORDBREAK | DT_NOPREFIX | DT_VCENTER);
     SelectObject(memory, previousFont);

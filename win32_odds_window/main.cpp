@@ -1,8 +1,9 @@
 #include "odds/odds_form.h"
 #include "odds/window_start_up.h"
+#include "win32_common/dpi_scaling.h"
+#include "win32_common/message_box.h"
+#include "win32_common/wide_text.h"
 #include "win32_odds_window/odds_window.h"
-#include "win32_odds_window/utf16_text.h"
-#include "win32_odds_window/window_dpi.h"
 
 #include <windows.h>
 
@@ -22,7 +23,7 @@ std::vector<std::string> programArguments()
     LPWSTR* wide = CommandLineToArgvW(GetCommandLineW(), &count);
     std::vector<std::string> arguments;
     for (int i = 1; i < count; ++i)
-        arguments.push_back(zorvane::win32_odds::utf8From(wide[i]));
+        arguments.push_back(zorvane::win32::utf8FromWide(wide[i]));
     LocalFree(wide);
     return arguments;
 }
@@ -52,14 +53,14 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand)
     const StartUp startUp =
         startUpFor(views, static_cast<int>(std::max(1u, std::thread::hardware_concurrency())));
     if (const auto* message = std::get_if<ShowAndEnd>(&startUp)) {
-        MessageBoxW(nullptr, utf16From(message->message).c_str(), utf16From(kOddsWindowTitle).c_str(),
-                    MB_OK | (message->exitCode == 0 ? MB_ICONINFORMATION : MB_ICONWARNING));
+        win32::showMessageBox(message->message, kOddsWindowTitle,
+                              MB_OK | (message->exitCode == 0 ? MB_ICONINFORMATION : MB_ICONWARNING));
         return message->exitCode;
     }
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     OddsWindow window;
-    if (!window.create(instance, systemDpi())) {
-        MessageBoxW(nullptr, L"无法创建窗口。", utf16From(kOddsWindowTitle).c_str(), MB_OK | MB_ICONERROR);
+    if (!window.create(instance, win32::systemDpi())) {
+        win32::showMessageBox("无法创建窗口。", kOddsWindowTitle, MB_OK | MB_ICONERROR);
         return 1;
     }
     window.show(showCommand);

@@ -1,8 +1,8 @@
 #include "win32_odds_window/odds_controls.h"
 
 #include "odds/report_texts.h"
-#include "win32_odds_window/utf16_text.h"
-#include "win32_odds_window/window_dpi.h"
+#include "win32_common/dpi_scaling.h"
+#include "win32_common/wide_text.h"
 
 #include <commctrl.h>
 
@@ -47,7 +47,7 @@ constexpr std::array kFiguresColumns{
 HWND makeControl(HWND parent, HINSTANCE instance, HFONT font, const wchar_t* windowClass, DWORD style,
                  DWORD extendedStyle, const std::string& text, int id)
 {
-    HWND control = CreateWindowExW(extendedStyle, windowClass, utf16From(text).c_str(),
+    HWND control = CreateWindowExW(extendedStyle, windowClass, win32::wideFromUtf8(text).c_str(),
                                    WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, parent,
                                    reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
     if (control)
@@ -59,11 +59,11 @@ void addFiguresColumns(HWND figures, int dpi)
 {
     ListView_SetExtendedListViewStyle(figures, LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES | LVS_EX_DOUBLEBUFFER);
     for (std::size_t i = 0; i < kFiguresColumns.size(); ++i) {
-        std::wstring heading = utf16From(kFiguresColumns[i].heading);
+        std::wstring heading = win32::wideFromUtf8(kFiguresColumns[i].heading);
         LVCOLUMNW column{};
         column.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_FMT;
         column.fmt = kFiguresColumns[i].format;
-        column.cx = scaledForDpi(kFiguresColumns[i].width, dpi);
+        column.cx = win32::scaledForDpi(kFiguresColumns[i].width, dpi);
         column.pszText = heading.data();
         ListView_InsertColumn(figures, static_cast<int>(i), &column);
     }
@@ -107,7 +107,7 @@ bool buildOddsControls(HWND parent, HINSTANCE instance, HFONT font, int dpi, Odd
             return false;
         if (field.optional)
             SendMessageW(built.boxes[i], EM_SETCUEBANNER, TRUE,
-                         reinterpret_cast<LPARAM>(utf16From(kOptionalFieldHint).c_str()));
+                         reinterpret_cast<LPARAM>(win32::wideFromUtf8(kOptionalFieldHint).c_str()));
     }
     for (const ControlRecord& record : kControlRecords) {
         HWND control = makeControl(parent, instance, font, record.windowClass, record.style,

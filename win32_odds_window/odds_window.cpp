@@ -2,10 +2,15 @@
 
 #include "odds/odds_form.h"
 #include "odds/report_rows.h"
+#include "win32_common/dpi_scaling.h"
+#include "win32_common/font_metrics.h"
+#include "win32_common/message_box.h"
+#include "win32_common/owner_window_procedure.h"
+#include "win32_common/program_window_class.h"
+#include "win32_common/wide_text.h"
 #include "win32_odds_window/figures_file.h"
 #include "win32_odds_window/save_dialog.h"
-#include "win32_odds_window/utf16_text.h"
-#include "win32_odds_window/window_dpi.h"
+#include "win32_odds_window/window_font.h"
 
 #include <commctrl.h>
 
@@ -51,12 +56,12 @@ std::string textOf(HWND control)
     std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(control)) + 1, L'\0');
     text.resize(
         static_cast<std::size_t>(GetWindowTextW(control, text.data(), static_cast<int>(text.size()))));
-    return utf8From(text);
+    return win32::utf8FromWide(text);
 }
 
 void setText(HWND control, const std::string& text)
 {
-    SetWindowTextW(control, utf16From(text).c_str());
+    SetWindowTextW(control, win32::wideFromUtf8(text).c_str());
 }
 
 // Windows' static control breaks lines at CR LF only.
@@ -71,44 +76,17 @@ std::string withWindowsLineBreaks(const std::string& text)
     return converted;
 }
 
-void registerWindowClass(HINSTANCE instance, WNDPROC procedure)
-{
-    WNDCLASSEXW windowClass{};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.lpfnWndProc = procedure;
-    windowClass.hInstance = instance;
-    windowClass.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(1));
-    windowClass.hIconSm =
-        static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(1), IMAGE_ICON,
-                                      GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
-    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    windowClass.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
-    windowClass.lpszClassName = kOddsWindowClass;
-    RegisterClassExW(&windowClass);
-}
-
-int fontLineHeight(HWND window, HFONT font)
-{
-    HDC dc = GetDC(window);
-    const HGDIOBJ previous = SelectObject(dc, font);
-    TEXTMETRICW metrics{};
-    GetTextMetricsW(dc, &metrics);
-    SelectObject(dc, previous);
-    ReleaseDC(window, dc);
-    return metrics.tmHeight;
-}
-
 void addFiguresRow(HWND figures, int index, const ReportRow& row)
 {
     const std::string* cells[] = {&row.label, &row.window, &row.interval, &row.fair};
-    std::wstring label = utf16From(row.label);
+    std::wstring label = win32::wideFromUtf8(row.label);
     LVITEMW item{};
     item.mask = LVIF_TEXT;
     item.iItem = index;
     item.pszText = label.data();
     ListView_InsertItem(figures, &item);
     for (int column = 1; column < 4; ++column) {
-        std::wstring cell = utf16From(*cells[column]);
+        std::wstring cell = win32::wideFromUtf8(*cells[column]);
         ListView_SetItemText(figures, index, column, cell.data());
     }
 }
@@ -128,19 +106,19 @@ OddsWindow::~OddsWindow()
 bool OddsWindow::create(HINSTANCE instance, int dpi)
 {
     dpi_ = dpi;
-    registerWindowClass(instance, windowProcedure);
+    win32::registerProgramWindowClass(instance, win32::ownerWindowProcedure<OddsWindow>, kOddsWindowClass);
     const INITCOMMONCONTROLSEX commonControls{
         sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES | ICC_PROGRESS_CLASS | ICC_LISTVIEW_CLASSES};
     InitCommonControlsEx(&commonControls);
     font_ = createWindowFont(kFontPixels, dpi);
-    const int width = scaledForDpi(kOuterWidth, dpi);
-    const int height = scaledForDpi(kOuterHeight, dpi);
+    const int width = win32::scaledForDpi(kOuterWidth, dpi);
+    const int height = win32::scaledForDpi(kOuterHeight, dpi);
     RECT work{};
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
     const int left = work.left + std::max(0, static_cast<int>(work.right - work.left - width) / 2);
     const int top = work.top + std::max(0, static_cast<int>(work.bottom - work.top - height) / 2);
-    if (!CreateWindowExW(0, kOddsWindowClass, utf16From(kOddsWindowTitle).c_str(), WS_OVERLAPPEDWINDOW, left,
-                         top, width, height, nullptr, nullptr, instance, this))
+    if (!CreateWindowExW(0, kOddsWindowClass, win32::wideFromUtf8(kOddsWindowTitle).c_str(),
+                         WS_OVERLAPPEDWINDOW, left, top, width, height, nullptr, nullptr, instance, this))
         return false;
     if (!buildOddsControls(window_, instance, font_, dpi, controls_)
         || !charts_.create(window_, instance, font_, dpi))
@@ -157,19 +135,6 @@ void OddsWindow::show(int showCommand)
     SetFocus(controls_.boxes.front());
 }
 
-LRESULT CALLBACK OddsWindow::windowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if (message == WM_NCCREATE) {
-        auto* self = static_cast<OddsWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-        self->window_ = window;
-        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-    }
-    auto* self = reinterpret_cast<OddsWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    if (!self)
-        return DefWindowProcW(window, message, wParam, lParam);
-    return self->handleMessage(message, wParam, lParam);
-}
-
 LRESULT OddsWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
@@ -181,7 +146,7 @@ LRESULT OddsWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_SIZE: layout(); return 0;
     case WM_GETMINMAXINFO: {
         auto* limits = reinterpret_cast<MINMAXINFO*>(lParam);
-        limits->ptMinTrackSize = {scaledForDpi(800, dpi_), scaledForDpi(560, dpi_)};
+        limits->ptMinTrackSize = {win32::scaledForDpi(800, dpi_), win32::scaledForDpi(560, dpi_)};
         return 0;
     }
     case WM_CTLCOLORSTATIC:
@@ -231,13 +196,13 @@ void OddsWindow::layout()
 {
     RECT client{};
     GetClientRect(window_, &client);
-    const auto px = [this](int pixels) { return scaledForDpi(pixels, dpi_); };
+    const auto px = [this](int pixels) { return win32::scaledForDpi(pixels, dpi_); };
     const int left = px(kMargin);
     const int columnWidth = px(kLeftWidth);
     int top = px(kMargin);
     // An edit box draws its line at the top, so it is one line of its font high, centred in its row.
     const int boxHeight =
-        std::min(px(kRowHeight), fontLineHeight(window_, font_) + 2 * GetSystemMetrics(SM_CYEDGE) + px(2));
+        std::min(px(kRowHeight), win32::lineHeight(window_, font_) + 2 * GetSystemMetrics(SM_CYEDGE) + px(2));
     for (std::size_t i = 0; i < kOddsFormFields.size(); ++i) {
         MoveWindow(controls_.labels[i], left, top, px(kLabelWidth), px(kRowHeight), TRUE);
         MoveWindow(controls_.boxes[i], left + px(kLabelWidth), top + (px(kRowHeight) - boxHeight) / 2,
@@ -373,8 +338,8 @@ void OddsWindow::askAndSave(bool chart)
     if (!path)
         return;
     if (const auto problem = chart ? saveChart(*path) : saveFigures(*path))
-        MessageBoxW(window_, utf16From("无法保存到 " + utf8From(*path) + "：" + *problem).c_str(),
-                    utf16From(kOddsWindowTitle).c_str(), MB_OK | MB_ICONWARNING);
+        win32::showMessageBox("无法保存到 " + win32::utf8FromWide(*path) + "：" + *problem, kOddsWindowTitle,
+                              MB_OK | MB_ICONWARNING, window_);
 }
 
 } // namespace zorvane::win32_odds

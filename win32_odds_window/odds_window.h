@@ -2,6 +2,7 @@
 
 #include "odds/odds_engine.h"
 #include "odds/odds_report.h"
+#include "win32_common/owner_window_procedure.h"
 #include "win32_odds_window/chart_panel.h"
 #include "win32_odds_window/odds_controls.h"
 
@@ -47,7 +48,7 @@ public:
     std::optional<std::string> saveFigures(const std::wstring& path) const;
 
 private:
-    static LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    friend LRESULT CALLBACK win32::ownerWindowProcedure<OddsWindow>(HWND, UINT, WPARAM, LPARAM);
     LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void handleCommand(int id, int notification);
     void layout();

@@ -1,6 +1,6 @@
 #include "win32_odds_window/save_dialog.h"
 
-#include "win32_odds_window/utf16_text.h"
+#include "win32_common/wide_text.h"
 
 #include <commdlg.h>
 
@@ -8,13 +8,13 @@ namespace zorvane::win32_odds {
 
 std::optional<std::wstring> askSavePath(HWND owner, const SaveDialogRequest& request)
 {
-    std::wstring path = utf16From(request.suggestedName);
+    std::wstring path = win32::wideFromUtf8(request.suggestedName);
     path.resize(32768, L'\0');
     // The filter is pairs of name and pattern, each ended by a null, the list by a second one.
-    const std::wstring filter =
-        utf16From(request.filterName) + L'\0' + utf16From(request.pattern) + L'\0' + L'\0';
-    const std::wstring title = utf16From(request.title);
-    const std::wstring extension = utf16From(request.extension);
+    const std::wstring filter = win32::wideFromUtf8(request.filterName) + L'\0'
+                                + win32::wideFromUtf8(request.pattern) + L'\0' + L'\0';
+    const std::wstring title = win32::wideFromUtf8(request.title);
+    const std::wstring extension = win32::wideFromUtf8(request.extension);
     OPENFILENAMEW dialog{};
     dialog.lStructSize = sizeof dialog;
     dialog.hwndOwner = owner;

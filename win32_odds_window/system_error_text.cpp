@@ -1,6 +1,6 @@
 #include "win32_odds_window/system_error_text.h"
 
-#include "win32_odds_window/utf16_text.h"
+#include "win32_common/wide_text.h"
 
 #include <cstdio>
 
@@ -18,7 +18,7 @@ std::string systemErrorText(DWORD code)
     while (!text.empty() && (text.back() == L'\n' || text.back() == L'\r' || text.back() == L' '))
         text.pop_back();
     if (!text.empty())
-        return utf8From(text);
+        return win32::utf8FromWide(text);
     char hex[16];
     std::snprintf(hex, sizeof hex, "0x%08lX", static_cast<unsigned long>(code));
     return std::string("错误 ") + hex;

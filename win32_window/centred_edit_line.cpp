@@ -1,6 +1,6 @@
 #include "win32_window/centred_edit_line.h"
 
-#include "win32_window/template_fonts.h"
+#include "win32_common/font_metrics.h"
 
 #include <commctrl.h>
 

@@ -1,6 +1,6 @@
 #include "win32_window/fatal_report.h"
 
-#include "win32_window/message_box.h"
+#include "win32_common/message_box.h"
 #include "window_model/event_hold.h"
 #include "window_model/fatal_report_text.h"
 #include "window_model/program_texts.h"

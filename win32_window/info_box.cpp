@@ -1,6 +1,6 @@
 #include "win32_window/info_box.h"
 
-#include "win32_window/message_box.h"
+#include "win32_common/message_box.h"
 #include "window_model/program_texts.h"
 
 #include <windows.h>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "win32_common/owner_window_procedure.h"
 #include "window_model/control_role.h"
 #include "window_model/queued_input_sweep.h"
 #include "window_model/window_keys.h"
@@ -43,7 +44,7 @@ public:
 
 private:
     friend class MainWindowBuilder;
-    static LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    friend LRESULT CALLBACK ownerWindowProcedure<MainWindow>(HWND, UINT, WPARAM, LPARAM);
     LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     bool isOwn(HWND window) const;
     WindowKeyAction keyActionOf(const MSG& message) const;

@@ -1,11 +1,13 @@
 #include "win32_window/main_window_builder.h"
 
+#include "win32_common/dpi_scaling.h"
+#include "win32_common/font_metrics.h"
+#include "win32_common/program_window_class.h"
+#include "win32_common/wide_text.h"
 #include "win32_window/centred_edit_line.h"
-#include "win32_window/dpi_scaling.h"
 #include "win32_window/painted_label.h"
 #include "win32_window/template_fonts.h"
 #include "win32_window/typed_character_filter.h"
-#include "win32_window/wide_text.h"
 #include "window_model/window_placement.h"
 
 #include <algorithm>
@@ -68,22 +70,6 @@ int heightFor(HWND control, HFONT font, const ControlTemplate& controlTemplate)
     return std::max(controlTemplate.height, lineHeight(control, font) + 2 * GetSystemMetrics(SM_CYEDGE));
 }
 
-void registerMainWindowClass(HINSTANCE instance, WNDPROC procedure)
-{
-    WNDCLASSEXW windowClass{};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.lpfnWndProc = procedure;
-    windowClass.hInstance = instance;
-    windowClass.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(1));
-    windowClass.hIconSm =
-        static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(1), IMAGE_ICON,
-                                      GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
-    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    windowClass.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
-    windowClass.lpszClassName = kMainWindowClass;
-    RegisterClassExW(&windowClass);
-}
-
 DWORD windowStyle(const WindowRecord& record)
 {
     DWORD style = WS_OVERLAPPED | WS_CAPTION;
@@ -107,7 +93,7 @@ ControlTemplate scaledControl(ControlTemplate control, int dpi)
 
 bool MainWindowBuilder::build(MainWindow& window, HINSTANCE instance, int dpi)
 {
-    registerMainWindowClass(instance, MainWindow::windowProcedure);
+    registerProgramWindowClass(instance, ownerWindowProcedure<MainWindow>, kMainWindowClass);
     registerPaintedLabelClass(instance);
 
     const WindowRecord& record = window.template_.window;

@@ -1,6 +1,6 @@
 #include "win32_window/main_window_session.h"
 
-#include "win32_window/dpi_scaling.h"
+#include "win32_common/dpi_scaling.h"
 #include "win32_window/fatal_report.h"
 #include "win32_window/main_window_builder.h"
 #include "window_model/event_hold.h"

@@ -1,8 +1,8 @@
 #include "win32_window/main_window_view.h"
 
+#include "win32_common/wide_text.h"
 #include "win32_window/info_box.h"
 #include "win32_window/queued_input.h"
-#include "win32_window/wide_text.h"
 
 namespace zorvane::win32 {
 namespace {

@@ -1,7 +1,7 @@
 #include "win32_window/template_fonts.h"
 
-#include "win32_window/dpi_scaling.h"
-#include "win32_window/wide_text.h"
+#include "win32_common/dpi_scaling.h"
+#include "win32_common/wide_text.h"
 
 namespace zorvane::win32 {
 
@@ -16,17 +16,6 @@ HFONT defaultUiFont()
         return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
     }();
     return font;
-}
-
-int lineHeight(HWND window, HFONT font)
-{
-    HDC dc = GetDC(window);
-    const HGDIOBJ previous = SelectObject(dc, font);
-    TEXTMETRICW metrics{};
-    GetTextMetricsW(dc, &metrics);
-    SelectObject(dc, previous);
-    ReleaseDC(window, dc);
-    return metrics.tmHeight;
 }
 
 HFONT createTemplateFont(const TemplateFont& font, int dpi)

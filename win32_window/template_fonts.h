@@ -9,9 +9,6 @@ namespace zorvane::win32 {
 // The system's user-interface font (the message font of the non-client metrics), made once.
 HFONT defaultUiFont();
 
-// The height of a line of `font` as drawn in `window`.
-int lineHeight(HWND window, HFONT font);
-
 // The template font at its em height scaled to `dpi` (a negative height asks for the em height,
 // without the internal leading), in the system's default character set, proof quality; nullptr
 // on failure.

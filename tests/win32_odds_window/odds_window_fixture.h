@@ -1,9 +1,9 @@
 #pragma once
 
 #include "odds/odds_form.h"
+#include "win32_common/dpi_scaling.h"
+#include "win32_common/wide_text.h"
 #include "win32_odds_window/odds_window.h"
-#include "win32_odds_window/utf16_text.h"
-#include "win32_odds_window/window_dpi.h"
 
 #include <windows.h>
 
@@ -21,7 +21,7 @@ inline std::string textOf(HWND window)
 {
     std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
     text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
-    return win32_odds::utf8From(text);
+    return win32::utf8FromWide(text);
 }
 
 // The odds window as the program shows it, driven through window messages.
@@ -30,7 +30,7 @@ protected:
     void SetUp() override
     {
         CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-        ASSERT_TRUE(window_.create(GetModuleHandleW(nullptr), win32_odds::systemDpi()));
+        ASSERT_TRUE(window_.create(GetModuleHandleW(nullptr), win32::systemDpi()));
         window_.show(SW_SHOWNORMAL);
         handleMessages();
     }
@@ -84,7 +84,7 @@ protected:
     void setBox(std::size_t field, std::string_view text)
     {
         SendMessageW(window_.box(field), WM_SETTEXT, 0,
-                     reinterpret_cast<LPARAM>(win32_odds::utf16From(text).c_str()));
+                     reinterpret_cast<LPARAM>(win32::wideFromUtf8(text).c_str()));
         handleMessages();
     }
 

@@ -21,7 +21,7 @@ std::string listViewText(HWND list, int row, int column)
     std::wstring text(512, L'\0');
     ListView_GetItemText(list, row, column, text.data(), static_cast<int>(text.size()));
     text.resize(text.find(L'\0'));
-    return win32_odds::utf8From(text);
+    return win32::utf8FromWide(text);
 }
 
 std::string withoutCarriageReturns(std::string text)
@@ -213,8 +213,7 @@ TEST_F(OddsWindowTest, SavesTheChartsAsPngAndTheFiguresAsCsv)
     RECT caption{};
     GetClientRect(window_.charts().caption(), &caption);
     RECT plot =
-        win32_odds::winChancePlotArea(winChanceChart(*window_.report()), canvas, win32_odds::systemDpi())
-            .rect;
+        win32_odds::winChancePlotArea(winChanceChart(*window_.report()), canvas, win32::systemDpi()).rect;
     OffsetRect(&plot, 0, caption.bottom);
     EXPECT_TRUE(holdsColourWithin(*picture, plot, win32_odds::kWindowDrawsColour))
         << "the window's draws are drawn";
@@ -270,7 +269,7 @@ TEST_F(OddsWindowTest, ThePointerOverTheWinChanceChartReadsItsValue)
     RECT bounds{};
     GetClientRect(canvas, &bounds);
     const WinChanceChart chart = winChanceChart(*window_.report());
-    const win32_odds::PlotArea area = win32_odds::winChancePlotArea(chart, bounds, win32_odds::systemDpi());
+    const win32_odds::PlotArea area = win32_odds::winChancePlotArea(chart, bounds, win32::systemDpi());
     for (const double share : {0.1, 0.5, 0.9}) {
         const int x = area.rect.left + static_cast<int>(share * (area.rect.right - area.rect.left));
         const int y = (area.rect.top + area.rect.bottom) / 2;

@@ -1,8 +1,9 @@
 #include "odds/command_line.h"
 #include "odds/odds_form.h"
 #include "odds/window_start_up.h"
+#include "tests/win32_common/child_program.h"
+#include "win32_common/wide_text.h"
 #include "win32_odds_window/odds_window.h"
-#include "win32_odds_window/utf16_text.h"
 
 #include <windows.h>
 
@@ -17,64 +18,13 @@ using namespace zorvane::win32_odds;
 
 namespace {
 
-// zorvane-odds-gui.exe from the folder of this suite, started with `arguments`; killed at the end
-// if it is still running.
-class OddsProgram {
+// zorvane-odds-gui.exe from the folder of this suite, started with `arguments`.
+class OddsProgram : public zorvane::testing::ChildProgram {
 public:
     explicit OddsProgram(const std::wstring& arguments)
+        : ChildProgram(L"\"" + zorvane::testing::besideThisTest(L"zorvane-odds-gui.exe") + L"\" " + arguments)
     {
-        std::wstring path(MAX_PATH, L'\0');
-        path.resize(GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size())));
-        path.resize(path.find_last_of(L'\\') + 1);
-        std::wstring commandLine = L"\"" + path + L"zorvane-odds-gui.exe\" " + arguments;
-        STARTUPINFOW startup{};
-        startup.cb = sizeof startup;
-        started_ = CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                                  &startup, &process_);
     }
-    ~OddsProgram()
-    {
-        if (!started_)
-            return;
-        if (WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT)
-            TerminateProcess(process_.hProcess, 99);
-        CloseHandle(process_.hProcess);
-        CloseHandle(process_.hThread);
-    }
-    OddsProgram(const OddsProgram&) = delete;
-    OddsProgram& operator=(const OddsProgram&) = delete;
-
-    bool started() const { return started_; }
-
-    // Its first visible top-level window of `windowClass`, once it comes within the time.
-    HWND window(const wchar_t* windowClass, DWORD limit = 30000) const
-    {
-        const DWORD end = GetTickCount() + limit;
-        do {
-            HWND found = nullptr;
-            while ((found = FindWindowExW(nullptr, found, windowClass, nullptr))) {
-                DWORD owner = 0;
-                GetWindowThreadProcessId(found, &owner);
-                if (owner == process_.dwProcessId && IsWindowVisible(found))
-                    return found;
-            }
-            Sleep(20);
-        } while (static_cast<LONG>(end - GetTickCount()) > 0);
-        return nullptr;
-    }
-
-    std::optional<DWORD> exitCode(DWORD limit = 30000) const
-    {
-        if (WaitForSingleObject(process_.hProcess, limit) != WAIT_OBJECT_0)
-            return std::nullopt;
-        DWORD code = 0;
-        GetExitCodeProcess(process_.hProcess, &code);
-        return code;
-    }
-
-private:
-    bool started_ = false;
-    PROCESS_INFORMATION process_{};
 };
 
 // Asked of the control itself: GetWindowText does not reach another process's edit boxes.
@@ -83,7 +33,7 @@ std::string textOf(HWND window)
     std::wstring text(static_cast<std::size_t>(SendMessageW(window, WM_GETTEXTLENGTH, 0, 0)) + 1, L'\0');
     text.resize(static_cast<std::size_t>(
         SendMessageW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()))));
-    return utf8From(text);
+    return win32::utf8FromWide(text);
 }
 
 // A message box's text is its static control's, the one with the id 0xFFFF.
@@ -106,7 +56,7 @@ TEST(ProgramLife, HelpAndBadArgumentsShowTheirBoxAndEndWithTheirCode)
         {L"0 100", {"0", "100"}},
     };
     for (const Arguments& arguments : cases) {
-        SCOPED_TRACE(utf8From(arguments.commandLine));
+        SCOPED_TRACE(win32::utf8FromWide(arguments.commandLine));
         const OddsProgram program(arguments.commandLine);
         ASSERT_TRUE(program.started());
         HWND box = program.window(L"#32770");

@@ -1,6 +1,6 @@
+#include "tests/win32_common/child_program.h"
 #include "tests/win32_window/box_watcher.h"
-#include "tests/win32_window/child_program.h"
-#include "win32_window/wide_text.h"
+#include "win32_common/wide_text.h"
 #include "window_model/control_role.h"
 #include "window_model/program_texts.h"
 #include "window_model/window_placement.h"
@@ -17,13 +17,6 @@
 
 namespace zorvane::testing {
 namespace {
-
-std::wstring besideThisTest(std::wstring_view program)
-{
-    std::wstring path(MAX_PATH, L'\0');
-    path.resize(GetModuleFileNameW(nullptr, path.data(), MAX_PATH));
-    return path.substr(0, path.find_last_of(L'\\') + 1) + std::wstring(program);
-}
 
 std::wstring textOf(HWND window)
 {

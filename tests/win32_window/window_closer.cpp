@@ -1,8 +1,8 @@
 // Starts a copy of zorvane.exe from where a user put it (the first argument), waits for its main
 // window, asks the window to close as its close button does, and expects exit code 0.
 // Answers 0 when all of that happened; otherwise says what went wrong and answers 1.
-#include "tests/win32_window/child_program.h"
-#include "win32_window/wide_text.h"
+#include "tests/win32_common/child_program.h"
+#include "win32_common/wide_text.h"
 #include "window_model/program_texts.h"
 
 #include <windows.h>

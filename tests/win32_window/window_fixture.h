@@ -2,8 +2,8 @@
 
 #include "simulation/random_source.h"
 #include "tests/support/scripted_clock.h"
+#include "win32_common/wide_text.h"
 #include "win32_window/main_window_session.h"
-#include "win32_window/wide_text.h"
 #include "window_model/window_template.h"
 
 #include <windows.h>

@@ -1,6 +1,6 @@
 #include "tests/win32_window/window_fixture.h"
+#include "win32_common/font_metrics.h"
 #include "win32_window/painted_label.h"
-#include "win32_window/template_fonts.h"
 #include "window_model/program_texts.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "win32_window/dpi_scaling.h"
+#include "win32_common/dpi_scaling.h"
 
 #include <windows.h>
 

@@ -4,8 +4,17 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace zorvane::testing {
+
+// A program in the folder of the running test.
+inline std::wstring besideThisTest(std::wstring_view program)
+{
+    std::wstring path(MAX_PATH, L'\0');
+    path.resize(GetModuleFileNameW(nullptr, path.data(), MAX_PATH));
+    return path.substr(0, path.find_last_of(L'\\') + 1) + std::wstring(program);
+}
 
 // A program started for the test; killed at the end if it is still running.
 class ChildProgram {
@@ -32,13 +41,16 @@ public:
     bool started() const { return started_; }
     DWORD processId() const { return process_.dwProcessId; }
 
-    // Its main window once it is visible; nullptr if it does not come within the time.
-    HWND mainWindow(DWORD limit = 20000) const
+    // The simulator's main window once it is visible; nullptr if it does not come within the time.
+    HWND mainWindow(DWORD limit = 30000) const { return window(L"ZorvaneMainWindow", limit); }
+
+    // Its first visible top-level window of `windowClass`; nullptr if none comes within the time.
+    HWND window(const wchar_t* windowClass, DWORD limit = 30000) const
     {
         const DWORD end = GetTickCount() + limit;
         do {
             HWND found = nullptr;
-            while ((found = FindWindowExW(nullptr, found, L"ZorvaneMainWindow", nullptr))) {
+            while ((found = FindWindowExW(nullptr, found, windowClass, nullptr))) {
                 DWORD owner = 0;
                 GetWindowThreadProcessId(found, &owner);
                 if (owner == process_.dwProcessId && IsWindowVisible(found))
@@ -50,7 +62,7 @@ public:
     }
 
     // The exit code, or nothing when it is still running after the time.
-    std::optional<DWORD> exitCode(DWORD limit = 20000) const
+    std::optional<DWORD> exitCode(DWORD limit = 30000) const
     {
         if (WaitForSingleObject(process_.hProcess, limit) != WAIT_OBJECT_0)
             return std::nullopt;

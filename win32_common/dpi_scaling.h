@@ -2,8 +2,8 @@
 
 namespace zorvane::win32 {
 
-// The window's layout and fonts are given in pixels at 96 pixels per inch. A program that declares
-// itself DPI-aware, as zorvane.exe's manifest does, gets the system's fonts and metrics at the
+// The windows' layouts and fonts are given in pixels at 96 pixels per inch. A program that declares
+// itself DPI-aware, as both programs' manifests do, gets the system's fonts and metrics at the
 // screen's real density and no stretching by Windows, so it scales its own pixels to match.
 inline constexpr int kLayoutDpi = 96;
 

@@ -1,4 +1,4 @@
-#include "win32_window/wide_text.h"
+#include "win32_common/wide_text.h"
 
 #include <windows.h>
 
