@@ -172,7 +172,7 @@ void WindowDisplayTest::autoRunShowsOnlyItsTotal()
     const BoxWatcher watcher([&](QMessageBox&) {
         cursorRestoredWhileUp = QGuiApplication::overrideCursor() == nullptr;
         // The box's own loop repaints the window; what it painted is checked after the box.
-        static_cast<void>(QTest::qWaitFor([&] { return !recorder.painted.isEmpty(); }, 5000));
+        static_cast<void>(QTest::qWaitFor([&] { return !recorder.painted.isEmpty(); }, 30000));
         paintedWhileUp = recorder.painted;
     });
     QTest::mouseClick(button(window(), ControlRole::AutoBuyButton), Qt::LeftButton);

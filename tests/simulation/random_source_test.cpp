@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdint>
 #include <ostream>
 #include <vector>
 
@@ -162,14 +164,21 @@ TEST(RandomSourceTest, InstancesKeepTheirOwnStateAndOffset)
     EXPECT_EQ(first.snapshot(), (GeneratorSnapshot{1000, 332}));
 }
 
-TEST(MonotonicMillisecondsTest, NeverGoesBackwards)
+// A stalled process may see the clock jump ahead, but never back, and never further than the
+// time that really passed (a reading has a tick's granularity, 16 ms on Windows).
+TEST(MonotonicMillisecondsTest, NeverGoesBackwardsNorAheadOfRealTime)
 {
-    std::uint32_t previous = monotonicMilliseconds();
+    const auto started = std::chrono::steady_clock::now();
+    const std::uint32_t first = monotonicMilliseconds();
+    std::uint32_t previous = first;
     for (int i = 0; i < 100000; ++i) {
         const std::uint32_t now = monotonicMilliseconds();
-        EXPECT_LT(static_cast<std::uint32_t>(now - previous), 1000u);
+        EXPECT_GE(static_cast<std::int32_t>(now - previous), 0);
         previous = now;
     }
+    const auto passed =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
+    EXPECT_LE(static_cast<std::int64_t>(previous - first), passed.count() + 32);
 }
 
 } // namespace

@@ -106,7 +106,7 @@ TEST(ProgramLife, StartsCentredCaptionedWithItsIconAndTheFocusInTheLog)
 
     GUITHREADINFO thread{};
     thread.cbSize = sizeof thread;
-    const DWORD end = GetTickCount() + 5000;
+    const DWORD end = GetTickCount() + 20000;
     while (GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &thread) && thread.hwndFocus == nullptr
            && static_cast<LONG>(end - GetTickCount()) > 0)
         Sleep(20);

@@ -299,9 +299,14 @@ TEST_F(WindowDisplay, InputGivenDuringAnAutomaticRunReachesNeitherTheWinBoxNorTh
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        // Keys on the keyboard go to the foreground window.
+        // Keys on the keyboard go to the foreground window; the window system may take a moment.
         SetForegroundWindow(frame());
-        EXPECT_EQ(GetForegroundWindow(), frame());
+        const DWORD end = GetTickCount() + 20000;
+        while (GetForegroundWindow() != frame() && static_cast<LONG>(end - GetTickCount()) > 0) {
+            handleMessages();
+            Sleep(20);
+        }
+        ASSERT_EQ(GetForegroundWindow(), frame());
         SetWindowTextW(control(ControlRole::TotalPersonTimesBox), L"300");
         SetWindowTextW(control(ControlRole::PersonTimesPerBatchBox), L"1");
         BoxWatcher watcher({.mainWindow = frame()});
