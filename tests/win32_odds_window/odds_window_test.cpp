@@ -3,6 +3,7 @@
 #include "odds/report_rows.h"
 #include "tests/win32_odds_window/odds_window_fixture.h"
 #include "tests/win32_odds_window/png_reading.h"
+#include "tests/win32_odds_window/temporary_folder.h"
 #include "win32_odds_window/chart_drawing.h"
 #include "win32_odds_window/system_error_text.h"
 
@@ -29,48 +30,6 @@ std::string withoutCarriageReturns(std::string text)
     std::erase(text, '\r');
     return text;
 }
-
-std::string fileBytes(const std::wstring& path)
-{
-    std::ifstream file(path.c_str(), std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
-
-bool fileExists(const std::wstring& path)
-{
-    return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
-}
-
-// A fresh folder under the temporary one, removed with what the test wrote into it.
-class TemporaryFolder {
-public:
-    TemporaryFolder()
-    {
-        wchar_t base[MAX_PATH];
-        GetTempPathW(MAX_PATH, base);
-        path_ = std::wstring(base) + L"zorvane-odds-" + std::to_wstring(GetCurrentProcessId()) + L"-"
-                + std::to_wstring(GetTickCount64());
-        CreateDirectoryW(path_.c_str(), nullptr);
-    }
-    ~TemporaryFolder()
-    {
-        for (const std::wstring& file : written_)
-            DeleteFileW(file.c_str());
-        RemoveDirectoryW(path_.c_str());
-    }
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-
-    std::wstring file(const std::wstring& name)
-    {
-        written_.push_back(path_ + L"\\" + name);
-        return written_.back();
-    }
-
-private:
-    std::wstring path_;
-    std::vector<std::wstring> written_;
-};
 
 class OddsWindowTest : public OddsWindowFixture {
 protected:

@@ -1,7 +1,11 @@
 #include "odds/command_line.h"
+#include "odds/odds_engine.h"
 #include "odds/odds_form.h"
+#include "odds/odds_report.h"
+#include "odds/report_formats.h"
 #include "odds/window_start_up.h"
 #include "tests/win32_common/child_program.h"
+#include "tests/win32_odds_window/temporary_folder.h"
 #include "win32_common/wide_text.h"
 #include "win32_odds_window/odds_window.h"
 
@@ -9,12 +13,16 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 using namespace zorvane;
 using namespace zorvane::win32_odds;
+using zorvane::testing::fileBytes;
+using zorvane::testing::fileExists;
+using zorvane::testing::TemporaryFolder;
 
 namespace {
 
@@ -40,6 +48,61 @@ std::string textOf(HWND window)
 std::string messageBoxText(HWND box)
 {
     return textOf(GetDlgItem(box, 0xFFFF));
+}
+
+bool waitFor(const std::function<bool()>& condition, DWORD limit = 30000)
+{
+    const DWORD end = GetTickCount() + limit;
+    while (!condition()) {
+        if (static_cast<LONG>(end - GetTickCount()) <= 0)
+            return false;
+        Sleep(20);
+    }
+    return true;
+}
+
+// The child of `window` that shows `text`, once one does within the time; nullptr otherwise.
+HWND childShowing(HWND window, const std::string& text)
+{
+    HWND found = nullptr;
+    waitFor([&] {
+        for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+            if (textOf(child) == text)
+                found = child;
+        return found != nullptr;
+    });
+    return found;
+}
+
+// Whether the focus in the thread of `control` comes to it within the time.
+bool focusComesTo(HWND control)
+{
+    return waitFor([&] {
+        GUITHREADINFO thread{};
+        thread.cbSize = sizeof thread;
+        return GetGUIThreadInfo(GetWindowThreadProcessId(control, nullptr), &thread)
+               && thread.hwndFocus == control;
+    });
+}
+
+// The file dialog's name box: edt1 in the system's templates, or the one edit box of the dialog.
+HWND fileNameBox(HWND dialog)
+{
+    if (HWND box = GetDlgItem(dialog, 0x480))
+        return box;
+    HWND found = nullptr;
+    EnumChildWindows(
+        dialog,
+        [](HWND child, LPARAM result) {
+            wchar_t name[16]{};
+            GetClassNameW(child, name, 16);
+            if (std::wstring_view(name) != L"Edit")
+                return TRUE;
+            *reinterpret_cast<HWND*>(result) = child;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&found));
+    return found;
 }
 
 struct Arguments {
@@ -78,13 +141,75 @@ TEST(ProgramLife, TheOddsProgramsArgumentsStartARunThatTheCloseButtonEnds)
     EXPECT_EQ(textOf(window), kOddsWindowTitle);
     HWND box = FindWindowExW(window, nullptr, L"Edit", nullptr);
     EXPECT_EQ(textOf(box), "7088");
-    const std::string finished = "完成 300 次自动买";
-    bool seen = false;
-    for (int tries = 0; tries < 600 && !seen; ++tries, Sleep(50)) {
-        for (HWND child = GetWindow(window, GW_CHILD); child && !seen; child = GetWindow(child, GW_HWNDNEXT))
-            seen = textOf(child) == finished;
-    }
-    EXPECT_TRUE(seen) << "the run finishes on its own";
+    EXPECT_NE(childShowing(window, "完成 300 次自动买"), nullptr) << "the run finishes on its own";
+    PostMessageW(window, WM_CLOSE, 0, 0);
+    EXPECT_EQ(program.exitCode(), 0u);
+}
+
+// Keys reach the program through its own message loop, as the keyboard's do: Tab goes from box to
+// box, and Enter in a box presses 开始.
+TEST(ProgramLife, TabMovesBetweenTheBoxesAndEnterStartsTheRuns)
+{
+    const OddsProgram program(L"");
+    ASSERT_TRUE(program.started());
+    HWND window = program.window(kOddsWindowClass);
+    ASSERT_NE(window, nullptr);
+    HWND first = FindWindowExW(window, nullptr, L"Edit", nullptr);
+    HWND second = FindWindowExW(window, first, L"Edit", nullptr);
+    ASSERT_NE(second, nullptr);
+    ASSERT_TRUE(focusComesTo(first)) << "the focus starts in the first box";
+
+    PostMessageW(first, WM_KEYDOWN, VK_TAB, 1);
+    EXPECT_TRUE(focusComesTo(second));
+
+    const OddsRequest shown = std::get<OddsRequest>(readOddsForm(oddsFormTexts(OddsRequest{}), 1));
+    PostMessageW(second, WM_KEYDOWN, VK_RETURN, 1);
+    EXPECT_NE(childShowing(window, "完成 " + std::to_string(shown.runs) + " 次自动买"), nullptr)
+        << "Enter started the runs";
+    PostMessageW(window, WM_CLOSE, 0, 0);
+    EXPECT_EQ(program.exitCode(), 0u);
+}
+
+// The system's save dialog, driven as a user would: a name typed without its extension is saved
+// with it, and a cancelled dialog writes nothing and says nothing.
+TEST(ProgramLife, TheSaveDialogWritesTheFiguresWhereTheUserSays)
+{
+    const OddsProgram program(L"7088 100 --runs 300 --start 5");
+    ASSERT_TRUE(program.started());
+    HWND window = program.window(kOddsWindowClass);
+    ASSERT_NE(window, nullptr);
+    ASSERT_NE(childShowing(window, "完成 300 次自动买"), nullptr);
+    TemporaryFolder folder;
+    const std::wstring typed = folder.file(L"一元购数据");
+    const std::wstring saved = folder.file(L"一元购数据.csv");
+
+    PostMessageW(childShowing(window, "保存数据…"), BM_CLICK, 0, 0);
+    HWND dialog = program.window(L"#32770");
+    ASSERT_NE(dialog, nullptr) << "the save dialog comes up";
+    EXPECT_EQ(textOf(dialog), "保存数据");
+    HWND name = fileNameBox(dialog);
+    ASSERT_NE(name, nullptr);
+    SendMessageW(name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(typed.c_str()));
+    PostMessageW(dialog, WM_COMMAND, IDOK, 0);
+    ASSERT_TRUE(waitFor([&] { return fileExists(saved) && !IsWindow(dialog); })) << "the figures were saved";
+
+    OddsRequest request;
+    request.runs = 300;
+    request.start = 5;
+    OddsEngine engine(request);
+    const OddsReport report = makeOddsReport(request, engine.wait());
+    EXPECT_TRUE(waitFor([&] { return fileBytes(saved) == kUtf8ByteOrderMark + formatCsv(report); }));
+    EXPECT_FALSE(fileExists(typed));
+
+    PostMessageW(childShowing(window, "保存图表…"), BM_CLICK, 0, 0);
+    dialog = program.window(L"#32770");
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(textOf(dialog), "保存图表");
+    PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
+    ASSERT_TRUE(waitFor([&] { return !IsWindow(dialog); }));
+    Sleep(500);
+    EXPECT_EQ(program.window(L"#32770", 0), nullptr) << "no box after a cancel";
+
     PostMessageW(window, WM_CLOSE, 0, 0);
     EXPECT_EQ(program.exitCode(), 0u);
 }
