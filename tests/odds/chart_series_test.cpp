@@ -1,5 +1,7 @@
 #include "odds/chart_series.h"
 
+#include "tests/odds/request_for.h"
+
 #include <gtest/gtest.h>
 
 namespace zorvane {
@@ -22,9 +24,9 @@ TEST(ChartSeries, WinChanceStepsThroughEveryRunAndUsesTheReadersUnits)
         double yuanPerUnit;
         const char* xTitle;
     } cases[] = {
-        {{1000, 100, 4, 0, 1}, {1, 2, 2, 5}, false, 1, "花费（元）"},
-        {{1000000, 100, 3, 0, 1}, {100, 300, 900}, true, 1e4, "花费（万元），对数刻度"},
-        {{2147483647, 1, 2, 0, 1}, {30119, 4460}, true, 1e8, "花费（亿元），对数刻度"},
+        {requestFor(1000, 100, 4, 0, 1), {1, 2, 2, 5}, false, 1, "花费（元）"},
+        {requestFor(1000000, 100, 3, 0, 1), {100, 300, 900}, true, 1e4, "花费（万元），对数刻度"},
+        {requestFor(2147483647, 1, 2, 0, 1), {30119, 4460}, true, 1e8, "花费（亿元），对数刻度"},
     };
     for (const auto& c : cases) {
         const OddsReport report = makeOddsReport(c.request, oneGroup(c.batches));
@@ -49,7 +51,7 @@ TEST(ChartSeries, WinChanceStepsThroughEveryRunAndUsesTheReadersUnits)
 
 TEST(ChartSeries, HistogramBarsAndTheReadout)
 {
-    const OddsReport report = makeOddsReport({1000, 100, 4, 0, 1}, oneGroup({1, 2, 2, 5}));
+    const OddsReport report = makeOddsReport(requestFor(1000, 100, 4, 0, 1), oneGroup({1, 2, 2, 5}));
     const HistogramChart bars = histogramChart(report);
     ASSERT_EQ(bars.labels.size(), report.histogram.size());
     EXPECT_EQ(bars.labels.front(), "1");

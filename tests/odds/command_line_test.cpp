@@ -1,5 +1,6 @@
 #include "odds/command_line.h"
 
+#include "tests/odds/request_for.h"
 #include "tests/support/joined.h"
 
 #include <gtest/gtest.h>
@@ -45,24 +46,25 @@ TEST_P(GoodArgumentsTest, FillTheRequest)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, GoodArgumentsTest,
-    ::testing::Values(GoodCase{{"7088", "100"}, {7088, 100, 1000, 0, kProcessors}, OutputForm::Table},
-                      GoodCase{{"1000000", "100", "--runs", "50", "--start", "4294967295", "--threads", "1",
-                                "--format", "csv"},
-                               {1000000, 100, 50, 4294967295u, 1},
-                               OutputForm::Csv},
-                      GoodCase{{"--format=json", "2147483647", "--runs=7", "1"},
-                               {2147483647, 1, 7, 0, kProcessors},
-                               OutputForm::Json},
-                      // Read here, refused later with the window's reason.
-                      GoodCase{{"0", "-5"}, {0, -5, 1000, 0, kProcessors}, OutputForm::Table},
-                      GoodCase{{"--", "7088", "-5"}, {7088, -5, 1000, 0, kProcessors}, OutputForm::Table},
-                      // Full-width digits and blanks around them, as the simulator's boxes take them.
-                      GoodCase{{"７０８８", " 100 ", "--runs", "＋２０"},
-                               {7088, 100, 20, 0, kProcessors},
-                               OutputForm::Table},
-                      GoodCase{{"7088", "1", "--budget", "20000", "--purchases-per-ms=5000"},
-                               {7088, 1, 1000, 0, kProcessors, 5000, 20000},
-                               OutputForm::Table}));
+    ::testing::Values(
+        GoodCase{{"7088", "100"}, requestFor(7088, 100, 1000, 0, kProcessors), OutputForm::Table},
+        GoodCase{
+            {"1000000", "100", "--runs", "50", "--start", "4294967295", "--threads", "1", "--format", "csv"},
+            requestFor(1000000, 100, 50, 4294967295u, 1),
+            OutputForm::Csv},
+        GoodCase{{"--format=json", "2147483647", "--runs=7", "1"},
+                 requestFor(2147483647, 1, 7, 0, kProcessors),
+                 OutputForm::Json},
+        // Read here, refused later with the window's reason.
+        GoodCase{{"0", "-5"}, requestFor(0, -5, 1000, 0, kProcessors), OutputForm::Table},
+        GoodCase{{"--", "7088", "-5"}, requestFor(7088, -5, 1000, 0, kProcessors), OutputForm::Table},
+        // Full-width digits and blanks around them, as the simulator's boxes take them.
+        GoodCase{{"７０８８", " 100 ", "--runs", "＋２０"},
+                 requestFor(7088, 100, 20, 0, kProcessors),
+                 OutputForm::Table},
+        GoodCase{{"7088", "1", "--budget", "20000", "--purchases-per-ms=5000"},
+                 {7088, 1, 1000, 0, kProcessors, 5000, 20000},
+                 OutputForm::Table}));
 
 struct BadCase {
     std::vector<std::string_view> arguments;

@@ -3,6 +3,7 @@
 #include "odds/fair_odds.h"
 #include "odds/odds_engine.h"
 #include "odds/run_sequence.h"
+#include "tests/odds/request_for.h"
 
 #include <gtest/gtest.h>
 
@@ -105,7 +106,7 @@ double standardDeviation(const std::vector<double>& values)
 }
 
 // For N = 100, M = 1, 10,000 runs, twelve times from starts far apart on the clock.
-constexpr OddsRequest kManyShortRuns{100, 1, 10'000, 0, 2};
+constexpr OddsRequest kManyShortRuns = requestFor(100, 1, 10'000, 0, 2);
 constexpr int kReplicates = 12;
 
 // Where a user might press first: anywhere on the clock.

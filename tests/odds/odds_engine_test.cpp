@@ -2,6 +2,7 @@
 
 #include "odds/run_clock.h"
 #include "simulation/simulator.h"
+#include "tests/odds/request_for.h"
 #include "tests/support/recording_view.h"
 
 #include <gtest/gtest.h>
@@ -43,7 +44,7 @@ std::vector<std::int32_t> runEngine(const OddsRequest& request)
 TEST(OddsEngine, RunsAsRepeatedAutoBuyPressesOneSequenceAfterAnother)
 {
     // 250 runs make three sequences, each from its own start a fixed spacing apart.
-    const OddsRequest request{7088, 100, 250, 123456, 1};
+    const OddsRequest request = requestFor(7088, 100, 250, 123456, 1);
     std::vector<std::int32_t> expected;
     for (std::int64_t first = 0; first < request.runs; first += OddsEngine::kRunsPerSequence) {
         const auto start =
@@ -58,7 +59,7 @@ TEST(OddsEngine, RunsAsRepeatedAutoBuyPressesOneSequenceAfterAnother)
 
 TEST(OddsEngine, SameRequestSameOutcomeWhateverTheThreads)
 {
-    OddsRequest request{1000000, 100, 450, 42, 1};
+    OddsRequest request = requestFor(1000000, 100, 450, 42, 1);
     const std::vector<std::int32_t> oneThread = runEngine(request);
     for (const int threads : {2, 3, 8}) {
         request.threads = threads;
@@ -73,7 +74,7 @@ TEST(OddsEngine, SameRequestSameOutcomeWhateverTheThreads)
 TEST(OddsEngine, StopEndsEveryRunAndKeepsOnlyFinishedOnes)
 {
     // Far more runs than could finish before the stop.
-    OddsEngine engine({1000000, 100, kMostRuns, 0, 2});
+    OddsEngine engine(requestFor(1000000, 100, kMostRuns, 0, 2));
     while (engine.finishedRuns() == 0)
         std::this_thread::yield();
     engine.stop();
@@ -92,17 +93,17 @@ TEST(OddsEngine, RefusesRequestsThatCannotRun)
         OddsRequest request;
         const char* reason;
     } cases[] = {
-        {{0, 100, 10, 0, 1}, kAutoBuyRefusedText},
-        {{7088, 0, 10, 0, 1}, kAutoBuyRefusedText},
-        {{-5, -5, 10, 0, 1}, kAutoBuyRefusedText},
-        {{7088, 100, 0, 0, 1}, kRunsRefusedText},
-        {{7088, 100, kMostRuns + 1, 0, 1}, kRunsRefusedText},
+        {requestFor(0, 100, 10, 0, 1), kAutoBuyRefusedText},
+        {requestFor(7088, 0, 10, 0, 1), kAutoBuyRefusedText},
+        {requestFor(-5, -5, 10, 0, 1), kAutoBuyRefusedText},
+        {requestFor(7088, 100, 0, 0, 1), kRunsRefusedText},
+        {requestFor(7088, 100, kMostRuns + 1, 0, 1), kRunsRefusedText},
     };
     for (const auto& [request, reason] : cases) {
         EXPECT_EQ(refusalReason(request), std::string(reason));
         EXPECT_THROW(OddsEngine{request}, std::invalid_argument);
     }
-    EXPECT_EQ(refusalReason({1, 1, 1, 0, 1}), std::nullopt);
+    EXPECT_EQ(refusalReason(requestFor(1, 1, 1, 0, 1)), std::nullopt);
 }
 
 } // namespace

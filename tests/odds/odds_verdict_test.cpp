@@ -1,6 +1,7 @@
 #include "odds/odds_verdict.h"
 
 #include "odds/odds_report.h"
+#include "tests/odds/request_for.h"
 #include "tests/support/joined.h"
 
 #include <gtest/gtest.h>
@@ -51,7 +52,7 @@ TEST_P(OddsVerdictTest, SaysWhatTheFiguresMean)
 }
 
 // N = 1000, M = 100: a fair draw wins after 10 batches (1000 yuan) on average.
-constexpr OddsRequest kTenBatches{1000, 100, 1000, 0, 1};
+constexpr OddsRequest kTenBatches = requestFor(1000, 100, 1000, 0, 1);
 
 OddsRequest withBudget(OddsRequest request, std::int64_t budget)
 {
@@ -96,12 +97,12 @@ INSTANTIATE_TEST_SUITE_P(
         VerdictCase{
             "one exact cost", kTenBatches, groupsOf(10, {7, 7, 7, 8}), {"75% 的自动买恰好花费 700 元"}, {}},
         VerdictCase{"numbers above 32768",
-                    {32769, 1, 1000, 0, 1},
+                    requestFor(32769, 1, 1000, 0, 1),
                     groupsOf(10, {30000}),
                     {"号码大于 32768 的人次永远不会中奖", "M 小于 64 时"},
                     {}},
         VerdictCase{"M above N",
-                    {100, 150, 1000, 0, 1},
+                    requestFor(100, 150, 1000, 0, 1),
                     groupsOf(10, {1}),
                     {"M 大于 N：每批花 150元，却只买到 100 个号码"},
                     {"M 小于"}},

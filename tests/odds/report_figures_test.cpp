@@ -124,8 +124,9 @@ TEST_P(BatchHistogramTest, CoversBothDrawsAndEndsWithAMoreThanBin)
     for (std::size_t i = 0; i < bins.size(); ++i) {
         EXPECT_EQ(bins[i].firstBatch, first) << "bin " << i;
         EXPECT_EQ(bins[i].open, i + 1 == bins.size()) << "bin " << i;
-        if (!bins[i].open)
+        if (!bins[i].open) {
             EXPECT_EQ(bins[i].lastBatch, c.ends[i]) << "bin " << i;
+        }
         EXPECT_EQ(bins[i].runs, c.counts[i]) << "bin " << i;
         first = bins[i].lastBatch + 1;
         runTotal += bins[i].runs;
