@@ -12,6 +12,9 @@
 namespace zorvane {
 namespace {
 
+const QString kSimplifiedCatalogue = QStringLiteral("qtbase_zh_CN.qm");
+const QString kTraditionalCatalogue = QStringLiteral("qtbase_zh_TW.qm");
+
 // Every text of the program is Chinese, so Qt's texts are Chinese whatever the system's language:
 // an English button in a Chinese window reads as out of place. A system set to Traditional Chinese
 // (Taiwan, Hong Kong, Macao) gets the Traditional catalogue while there is one; every other system,
@@ -20,10 +23,48 @@ QStringList cataloguesFor(const QLocale& locale)
 {
     QStringList catalogues;
     if (locale.language() == QLocale::Chinese && locale.script() == QLocale::TraditionalHanScript)
-        catalogues << QStringLiteral("qtbase_zh_TW.qm");
-    catalogues << QStringLiteral("qtbase_zh_CN.qm");
+        catalogues << kTraditionalCatalogue;
+    catalogues << kSimplifiedCatalogue;
     return catalogues;
 }
+
+struct LackingText {
+    const char* context;
+    const char* source;
+    const char* simplified;
+    const char* traditional;
+};
+
+// Qt 6 moved the file dialog's type column to a context of its own that Debian's catalogues (Qt
+// 6.4) do not hold yet, so a folder's type read "Folder" among Chinese.
+constexpr LackingText kLackingTexts[] = {
+    {"QAbstractFileIconProvider", "Folder", "文件夹", "資料夾"},
+    {"QAbstractFileIconProvider", "Drive", "驱动器", "磁碟機"},
+    {"QAbstractFileIconProvider", "Unknown", "未知", "未知"},
+};
+
+// Answers only for the texts the catalogues lack; installed before the catalogue, which Qt asks
+// first, so a catalogue that comes to hold them has the last word.
+class LackingTextsTranslator : public QTranslator {
+public:
+    explicit LackingTextsTranslator(bool traditional)
+        : traditional_(traditional)
+    {
+    }
+
+    bool isEmpty() const override { return false; }
+
+    QString translate(const char* context, const char* sourceText, const char*, int) const override
+    {
+        for (const LackingText& text : kLackingTexts)
+            if (qstrcmp(context, text.context) == 0 && qstrcmp(sourceText, text.source) == 0)
+                return QString::fromUtf8(traditional_ ? text.traditional : text.simplified);
+        return {};
+    }
+
+private:
+    bool traditional_;
+};
 
 } // namespace
 
@@ -36,6 +77,9 @@ bool installToolkitTranslations(QCoreApplication& application, const QString& fo
             continue;
         auto translator = std::make_unique<QTranslator>();
         if (translator->load(path)) {
+            auto lacking = std::make_unique<LackingTextsTranslator>(catalogue == kTraditionalCatalogue);
+            lacking->setParent(&application);
+            QCoreApplication::installTranslator(lacking.release());
             translator->setParent(&application);
             return QCoreApplication::installTranslator(translator.release());
         }

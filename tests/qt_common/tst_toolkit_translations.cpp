@@ -2,6 +2,7 @@
 #include "qt_common/toolkit_translations.h"
 
 #include <QAbstractButton>
+#include <QAbstractFileIconProvider>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -160,19 +161,21 @@ void ToolkitTranslationsTest::saveDialogSpeaksTheSystemsChinese_data()
 {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("catalogue");
-    QTest::newRow("Simplified Chinese") << "zh_CN.UTF-8" << kSimplified;
-    QTest::newRow("Chinese of Singapore") << "zh_SG.UTF-8" << kSimplified;
-    QTest::newRow("Chinese of Taiwan") << "zh_TW.UTF-8" << kTraditional;
-    QTest::newRow("Chinese of Hong Kong") << "zh_HK.UTF-8" << kTraditional;
-    QTest::newRow("English") << "en_US.UTF-8" << kSimplified;
-    QTest::newRow("German, which Qt also speaks") << "de_DE.UTF-8" << kSimplified;
-    QTest::newRow("C") << "C" << kSimplified;
+    QTest::addColumn<QString>("folderType");
+    QTest::newRow("Simplified Chinese") << "zh_CN.UTF-8" << kSimplified << "文件夹";
+    QTest::newRow("Chinese of Singapore") << "zh_SG.UTF-8" << kSimplified << "文件夹";
+    QTest::newRow("Chinese of Taiwan") << "zh_TW.UTF-8" << kTraditional << "資料夾";
+    QTest::newRow("Chinese of Hong Kong") << "zh_HK.UTF-8" << kTraditional << "資料夾";
+    QTest::newRow("English") << "en_US.UTF-8" << kSimplified << "文件夹";
+    QTest::newRow("German, which Qt also speaks") << "de_DE.UTF-8" << kSimplified << "文件夹";
+    QTest::newRow("C") << "C" << kSimplified << "文件夹";
 }
 
 void ToolkitTranslationsTest::saveDialogSpeaksTheSystemsChinese()
 {
     QFETCH(QString, locale);
     QFETCH(QString, catalogue);
+    QFETCH(QString, folderType);
     if (!QFileInfo(qtCatalogue(catalogue)).isFile())
         QSKIP(qPrintable(missingCatalogueReason(catalogue)));
     QLocale::setDefault(QLocale(locale));
@@ -190,6 +193,8 @@ void ToolkitTranslationsTest::saveDialogSpeaksTheSystemsChinese()
         QVERIFY2(shown == expected,
                  qPrintable(QString("%1 shows %2, not %3").arg(text.what, shown, expected)));
     }
+    // The type column of the dialog's file list, as its model asks for it.
+    QCOMPARE(QAbstractFileIconProvider().type(QFileInfo(QDir::tempPath())), folderType);
 }
 
 void ToolkitTranslationsTest::choiceTakesTheCataloguesAtHand_data()
@@ -234,6 +239,9 @@ void ToolkitTranslationsTest::choiceTakesTheCataloguesAtHand()
     QCOMPARE(installToolkitTranslations(*qApp, folder.path()), !shown.isEmpty());
     const QString expected = shown.isEmpty() ? "&Save" : catalogueText(shown, "QFileDialog", "&Save");
     QCOMPARE(QCoreApplication::translate("QFileDialog", "&Save"), expected);
+    // Without a catalogue the dialog is English throughout, its type column too.
+    if (shown.isEmpty())
+        QCOMPARE(QAbstractFileIconProvider().type(QFileInfo(QDir::tempPath())), QString("Folder"));
 }
 
 void ToolkitTranslationsTest::messageBoxButtonsSpeakChinese_data()
