@@ -17,6 +17,8 @@ cmake -S . -B "$windows_build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake >/dev/null
 cmake --build "$windows_build_dir" -j"$(nproc)"
 # The window suites take turns on the display (a CTest resource lock); the core suites run beside them.
+# Now and then Wine fails to start a program at all (no output, a hundredth of a second, about once
+# in a thousand starts), so a case that fails is run once more; a fault of the program fails both.
 xvfb-run -a -s '-screen 0 1366x768x24' \
   tools/with-wine.sh "$PWD/$windows_build_dir/wine-prefix" \
-  ctest --test-dir "$windows_build_dir" --output-on-failure -j"$(nproc)" --timeout 300
+  ctest --test-dir "$windows_build_dir" --output-on-failure -j"$(nproc)" --timeout 300 --repeat until-pass:2
