@@ -33,6 +33,16 @@ public:
         : ChildProgram(L"\"" + zorvane::testing::besideThisTest(L"zorvane-odds-gui.exe") + L"\" " + arguments)
     {
     }
+
+    // Its odds window once it is visible; nullptr if it did not start or the window does not come.
+    HWND oddsWindow() const { return started() ? window(kOddsWindowClass) : nullptr; }
+
+    // Whether a close request ends it with exit code 0.
+    bool closesWell(HWND oddsWindow) const
+    {
+        PostMessageW(oddsWindow, WM_CLOSE, 0, 0);
+        return exitCode() == 0u;
+    }
 };
 
 // Asked of the control itself: GetWindowText does not reach another process's edit boxes.
@@ -135,15 +145,13 @@ TEST(ProgramLife, HelpAndBadArgumentsShowTheirBoxAndEndWithTheirCode)
 TEST(ProgramLife, TheOddsProgramsArgumentsStartARunThatTheCloseButtonEnds)
 {
     const OddsProgram program(L"7088 100 --runs 300 --start 5");
-    ASSERT_TRUE(program.started());
-    HWND window = program.window(kOddsWindowClass);
+    HWND window = program.oddsWindow();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(textOf(window), kOddsWindowTitle);
     HWND box = FindWindowExW(window, nullptr, L"Edit", nullptr);
     EXPECT_EQ(textOf(box), "7088");
     EXPECT_NE(childShowing(window, "完成 300 次自动买"), nullptr) << "the run finishes on its own";
-    PostMessageW(window, WM_CLOSE, 0, 0);
-    EXPECT_EQ(program.exitCode(), 0u);
+    EXPECT_TRUE(program.closesWell(window));
 }
 
 // Keys reach the program through its own message loop, as the keyboard's do: Tab goes from box to
@@ -151,8 +159,7 @@ TEST(ProgramLife, TheOddsProgramsArgumentsStartARunThatTheCloseButtonEnds)
 TEST(ProgramLife, TabMovesBetweenTheBoxesAndEnterStartsTheRuns)
 {
     const OddsProgram program(L"");
-    ASSERT_TRUE(program.started());
-    HWND window = program.window(kOddsWindowClass);
+    HWND window = program.oddsWindow();
     ASSERT_NE(window, nullptr);
     HWND first = FindWindowExW(window, nullptr, L"Edit", nullptr);
     HWND second = FindWindowExW(window, first, L"Edit", nullptr);
@@ -166,8 +173,7 @@ TEST(ProgramLife, TabMovesBetweenTheBoxesAndEnterStartsTheRuns)
     PostMessageW(second, WM_KEYDOWN, VK_RETURN, 1);
     EXPECT_NE(childShowing(window, "完成 " + std::to_string(shown.runs) + " 次自动买"), nullptr)
         << "Enter started the runs";
-    PostMessageW(window, WM_CLOSE, 0, 0);
-    EXPECT_EQ(program.exitCode(), 0u);
+    EXPECT_TRUE(program.closesWell(window));
 }
 
 // The system's save dialog, driven as a user would: a name typed without its extension is saved
@@ -175,8 +181,7 @@ TEST(ProgramLife, TabMovesBetweenTheBoxesAndEnterStartsTheRuns)
 TEST(ProgramLife, TheSaveDialogWritesTheFiguresWhereTheUserSays)
 {
     const OddsProgram program(L"7088 100 --runs 300 --start 5");
-    ASSERT_TRUE(program.started());
-    HWND window = program.window(kOddsWindowClass);
+    HWND window = program.oddsWindow();
     ASSERT_NE(window, nullptr);
     ASSERT_NE(childShowing(window, "完成 300 次自动买"), nullptr);
     TemporaryFolder folder;
@@ -210,8 +215,7 @@ TEST(ProgramLife, TheSaveDialogWritesTheFiguresWhereTheUserSays)
     Sleep(500);
     EXPECT_EQ(program.window(L"#32770", 0), nullptr) << "no box after a cancel";
 
-    PostMessageW(window, WM_CLOSE, 0, 0);
-    EXPECT_EQ(program.exitCode(), 0u);
+    EXPECT_TRUE(program.closesWell(window));
 }
 
 } // namespace
