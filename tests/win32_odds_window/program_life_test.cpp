@@ -37,11 +37,11 @@ public:
     // Its odds window once it is visible; nullptr if it did not start or the window does not come.
     HWND oddsWindow() const { return started() ? window(kOddsWindowClass) : nullptr; }
 
-    // Whether a close request ends it with exit code 0.
-    bool closesWell(HWND oddsWindow) const
+    // Its exit code once a close request has been posted to `window`; nothing if it keeps running.
+    std::optional<DWORD> exitCodeAfterClosing(HWND window) const
     {
-        PostMessageW(oddsWindow, WM_CLOSE, 0, 0);
-        return exitCode() == 0u;
+        PostMessageW(window, WM_CLOSE, 0, 0);
+        return exitCode();
     }
 };
 
@@ -151,7 +151,7 @@ TEST(ProgramLife, TheOddsProgramsArgumentsStartARunThatTheCloseButtonEnds)
     HWND box = FindWindowExW(window, nullptr, L"Edit", nullptr);
     EXPECT_EQ(textOf(box), "7088");
     EXPECT_NE(childShowing(window, "完成 300 次自动买"), nullptr) << "the run finishes on its own";
-    EXPECT_TRUE(program.closesWell(window));
+    EXPECT_EQ(program.exitCodeAfterClosing(window), 0u);
 }
 
 // Keys reach the program through its own message loop, as the keyboard's do: Tab goes from box to
@@ -173,7 +173,7 @@ TEST(ProgramLife, TabMovesBetweenTheBoxesAndEnterStartsTheRuns)
     PostMessageW(second, WM_KEYDOWN, VK_RETURN, 1);
     EXPECT_NE(childShowing(window, "完成 " + std::to_string(shown.runs) + " 次自动买"), nullptr)
         << "Enter started the runs";
-    EXPECT_TRUE(program.closesWell(window));
+    EXPECT_EQ(program.exitCodeAfterClosing(window), 0u);
 }
 
 // The system's save dialog, driven as a user would: a name typed without its extension is saved
@@ -215,7 +215,7 @@ TEST(ProgramLife, TheSaveDialogWritesTheFiguresWhereTheUserSays)
     Sleep(500);
     EXPECT_EQ(program.window(L"#32770", 0), nullptr) << "no box after a cancel";
 
-    EXPECT_TRUE(program.closesWell(window));
+    EXPECT_EQ(program.exitCodeAfterClosing(window), 0u);
 }
 
 } // namespace
