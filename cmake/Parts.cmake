@@ -12,11 +12,12 @@ set(ZORVANE_PARTS
     "window_model:simulation"
     "odds:simulation"
     "odds_cli:odds,simulation,platform_console"
+    "odds_window_model:odds,simulation"
     "qt_common:window_model"
     "qt_window:qt_common,window_model,simulation,platform_clock"
-    "odds_window:qt_common,odds,simulation"
+    "odds_window:qt_common,odds_window_model,odds,simulation"
     "win32_window:win32_common,window_model,simulation,platform_clock"
-    "win32_odds_window:win32_common,odds,simulation")
+    "win32_odds_window:win32_common,odds_window_model,odds,simulation")
 
 # Sets `out` to the parts that `part` may use, or to NOTFOUND when `part` is not a part.
 function(zorvane_part_uses part out)

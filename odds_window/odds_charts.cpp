@@ -1,8 +1,7 @@
 #include "odds_window/odds_charts.h"
 
-#include "odds/chart_series.h"
-#include "odds/odds_form.h"
 #include "odds/report_texts.h"
+#include "odds_window_model/chart_series.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
@@ -19,6 +18,7 @@
 #include <QValueAxis>
 
 #include <algorithm>
+#include <cmath>
 
 namespace zorvane {
 namespace {
@@ -64,6 +64,16 @@ QValueAxis* valueAxis(const std::string& title, double most, const char* format)
     axis->setRange(0, most);
     axis->setLabelFormat(QString::fromLatin1(format));
     axis->applyNiceNumbers();
+    return axis;
+}
+
+QValueAxis* countAxis(const HistogramChart& chart)
+{
+    auto* axis = new QValueAxis;
+    axis->setTitleText(QString::fromStdString(chart.yTitle));
+    axis->setRange(0, chart.axisMost);
+    axis->setTickCount(static_cast<int>(std::lround(chart.axisMost / chart.axisStep)) + 1);
+    axis->setLabelFormat(QStringLiteral("%.0f"));
     return axis;
 }
 
@@ -115,7 +125,7 @@ void fillHistogram(QChart* chart, const HistogramChart& drawn)
     auto* rangeAxis = new QBarCategoryAxis;
     rangeAxis->append(labels);
     rangeAxis->setTitleText(QString::fromStdString(drawn.xTitle));
-    attachAxes(chart, rangeAxis, valueAxis(drawn.yTitle, drawn.most, "%.0f"));
+    attachAxes(chart, rangeAxis, countAxis(drawn));
 }
 
 } // namespace
@@ -129,6 +139,7 @@ OddsCharts::OddsCharts(QWidget* parent)
 {
     caption_->setObjectName(QStringLiteral("chartCaption"));
     caption_->setWordWrap(true);
+    caption_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     readout_->setObjectName(QStringLiteral("readout"));
     readout_->setAccessibleName(QString::fromUtf8("指针处的值"));
     auto* layout = new QVBoxLayout(this);
@@ -144,7 +155,6 @@ void OddsCharts::showReport(const OddsReport& report)
 {
     clear();
     shown_ = report;
-    showCaption(false);
     if (report.runs.empty())
         return;
     const WinChanceChart winChance = zorvane::winChanceChart(report);
@@ -164,21 +174,13 @@ void OddsCharts::clear()
     clearChart(winChanceChart());
     clearChart(histogramChart());
     shown_.reset();
-    caption_->setText(QString::fromUtf8(kNoFiguresYetText));
-    caption_->setAccessibleName(caption_->text());
     readout_->setText(QString::fromUtf8(kReadoutHint));
 }
 
-void OddsCharts::markStale()
+void OddsCharts::setCaption(const QString& caption)
 {
-    if (shown_)
-        showCaption(true);
-}
-
-void OddsCharts::showCaption(bool stale)
-{
-    caption_->setText(QString::fromStdString(chartCaption(shown_->request, stale)));
-    caption_->setAccessibleName(caption_->text());
+    caption_->setText(caption);
+    caption_->setAccessibleName(caption);
 }
 
 std::optional<QString> OddsCharts::saveAsPng(const QString& path)

@@ -24,8 +24,8 @@ public:
 
     void showReport(const OddsReport& report);
     void clear();
-    // Keeps the charts but says they belong to an earlier request.
-    void markStale();
+    // What the charts belong to, above them and in the saved picture.
+    void setCaption(const QString& caption);
     // The reason when the picture could not be written.
     std::optional<QString> saveAsPng(const QString& path);
 
@@ -33,8 +33,6 @@ public:
     QChart* histogramChart() const;
 
 private:
-    void showCaption(bool stale);
-
     QLabel* caption_;
     QLabel* readout_;
     QChartView* winChanceView_;

@@ -1,9 +1,9 @@
 #include "odds_window/odds_window.h"
 
-#include "odds/odds_form.h"
 #include "odds/report_formats.h"
 #include "odds_window/figures_table.h"
 #include "odds_window/odds_charts.h"
+#include "odds_window_model/odds_form.h"
 #include "qt_common/application_icon.h"
 #include "qt_common/info_box.h"
 #include "qt_common/template_fonts.h"
@@ -19,9 +19,6 @@
 #include <QSaveFile>
 #include <QVBoxLayout>
 
-#include <array>
-#include <thread>
-
 namespace zorvane {
 namespace {
 
@@ -32,17 +29,32 @@ QString text(const char* utf8)
     return QString::fromUtf8(utf8);
 }
 
+QString text(const std::string& utf8)
+{
+    return QString::fromStdString(utf8);
+}
+
+// A label that wraps what it is given within the width the layout gives it, rather than asking
+// for the width of its longest unbreakable run of text.
+QLabel* wrappingLabel()
+{
+    auto* label = new QLabel;
+    label->setWordWrap(true);
+    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    return label;
+}
+
 } // namespace
 
 OddsWindow::OddsWindow(QWidget* parent)
     : QWidget(parent)
-    , startStopButton_(new QPushButton(text(kStartText)))
+    , startStopButton_(new QPushButton)
     , progress_(new QProgressBar)
-    , status_(new QLabel)
-    , verdict_(new QLabel)
+    , status_(wrappingLabel())
+    , verdict_(wrappingLabel())
     , figures_(new FiguresTable)
-    , saveChartButton_(new QPushButton(text("保存图表…")))
-    , saveFiguresButton_(new QPushButton(text("保存数据…")))
+    , saveChartButton_(new QPushButton(text(kChartSave.button)))
+    , saveFiguresButton_(new QPushButton(text(kFiguresSave.button)))
     , charts_(new OddsCharts)
 {
     setWindowTitle(text(kOddsWindowTitle));
@@ -53,32 +65,26 @@ OddsWindow::OddsWindow(QWidget* parent)
 
     auto* form = new QFormLayout;
     for (const OddsFormField& field : kOddsFormFields) {
-        auto* box = new QLineEdit(text(field.initial));
+        auto* box = new QLineEdit;
         box->setObjectName(text(field.role));
         box->setAccessibleName(text(field.label));
         if (field.optional)
             box->setPlaceholderText(text(kOptionalFieldHint));
         form->addRow(text(field.label), box);
         boxes_.push_back(box);
-        connect(box, &QLineEdit::textEdited, this, &OddsWindow::markFiguresStale);
+        connect(box, &QLineEdit::textEdited, this, [this] { session_.boxEdited(); });
     }
 
     startStopButton_->setObjectName(QStringLiteral("startStopButton"));
     progress_->setObjectName(QStringLiteral("progress"));
     status_->setObjectName(QStringLiteral("status"));
-    status_->setWordWrap(true);
     verdict_->setObjectName(QStringLiteral("verdict"));
-    verdict_->setWordWrap(true);
-    verdict_->setAccessibleName(text("结论"));
+    verdict_->setAccessibleName(text(kVerdictName));
     figures_->setObjectName(QStringLiteral("figures"));
     saveChartButton_->setObjectName(QStringLiteral("saveChartButton"));
     saveFiguresButton_->setObjectName(QStringLiteral("saveFiguresButton"));
     charts_->setObjectName(QStringLiteral("charts"));
-    progress_->setValue(0);
-    progress_->setAccessibleName(text("进度"));
-    showStatus(QString());
-    saveChartButton_->setEnabled(false);
-    saveFiguresButton_->setEnabled(false);
+    progress_->setAccessibleName(text(kProgressName));
 
     auto* saveButtons = new QHBoxLayout;
     saveButtons->addWidget(saveChartButton_);
@@ -96,101 +102,82 @@ OddsWindow::OddsWindow(QWidget* parent)
     layout->addWidget(charts_, 3);
     resize(1100, 680);
 
-    connect(startStopButton_, &QPushButton::clicked, this, &OddsWindow::startOrStop);
-    connect(saveChartButton_, &QPushButton::clicked, this, [this] {
-        askAndSave("保存图表", "zorvane-odds.png", "PNG 图片 (*.png)", &OddsWindow::saveChart);
-    });
-    connect(saveFiguresButton_, &QPushButton::clicked, this, [this] {
-        askAndSave("保存数据", "zorvane-odds.csv", "CSV 文件 (*.csv)", &OddsWindow::saveFigures);
-    });
+    connect(startStopButton_, &QPushButton::clicked, this, [this] { session_.startOrStop(); });
+    connect(saveChartButton_, &QPushButton::clicked, this,
+            [this] { askAndSave(kChartSave, &OddsWindow::saveChart); });
+    connect(saveFiguresButton_, &QPushButton::clicked, this,
+            [this] { askAndSave(kFiguresSave, &OddsWindow::saveFigures); });
     progressTimer_.setInterval(kProgressInterval);
-    connect(&progressTimer_, &QTimer::timeout, this, &OddsWindow::followProgress);
+    connect(&progressTimer_, &QTimer::timeout, this, [this] { session_.followProgress(); });
+    session_.open();
 }
 
-// The engine's destructor stops its runs and waits for them.
 OddsWindow::~OddsWindow() = default;
 
-void OddsWindow::startOrStop()
+std::string OddsWindow::boxText(std::size_t field) const
 {
-    if (running())
-        engine_->stop();
-    else
-        start();
+    return boxes_.at(field)->text().toStdString();
 }
 
-void OddsWindow::startWith(const OddsRequest& request)
+void OddsWindow::setBoxText(std::size_t field, const std::string& shown)
 {
-    const auto texts = oddsFormTexts(request);
-    for (std::size_t i = 0; i < texts.size(); ++i)
-        boxes_[i]->setText(QString::fromStdString(texts[i]));
-    if (!running())
-        start();
-}
-
-void OddsWindow::start()
-{
-    std::array<std::string, kOddsFormFields.size()> texts;
-    for (std::size_t i = 0; i < texts.size(); ++i)
-        texts[i] = boxes_[i]->text().toStdString();
-    const auto read =
-        readOddsForm(texts, static_cast<int>(std::max(1u, std::thread::hardware_concurrency())));
-    if (const auto* problem = std::get_if<std::string>(&read)) {
-        showStatus(QString::fromStdString(*problem));
-        return;
-    }
-    const OddsRequest& request = std::get<OddsRequest>(read);
-    runningRequest_ = request;
-    engine_ = std::make_unique<OddsEngine>(request);
-    report_.reset();
-    figures_->clearFigures();
-    charts_->clear();
-    verdict_->clear();
-    progress_->setRange(0, static_cast<int>(request.runs));
-    progress_->setValue(0);
-    showStatus(text(kRunningText));
-    startStopButton_->setText(text(kStopText));
-    saveChartButton_->setEnabled(false);
-    saveFiguresButton_->setEnabled(false);
-    progressTimer_.start();
-}
-
-// Figures that no longer match the boxes stay, for comparison, but say what they belong to.
-void OddsWindow::markFiguresStale()
-{
-    if (!report_ || running())
-        return;
-    showStatus(QString::fromStdString(staleFiguresText(report_->request)));
-    charts_->markStale();
-}
-
-void OddsWindow::followProgress()
-{
-    progress_->setValue(static_cast<int>(engine_->finishedRuns()));
-    if (engine_->finished())
-        finish();
-}
-
-void OddsWindow::finish()
-{
-    progressTimer_.stop();
-    OddsOutcome outcome = engine_->wait();
-    engine_.reset();
-    report_ = makeOddsReport(runningRequest_, std::move(outcome));
-    progress_->setValue(static_cast<int>(report_->runs.count()));
-    showStatus(QString::fromStdString(finishedText(*report_)));
-    verdict_->setText(QString::fromStdString(verdictText(*report_)));
-    figures_->showReport(*report_);
-    charts_->showReport(*report_);
-    startStopButton_->setText(text(kStartText));
-    saveChartButton_->setEnabled(true);
-    saveFiguresButton_->setEnabled(true);
+    boxes_.at(field)->setText(text(shown));
 }
 
 // A screen reader names the status line by what it says, and by its role while it says nothing.
-void OddsWindow::showStatus(const QString& status)
+void OddsWindow::showStatus(const std::string& shown)
 {
-    status_->setText(status);
-    status_->setAccessibleName(status.isEmpty() ? text("状态") : status);
+    status_->setText(text(shown));
+    status_->setAccessibleName(shown.empty() ? text(kStatusName) : status_->text());
+}
+
+void OddsWindow::showStartStopText(const std::string& shown)
+{
+    startStopButton_->setText(text(shown));
+}
+
+void OddsWindow::enableSaves(bool enabled)
+{
+    saveChartButton_->setEnabled(enabled);
+    saveFiguresButton_->setEnabled(enabled);
+}
+
+void OddsWindow::showProgress(std::int64_t finishedRuns, std::int64_t requestedRuns)
+{
+    progress_->setRange(0, static_cast<int>(requestedRuns));
+    progress_->setValue(static_cast<int>(finishedRuns));
+}
+
+void OddsWindow::showFigures(const OddsReport& report, const std::string& verdict)
+{
+    verdict_->setText(text(verdict));
+    figures_->showReport(report);
+    charts_->showReport(report);
+}
+
+void OddsWindow::clearFigures()
+{
+    verdict_->clear();
+    figures_->clearFigures();
+    charts_->clear();
+}
+
+void OddsWindow::showCaption(const std::string& caption)
+{
+    charts_->setCaption(text(caption));
+}
+
+void OddsWindow::followProgress(bool on)
+{
+    if (on)
+        progressTimer_.start();
+    else
+        progressTimer_.stop();
+}
+
+void OddsWindow::showMessage(const std::string& shown)
+{
+    showInfoBox(text(shown));
 }
 
 std::optional<QString> OddsWindow::saveChart(const QString& path)
@@ -200,26 +187,27 @@ std::optional<QString> OddsWindow::saveChart(const QString& path)
 
 std::optional<QString> OddsWindow::saveFigures(const QString& path)
 {
-    if (!report_)
-        return text("还没有结果");
+    if (!report())
+        return text(kNoFiguresYetText);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return file.errorString();
-    const std::string csv = formatCsv(*report_);
+    const std::string csv = formatCsv(*report());
     if (file.write(csv.data(), static_cast<qint64>(csv.size())) != static_cast<qint64>(csv.size())
         || !file.commit())
         return file.errorString();
     return std::nullopt;
 }
 
-void OddsWindow::askAndSave(const char* caption, const char* suggestedName, const char* filter,
+void OddsWindow::askAndSave(const SaveTarget& target,
                             std::optional<QString> (OddsWindow::*save)(const QString&))
 {
-    const QString path = QFileDialog::getSaveFileName(this, text(caption), text(suggestedName), text(filter));
+    const QString path = QFileDialog::getSaveFileName(this, text(target.caption), text(target.suggestedName),
+                                                      text(target.filter));
     if (path.isEmpty())
         return;
     if (const auto problem = (this->*save)(path))
-        showInfoBox(text("无法保存到 %1：%2").arg(QDir::toNativeSeparators(path), *problem));
+        session_.saveFailed(QDir::toNativeSeparators(path).toStdString(), problem->toStdString());
 }
 
 } // namespace zorvane

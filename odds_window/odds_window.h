@@ -1,12 +1,12 @@
 #pragma once
 
-#include "odds/odds_engine.h"
 #include "odds/odds_report.h"
+#include "odds_window_model/odds_window_session.h"
+#include "odds_window_model/odds_window_texts.h"
 
 #include <QTimer>
 #include <QWidget>
 
-#include <memory>
 #include <optional>
 #include <vector>
 
@@ -21,11 +21,11 @@ class FiguresTable;
 class OddsCharts;
 
 // N, M, the number of runs, the start, the budget and the clock rate on the left with the
-// start/stop button, the progress, the verdict and the figures; the charts on the right. The
-// boxes take what the command line takes, read by the same rules and refused with the same
-// reasons, said in the status line. The engine works on its own threads; the window
-// only looks at its progress from a timer, so it stays responsive and can stop a run.
-class OddsWindow : public QWidget {
+// start/stop button, the progress, the verdict and the figures; the charts on the right. What the
+// boxes start and what the window says comes from the toolkit-free session; the window keeps the
+// widgets, the charts and the file dialogs. A timer looks at the runs' progress, so the window
+// stays responsive and can stop a run.
+class OddsWindow : public QWidget, private OddsWindowView {
     Q_OBJECT
 
 public:
@@ -33,24 +33,29 @@ public:
     ~OddsWindow() override;
 
     // Shows the request in the boxes and starts it, as if typed in and started by hand.
-    void startWith(const OddsRequest& request);
+    void startWith(const OddsRequest& request) { session_.startWith(request); }
 
-    bool running() const { return engine_ != nullptr; }
-    const std::optional<OddsReport>& report() const { return report_; }
+    bool running() const { return session_.running(); }
+    const std::optional<OddsReport>& report() const { return session_.report(); }
 
     // Each gives the reason when the file could not be written.
     std::optional<QString> saveChart(const QString& path);
     std::optional<QString> saveFigures(const QString& path);
 
 private:
-    void startOrStop();
-    void start();
-    void followProgress();
-    void finish();
-    void showStatus(const QString& status);
-    void markFiguresStale();
-    void askAndSave(const char* caption, const char* suggestedName, const char* filter,
-                    std::optional<QString> (OddsWindow::*save)(const QString&));
+    std::string boxText(std::size_t field) const override;
+    void setBoxText(std::size_t field, const std::string& text) override;
+    void showStatus(const std::string& text) override;
+    void showStartStopText(const std::string& text) override;
+    void enableSaves(bool enabled) override;
+    void showProgress(std::int64_t finishedRuns, std::int64_t requestedRuns) override;
+    void showFigures(const OddsReport& report, const std::string& verdict) override;
+    void clearFigures() override;
+    void showCaption(const std::string& caption) override;
+    void followProgress(bool on) override;
+    void showMessage(const std::string& text) override;
+
+    void askAndSave(const SaveTarget& target, std::optional<QString> (OddsWindow::*save)(const QString&));
 
     // In the order of kOddsFormFields.
     std::vector<QLineEdit*> boxes_;
@@ -64,9 +69,7 @@ private:
     OddsCharts* charts_;
 
     QTimer progressTimer_;
-    std::unique_ptr<OddsEngine> engine_;
-    OddsRequest runningRequest_;
-    std::optional<OddsReport> report_;
+    OddsWindowSession session_{*this};
 };
 
 } // namespace zorvane

@@ -148,12 +148,11 @@ ChartFrame frameChart(HDC dc, const ChartInk& ink, const RECT& bounds, double yM
 }
 
 void drawFrame(HDC dc, const ChartInk& ink, const ChartFrame& frame, const std::string& title,
-               const std::string& xTitle, const std::string& yTitle, const char* yFormat)
+               const std::string& xTitle, const std::string& yTitle, const char* yFormat, double yStep)
 {
     const RECT& plot = frame.area.rect;
     drawText(dc, ink.title_, win32::wideFromUtf8(title), (plot.left + plot.right) / 2, frame.titleTop,
              TA_CENTER | TA_TOP);
-    const double yStep = niceStep(frame.area.yMost);
     for (double tick = 0; tick <= frame.area.yMost * 1.0001; tick += yStep) {
         const int y = frame.area.yPixel(tick);
         drawLine(dc, ink.grid_, plot.left, y, plot.right, y);
@@ -266,7 +265,7 @@ void drawWinChanceChart(HDC dc, const WinChanceChart& chart, const RECT& bounds,
         drawText(dc, ink.label_, numberLabel(tick, "%g"), x, area.rect.bottom + ink.px(5),
                  TA_CENTER | TA_TOP);
     }
-    drawFrame(dc, ink, frame, chart.title, chart.xTitle, chart.yTitle, "%.0f%%");
+    drawFrame(dc, ink, frame, chart.title, chart.xTitle, chart.yTitle, "%.0f%%", niceStep(frame.area.yMost));
     const int curveWidth = ink.px(2);
     drawCurve(dc, area, chart.fairDraw, kFairDrawColour, curveWidth);
     drawCurve(dc, area, chart.windowDraws, kWindowDrawsColour, curveWidth);
@@ -275,9 +274,8 @@ void drawWinChanceChart(HDC dc, const WinChanceChart& chart, const RECT& bounds,
 void drawHistogramChart(HDC dc, const HistogramChart& chart, const RECT& bounds, int dpi)
 {
     const ChartInk ink(dpi);
-    const ChartFrame frame =
-        frameChart(dc, ink, bounds, niceStep(chart.most) * std::ceil(chart.most / niceStep(chart.most)));
-    drawFrame(dc, ink, frame, chart.title, chart.xTitle, chart.yTitle, "%.0f");
+    const ChartFrame frame = frameChart(dc, ink, bounds, chart.axisMost);
+    drawFrame(dc, ink, frame, chart.title, chart.xTitle, chart.yTitle, "%.0f", chart.axisStep);
     const PlotArea& area = frame.area;
     const auto bins = static_cast<int>(chart.labels.size());
     if (bins == 0)

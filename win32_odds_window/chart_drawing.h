@@ -1,6 +1,6 @@
 #pragma once
 
-#include "odds/chart_series.h"
+#include "odds_window_model/chart_series.h"
 
 #include <windows.h>
 

@@ -1,6 +1,5 @@
 #include "win32_odds_window/chart_panel.h"
 
-#include "odds/odds_form.h"
 #include "win32_common/dpi_scaling.h"
 #include "win32_common/wide_text.h"
 #include "win32_odds_window/chart_drawing.h"
@@ -97,7 +96,6 @@ void ChartPanel::showReport(const OddsReport& report)
 {
     clear();
     shown_ = report;
-    showCaption(false);
     if (!report.runs.empty()) {
         winChance_ = winChanceChart(report);
         histogram_ = histogramChart(report);
@@ -111,21 +109,14 @@ void ChartPanel::clear()
     shown_.reset();
     winChance_.reset();
     histogram_.reset();
-    SetWindowTextW(caption_, win32::wideFromUtf8(kNoFiguresYetText).c_str());
     SetWindowTextW(readout_, win32::wideFromUtf8(kReadoutHint).c_str());
     InvalidateRect(winChanceCanvas_, nullptr, FALSE);
     InvalidateRect(histogramCanvas_, nullptr, FALSE);
 }
 
-void ChartPanel::markStale()
+void ChartPanel::setCaption(const std::string& caption)
 {
-    if (shown_)
-        showCaption(true);
-}
-
-void ChartPanel::showCaption(bool stale)
-{
-    SetWindowTextW(caption_, win32::wideFromUtf8(chartCaption(shown_->request, stale)).c_str());
+    SetWindowTextW(caption_, win32::wideFromUtf8(caption).c_str());
 }
 
 LRESULT CALLBACK ChartPanel::canvasProcedure(HWND canvas, UINT message, WPARAM wParam, LPARAM lParam)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "odds/chart_series.h"
 #include "odds/odds_report.h"
+#include "odds_window_model/chart_series.h"
 
 #include <windows.h>
 
@@ -28,8 +28,8 @@ public:
 
     void showReport(const OddsReport& report);
     void clear();
-    // Keeps the charts but says they belong to an earlier request.
-    void markStale();
+    // What the charts belong to, above them and in the saved picture.
+    void setCaption(const std::string& caption);
     // The reason when the picture could not be written.
     std::optional<std::string> saveAsPng(const std::wstring& path) const;
 
@@ -42,7 +42,6 @@ private:
     void paintCanvas(HWND canvas);
     void drawCanvas(HWND canvas, HDC dc, const RECT& bounds) const;
     void showReadout(POINT point);
-    void showCaption(bool stale);
 
     int dpi_ = 96;
     HFONT font_ = nullptr;

@@ -1,5 +1,6 @@
-#include "odds/odds_form.h"
-#include "odds/window_start_up.h"
+#include "odds/processor_count.h"
+#include "odds_window_model/odds_window_texts.h"
+#include "odds_window_model/window_start_up.h"
 #include "win32_common/dpi_scaling.h"
 #include "win32_common/message_box.h"
 #include "win32_common/wide_text.h"
@@ -10,9 +11,7 @@
 #include <objbase.h>
 #include <shellapi.h>
 
-#include <algorithm>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -50,8 +49,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand)
     using namespace zorvane::win32_odds;
     const std::vector<std::string> arguments = programArguments();
     const std::vector<std::string_view> views(arguments.begin(), arguments.end());
-    const StartUp startUp =
-        startUpFor(views, static_cast<int>(std::max(1u, std::thread::hardware_concurrency())));
+    const StartUp startUp = startUpFor(views, processorCount());
     if (const auto* message = std::get_if<ShowAndEnd>(&startUp)) {
         win32::showMessageBox(message->message, kOddsWindowTitle,
                               MB_OK | (message->exitCode == 0 ? MB_ICONINFORMATION : MB_ICONWARNING));

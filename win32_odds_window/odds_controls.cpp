@@ -1,6 +1,7 @@
 #include "win32_odds_window/odds_controls.h"
 
 #include "odds/report_texts.h"
+#include "odds_window_model/odds_window_texts.h"
 #include "win32_common/dpi_scaling.h"
 #include "win32_common/wide_text.h"
 
@@ -22,13 +23,13 @@ struct ControlRecord {
 
 constexpr std::array<ControlRecord, kOddsControlCount> kControlRecords{{
     {OddsControl::StartStop, L"BUTTON", BS_DEFPUSHBUTTON | WS_TABSTOP, 0, kStartText},
-    {OddsControl::Progress, PROGRESS_CLASSW, PBS_SMOOTH, 0, "进度"},
+    {OddsControl::Progress, PROGRESS_CLASSW, PBS_SMOOTH, 0, kProgressName},
     {OddsControl::Status, L"STATIC", SS_LEFT | SS_NOPREFIX, 0, ""},
     {OddsControl::Verdict, L"STATIC", SS_LEFT | SS_NOPREFIX, 0, ""},
     {OddsControl::Figures, WC_LISTVIEWW, LVS_REPORT | LVS_NOSORTHEADER | LVS_SINGLESEL | WS_TABSTOP,
      WS_EX_CLIENTEDGE, "Zorvane 抽签与公平抽签"},
-    {OddsControl::SaveChart, L"BUTTON", BS_PUSHBUTTON | WS_TABSTOP | WS_DISABLED, 0, "保存图表…"},
-    {OddsControl::SaveFigures, L"BUTTON", BS_PUSHBUTTON | WS_TABSTOP | WS_DISABLED, 0, "保存数据…"},
+    {OddsControl::SaveChart, L"BUTTON", BS_PUSHBUTTON | WS_TABSTOP | WS_DISABLED, 0, kChartSave.button},
+    {OddsControl::SaveFigures, L"BUTTON", BS_PUSHBUTTON | WS_TABSTOP | WS_DISABLED, 0, kFiguresSave.button},
 }};
 
 struct FiguresColumn {
@@ -102,7 +103,7 @@ bool buildOddsControls(HWND parent, HINSTANCE instance, HFONT font, int dpi, Odd
         built.labels[i] = makeControl(parent, instance, font, L"STATIC",
                                       SS_LEFT | SS_NOPREFIX | SS_CENTERIMAGE, 0, field.label, -1);
         built.boxes[i] = makeControl(parent, instance, font, L"EDIT", ES_AUTOHSCROLL | WS_TABSTOP,
-                                     WS_EX_CLIENTEDGE, field.initial, commandIdOfBox(i));
+                                     WS_EX_CLIENTEDGE, "", commandIdOfBox(i));
         if (!built.labels[i] || !built.boxes[i])
             return false;
         if (field.optional)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "odds/odds_form.h"
+#include "odds_window_model/odds_form.h"
 
 #include <windows.h>
 

@@ -1,7 +1,8 @@
 #include "win32_odds_window/odds_window.h"
 
-#include "odds/odds_form.h"
 #include "odds/report_rows.h"
+#include "odds_window_model/odds_form.h"
+#include "odds_window_model/odds_window_texts.h"
 #include "win32_common/dpi_scaling.h"
 #include "win32_common/font_metrics.h"
 #include "win32_common/message_box.h"
@@ -15,7 +16,6 @@
 #include <commctrl.h>
 
 #include <algorithm>
-#include <thread>
 
 namespace zorvane::win32_odds {
 namespace {
@@ -46,10 +46,6 @@ constexpr std::array kLeftColumn{
 };
 constexpr std::array kSaveButtons{OddsControl::SaveChart, OddsControl::SaveFigures};
 constexpr int kButtonHeight = 30;
-
-constexpr SaveDialogRequest kChartDialog{"保存图表", "zorvane-odds.png", "PNG 图片 (*.png)", "*.png", "png"};
-constexpr SaveDialogRequest kFiguresDialog{"保存数据", "zorvane-odds.csv", "CSV 文件 (*.csv)", "*.csv",
-                                           "csv"};
 
 std::string textOf(HWND control)
 {
@@ -95,8 +91,6 @@ void addFiguresRow(HWND figures, int index, const ReportRow& row)
 
 OddsWindow::~OddsWindow()
 {
-    // The engine's destructor stops its runs and waits for them.
-    engine_.reset();
     if (window_ && IsWindow(window_))
         DestroyWindow(window_);
     if (font_)
@@ -123,7 +117,7 @@ bool OddsWindow::create(HINSTANCE instance, int dpi)
     if (!buildOddsControls(window_, instance, font_, dpi, controls_)
         || !charts_.create(window_, instance, font_, dpi))
         return false;
-    SendMessageW(controls_[OddsControl::Progress], PBM_SETRANGE32, 0, 1);
+    session_.open();
     layout();
     return true;
 }
@@ -140,8 +134,8 @@ LRESULT OddsWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     switch (message) {
     case WM_COMMAND: handleCommand(LOWORD(wParam), HIWORD(wParam)); return 0;
     case WM_TIMER:
-        if (wParam == kProgressTimer && running())
-            followProgress();
+        if (wParam == kProgressTimer)
+            session_.followProgress();
         return 0;
     case WM_SIZE: layout(); return 0;
     case WM_GETMINMAXINFO: {
@@ -173,19 +167,19 @@ void OddsWindow::handleCommand(int id, int notification)
 {
     // Enter in a box presses the default button, 开始.
     if (id == IDOK) {
-        startOrStop();
+        session_.startOrStop();
         return;
     }
     if (boxWithCommandId(id)) {
-        if (notification == EN_CHANGE && !fillingBoxes_)
-            markFiguresStale();
+        if (notification == EN_CHANGE)
+            session_.boxEdited();
         return;
     }
     const std::optional<OddsControl> control = controlWithCommandId(id);
     if (!control || notification != BN_CLICKED)
         return;
     switch (*control) {
-    case OddsControl::StartStop: startOrStop(); break;
+    case OddsControl::StartStop: session_.startOrStop(); break;
     case OddsControl::SaveChart: askAndSave(true); break;
     case OddsControl::SaveFigures: askAndSave(false); break;
     default: break;
@@ -227,78 +221,41 @@ void OddsWindow::layout()
                    client.bottom - px(kMargin)});
 }
 
-void OddsWindow::startOrStop()
+std::string OddsWindow::boxText(std::size_t field) const
 {
-    if (running())
-        engine_->stop();
-    else
-        start();
+    return textOf(controls_.boxes[field]);
 }
 
-void OddsWindow::startWith(const OddsRequest& request)
+void OddsWindow::setBoxText(std::size_t field, const std::string& text)
 {
-    const auto texts = oddsFormTexts(request);
-    fillingBoxes_ = true;
-    for (std::size_t i = 0; i < texts.size(); ++i)
-        setText(controls_.boxes[i], texts[i]);
-    fillingBoxes_ = false;
-    if (!running())
-        start();
+    setText(controls_.boxes[field], text);
 }
 
-void OddsWindow::start()
+void OddsWindow::showStatus(const std::string& text)
 {
-    std::array<std::string, kOddsFormFields.size()> texts;
-    for (std::size_t i = 0; i < texts.size(); ++i)
-        texts[i] = textOf(controls_.boxes[i]);
-    const auto read =
-        readOddsForm(texts, static_cast<int>(std::max(1u, std::thread::hardware_concurrency())));
-    if (const auto* problem = std::get_if<std::string>(&read)) {
-        setText(controls_[OddsControl::Status], *problem);
-        return;
-    }
-    runningRequest_ = std::get<OddsRequest>(read);
-    engine_ = std::make_unique<OddsEngine>(runningRequest_);
-    report_.reset();
-    ListView_DeleteAllItems(controls_[OddsControl::Figures]);
-    charts_.clear();
-    setText(controls_[OddsControl::Verdict], "");
-    SendMessageW(controls_[OddsControl::Progress], PBM_SETRANGE32, 0,
-                 static_cast<LPARAM>(runningRequest_.runs));
-    SendMessageW(controls_[OddsControl::Progress], PBM_SETPOS, 0, 0);
-    setText(controls_[OddsControl::Status], kRunningText);
-    setText(controls_[OddsControl::StartStop], kStopText);
-    EnableWindow(controls_[OddsControl::SaveChart], FALSE);
-    EnableWindow(controls_[OddsControl::SaveFigures], FALSE);
-    SetTimer(window_, kProgressTimer, kProgressInterval, nullptr);
+    setText(controls_[OddsControl::Status], text);
 }
 
-void OddsWindow::followProgress()
+void OddsWindow::showStartStopText(const std::string& text)
 {
-    SendMessageW(controls_[OddsControl::Progress], PBM_SETPOS, static_cast<WPARAM>(engine_->finishedRuns()),
-                 0);
-    if (engine_->finished())
-        finish();
+    setText(controls_[OddsControl::StartStop], text);
 }
 
-void OddsWindow::finish()
+void OddsWindow::enableSaves(bool enabled)
 {
-    KillTimer(window_, kProgressTimer);
-    OddsOutcome outcome = engine_->wait();
-    engine_.reset();
-    report_ = makeOddsReport(runningRequest_, std::move(outcome));
-    SendMessageW(controls_[OddsControl::Progress], PBM_SETPOS, static_cast<WPARAM>(report_->runs.count()), 0);
-    setText(controls_[OddsControl::Status], finishedText(*report_));
-    setText(controls_[OddsControl::Verdict], withWindowsLineBreaks(verdictText(*report_)));
-    showFigures(*report_);
-    charts_.showReport(*report_);
-    setText(controls_[OddsControl::StartStop], kStartText);
-    EnableWindow(controls_[OddsControl::SaveChart], TRUE);
-    EnableWindow(controls_[OddsControl::SaveFigures], TRUE);
+    EnableWindow(controls_[OddsControl::SaveChart], enabled);
+    EnableWindow(controls_[OddsControl::SaveFigures], enabled);
 }
 
-void OddsWindow::showFigures(const OddsReport& report)
+void OddsWindow::showProgress(std::int64_t finishedRuns, std::int64_t requestedRuns)
 {
+    SendMessageW(controls_[OddsControl::Progress], PBM_SETRANGE32, 0, static_cast<LPARAM>(requestedRuns));
+    SendMessageW(controls_[OddsControl::Progress], PBM_SETPOS, static_cast<WPARAM>(finishedRuns), 0);
+}
+
+void OddsWindow::showFigures(const OddsReport& report, const std::string& verdict)
+{
+    setText(controls_[OddsControl::Verdict], withWindowsLineBreaks(verdict));
     HWND figures = controls_[OddsControl::Figures];
     SendMessageW(figures, WM_SETREDRAW, FALSE, 0);
     ListView_DeleteAllItems(figures);
@@ -307,39 +264,55 @@ void OddsWindow::showFigures(const OddsReport& report)
         addFiguresRow(figures, static_cast<int>(i), rows[i]);
     SendMessageW(figures, WM_SETREDRAW, TRUE, 0);
     InvalidateRect(figures, nullptr, TRUE);
+    charts_.showReport(report);
 }
 
-// Figures that no longer match the boxes stay, for comparison, but say what they belong to.
-void OddsWindow::markFiguresStale()
+void OddsWindow::clearFigures()
 {
-    if (!report_ || running())
-        return;
-    setText(controls_[OddsControl::Status], staleFiguresText(report_->request));
-    charts_.markStale();
+    setText(controls_[OddsControl::Verdict], "");
+    ListView_DeleteAllItems(controls_[OddsControl::Figures]);
+    charts_.clear();
+}
+
+void OddsWindow::showCaption(const std::string& caption)
+{
+    charts_.setCaption(caption);
+}
+
+void OddsWindow::followProgress(bool on)
+{
+    if (on)
+        SetTimer(window_, kProgressTimer, kProgressInterval, nullptr);
+    else
+        KillTimer(window_, kProgressTimer);
+}
+
+void OddsWindow::showMessage(const std::string& text)
+{
+    win32::showMessageBox(text, kOddsWindowTitle, MB_OK | MB_ICONWARNING, window_);
 }
 
 std::optional<std::string> OddsWindow::saveChart(const std::wstring& path) const
 {
-    if (!report_)
+    if (!report())
         return kNoFiguresYetText;
     return charts_.saveAsPng(path);
 }
 
 std::optional<std::string> OddsWindow::saveFigures(const std::wstring& path) const
 {
-    if (!report_)
+    if (!report())
         return kNoFiguresYetText;
-    return win32_odds::saveFigures(*report_, path);
+    return win32_odds::saveFigures(*report(), path);
 }
 
 void OddsWindow::askAndSave(bool chart)
 {
-    const std::optional<std::wstring> path = askSavePath(window_, chart ? kChartDialog : kFiguresDialog);
+    const std::optional<std::wstring> path = askSavePath(window_, chart ? kChartSave : kFiguresSave);
     if (!path)
         return;
     if (const auto problem = chart ? saveChart(*path) : saveFigures(*path))
-        win32::showMessageBox("无法保存到 " + win32::utf8FromWide(*path) + "：" + *problem, kOddsWindowTitle,
-                              MB_OK | MB_ICONWARNING, window_);
+        session_.saveFailed(win32::utf8FromWide(*path), *problem);
 }
 
 } // namespace zorvane::win32_odds

@@ -1,14 +1,13 @@
 #pragma once
 
-#include "odds/odds_engine.h"
 #include "odds/odds_report.h"
+#include "odds_window_model/odds_window_session.h"
 #include "win32_common/owner_window_procedure.h"
 #include "win32_odds_window/chart_panel.h"
 #include "win32_odds_window/odds_controls.h"
 
 #include <windows.h>
 
-#include <memory>
 #include <optional>
 #include <string>
 
@@ -18,13 +17,13 @@ inline constexpr wchar_t kOddsWindowClass[] = L"ZorvaneOddsWindow";
 
 // N, M, the number of runs, the start, the budget and the clock rate on the left with the
 // start/stop button, the progress, the status, the verdict and the figures; the charts on the
-// right. The boxes are read as the command line reads them, through readOddsForm. The engine
-// works on its own threads; a timer looks at its progress, so the window keeps answering and
-// 停止 can stop a run.
-class OddsWindow {
+// right. What the boxes start and what the window says comes from the toolkit-free session; the
+// window keeps the controls, the charts and the save dialog. A timer looks at the runs'
+// progress, so the window keeps answering and 停止 can stop a run.
+class OddsWindow : private OddsWindowView {
 public:
     OddsWindow() = default;
-    ~OddsWindow();
+    ~OddsWindow() override;
     OddsWindow(const OddsWindow&) = delete;
     OddsWindow& operator=(const OddsWindow&) = delete;
 
@@ -33,15 +32,15 @@ public:
     void show(int showCommand);
 
     // Shows the request in the boxes and starts it, as if typed in and started by hand.
-    void startWith(const OddsRequest& request);
+    void startWith(const OddsRequest& request) { session_.startWith(request); }
 
     HWND handle() const { return window_; }
     HWND box(std::size_t field) const { return controls_.boxes[field]; }
     HWND label(std::size_t field) const { return controls_.labels[field]; }
     HWND control(OddsControl role) const { return controls_[role]; }
     const ChartPanel& charts() const { return charts_; }
-    bool running() const { return engine_ != nullptr; }
-    const std::optional<OddsReport>& report() const { return report_; }
+    bool running() const { return session_.running(); }
+    const std::optional<OddsReport>& report() const { return session_.report(); }
 
     // Each gives the reason when the file could not be written.
     std::optional<std::string> saveChart(const std::wstring& path) const;
@@ -52,25 +51,26 @@ private:
     LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void handleCommand(int id, int notification);
     void layout();
-    void startOrStop();
-    void start();
-    void followProgress();
-    void finish();
-    void showFigures(const OddsReport& report);
-    void markFiguresStale();
     void askAndSave(bool chart);
+
+    std::string boxText(std::size_t field) const override;
+    void setBoxText(std::size_t field, const std::string& text) override;
+    void showStatus(const std::string& text) override;
+    void showStartStopText(const std::string& text) override;
+    void enableSaves(bool enabled) override;
+    void showProgress(std::int64_t finishedRuns, std::int64_t requestedRuns) override;
+    void showFigures(const OddsReport& report, const std::string& verdict) override;
+    void clearFigures() override;
+    void showCaption(const std::string& caption) override;
+    void followProgress(bool on) override;
+    void showMessage(const std::string& text) override;
 
     HWND window_ = nullptr;
     int dpi_ = 96;
     HFONT font_ = nullptr;
     OddsControls controls_;
     ChartPanel charts_;
-    // Filling the boxes from a request is not an edit that makes the figures stale.
-    bool fillingBoxes_ = false;
-
-    std::unique_ptr<OddsEngine> engine_;
-    OddsRequest runningRequest_;
-    std::optional<OddsReport> report_;
+    OddsWindowSession session_{*this};
 };
 
 } // namespace zorvane::win32_odds

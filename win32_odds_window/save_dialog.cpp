@@ -6,15 +6,15 @@
 
 namespace zorvane::win32_odds {
 
-std::optional<std::wstring> askSavePath(HWND owner, const SaveDialogRequest& request)
+std::optional<std::wstring> askSavePath(HWND owner, const SaveTarget& target)
 {
-    std::wstring path = win32::wideFromUtf8(request.suggestedName);
+    std::wstring path = win32::wideFromUtf8(target.suggestedName);
     path.resize(32768, L'\0');
     // The filter is pairs of name and pattern, each ended by a null, the list by a second one.
-    const std::wstring filter = win32::wideFromUtf8(request.filterName) + L'\0'
-                                + win32::wideFromUtf8(request.pattern) + L'\0' + L'\0';
-    const std::wstring title = win32::wideFromUtf8(request.title);
-    const std::wstring extension = win32::wideFromUtf8(request.extension);
+    const std::wstring filter =
+        win32::wideFromUtf8(target.filter) + L'\0' + win32::wideFromUtf8(target.pattern) + L'\0' + L'\0';
+    const std::wstring title = win32::wideFromUtf8(target.caption);
+    const std::wstring extension = win32::wideFromUtf8(target.extension);
     OPENFILENAMEW dialog{};
     dialog.lStructSize = sizeof dialog;
     dialog.hwndOwner = owner;

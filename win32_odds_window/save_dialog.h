@@ -1,5 +1,7 @@
 #pragma once
 
+#include "odds_window_model/odds_window_texts.h"
+
 #include <windows.h>
 
 #include <optional>
@@ -7,15 +9,7 @@
 
 namespace zorvane::win32_odds {
 
-struct SaveDialogRequest {
-    const char* title;
-    const char* suggestedName;
-    const char* filterName; // "PNG 图片"
-    const char* pattern; // "*.png"
-    const char* extension; // "png", added when the user types none
-};
-
 // The system's save dialog over `owner`; nothing when the user cancels.
-std::optional<std::wstring> askSavePath(HWND owner, const SaveDialogRequest& request);
+std::optional<std::wstring> askSavePath(HWND owner, const SaveTarget& target);
 
 } // namespace zorvane::win32_odds

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
@@ -186,6 +187,40 @@ private slots:
         QTest::keyClick(control<QLineEdit>(window, "personTimesPerBatch"), Qt::Key_5);
         QVERIFY(control<QLabel>(window, "chartCaption")->text().startsWith(QStringLiteral("（旧结果")));
         QVERIFY(control<QLabel>(window, "status")->text().contains(QStringLiteral("输入已改动")));
+    }
+
+    // Without any display the program still answers its arguments, before the toolkit would
+    // give up on the display; toolkit options still reach the toolkit.
+    void answersItsArgumentsWithoutADisplay_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("help") << QStringList{"--help"} << 0 << QStringLiteral("用法：zorvane-odds-gui");
+        QTest::newRow("M of 0") << QStringList{"7088", "0"} << 2 << QStringLiteral("一次买几人次都至少为1");
+        QTest::newRow("unknown option") << QStringList{"--bogus"} << 2 << QStringLiteral("--bogus");
+        QTest::newRow("negative N") << QStringList{"-5", "1"} << 2 << QStringLiteral("至少为1");
+        QTest::newRow("toolkit option, then bad N")
+            << QStringList{"-platform", "offscreen", "abc", "1"} << 2 << QStringLiteral("“abc”");
+    }
+
+    void answersItsArgumentsWithoutADisplay()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(QString, said);
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            environment.remove(QString::fromLatin1(name));
+        program.setProcessEnvironment(environment);
+        program.start(QStringLiteral(ZORVANE_ODDS_GUI), arguments);
+        QVERIFY(program.waitForFinished(60000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), exitCode);
+        const QString output = QString::fromUtf8(program.readAllStandardOutput())
+                               + QString::fromUtf8(program.readAllStandardError());
+        QVERIFY2(output.contains(said), qPrintable(output));
     }
 };
 

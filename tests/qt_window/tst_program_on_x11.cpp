@@ -2,102 +2,17 @@
 // clients. The keyboard comes through the server's test extension, as if typed: from xdotool,
 // or from this suite's own connection where keys and the window manager's close request
 // (WM_DELETE_WINDOW) must reach the program in the order they were sent.
+#include "tests/x11/x11_test_connection.h"
+
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QTest>
-#include <xcb/xcb.h>
-#include <xcb/xtest.h>
 
 #include <cstring>
 #include <memory>
 #include <optional>
 
 namespace {
-
-constexpr xcb_keysym_t kSpace = 0x0020;
-constexpr xcb_keysym_t kEscape = 0xff1b;
-
-// What a window manager does to a window, from a connection of its own.
-class WindowManagerConnection {
-public:
-    WindowManagerConnection()
-        : connection_(xcb_connect(nullptr, nullptr))
-    {
-    }
-    ~WindowManagerConnection() { xcb_disconnect(connection_); }
-    WindowManagerConnection(const WindowManagerConnection&) = delete;
-    WindowManagerConnection& operator=(const WindowManagerConnection&) = delete;
-
-    bool connected() const { return xcb_connection_has_error(connection_) == 0; }
-
-    bool isViewable(xcb_window_t window) const
-    {
-        const std::unique_ptr<xcb_get_window_attributes_reply_t, decltype(&std::free)> attributes(
-            xcb_get_window_attributes_reply(connection_, xcb_get_window_attributes(connection_, window),
-                                            nullptr),
-            &std::free);
-        return attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
-    }
-
-    // Requests from one connection are carried out in order, so whatever is sent here after
-    // a key reaches the program after that key, however busy the machine is.
-    [[nodiscard]] bool pressAndRelease(xcb_keysym_t key) const
-    {
-        const std::optional<xcb_keycode_t> code = keycodeOf(key);
-        if (!code)
-            return false;
-        xcb_test_fake_input(connection_, XCB_KEY_PRESS, *code, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
-        xcb_test_fake_input(connection_, XCB_KEY_RELEASE, *code, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
-        return true;
-    }
-
-    // What the close button in the window manager's frame sends.
-    void askToClose(xcb_window_t window) const
-    {
-        xcb_client_message_event_t message{};
-        message.response_type = XCB_CLIENT_MESSAGE;
-        message.format = 32;
-        message.window = window;
-        message.type = atom("WM_PROTOCOLS");
-        message.data.data32[0] = atom("WM_DELETE_WINDOW");
-        message.data.data32[1] = XCB_CURRENT_TIME;
-        xcb_send_event(connection_, 0, window, XCB_EVENT_MASK_NO_EVENT,
-                       reinterpret_cast<const char*>(&message));
-    }
-
-    void send() const { xcb_flush(connection_); }
-
-private:
-    std::optional<xcb_keycode_t> keycodeOf(xcb_keysym_t key) const
-    {
-        const xcb_setup_t* setup = xcb_get_setup(connection_);
-        const auto count = static_cast<std::uint8_t>(setup->max_keycode - setup->min_keycode + 1);
-        const std::unique_ptr<xcb_get_keyboard_mapping_reply_t, decltype(&std::free)> map(
-            xcb_get_keyboard_mapping_reply(
-                connection_, xcb_get_keyboard_mapping(connection_, setup->min_keycode, count), nullptr),
-            &std::free);
-        if (!map)
-            return std::nullopt;
-        const xcb_keysym_t* symbols = xcb_get_keyboard_mapping_keysyms(map.get());
-        for (int index = 0; index < xcb_get_keyboard_mapping_keysyms_length(map.get()); ++index)
-            if (symbols[index] == key)
-                return static_cast<xcb_keycode_t>(setup->min_keycode + index / map->keysyms_per_keycode);
-        return std::nullopt;
-    }
-
-    xcb_atom_t atom(const char* name) const
-    {
-        const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
-            xcb_intern_atom_reply(
-                connection_,
-                xcb_intern_atom(connection_, 0, static_cast<std::uint16_t>(std::strlen(name)), name),
-                nullptr),
-            &std::free);
-        return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-    }
-
-    xcb_connection_t* connection_;
-};
 
 // xdotool's answer, or nothing when it failed or did not finish within the time.
 std::optional<QString> xdotool(const QStringList& arguments, int limit = 10000)
@@ -198,8 +113,8 @@ void ProgramOnX11Test::closeRequestDuringAutomaticRunIsCarriedOutAfterTheWinBox_
     QTest::addColumn<QList<xcb_keysym_t>>("keysDuringRun");
     QTest::addColumn<bool>("windowManagerCloses");
     QTest::newRow("close button") << QList<xcb_keysym_t>() << true;
-    QTest::newRow("Esc") << QList<xcb_keysym_t>{kEscape} << false;
-    QTest::newRow("Space, then the close button") << QList<xcb_keysym_t>{kSpace} << true;
+    QTest::newRow("Esc") << QList<xcb_keysym_t>{zorvane::kEscapeKey} << false;
+    QTest::newRow("Space, then the close button") << QList<xcb_keysym_t>{zorvane::kSpaceKey} << true;
 }
 
 // 自动买 on goods of 2147483647 person-times bought one at a time holds the window for a run of
@@ -212,7 +127,7 @@ void ProgramOnX11Test::closeRequestDuringAutomaticRunIsCarriedOutAfterTheWinBox(
 {
     QFETCH(QList<xcb_keysym_t>, keysDuringRun);
     QFETCH(bool, windowManagerCloses);
-    const WindowManagerConnection windowManager;
+    const zorvane::X11TestConnection windowManager;
     QVERIFY2(windowManager.connected(), "no X server");
 
     QProcess program;
@@ -220,7 +135,7 @@ void ProgramOnX11Test::closeRequestDuringAutomaticRunIsCarriedOutAfterTheWinBox(
     QVERIFY2(window, "the window did not come up with the focus");
     enterGoodsAndGoToAutoBuy("2147483647", "1");
 
-    QVERIFY(windowManager.pressAndRelease(kSpace));
+    QVERIFY(windowManager.pressAndRelease(zorvane::kSpaceKey));
     for (xcb_keysym_t key : keysDuringRun)
         QVERIFY(windowManager.pressAndRelease(key));
     if (windowManagerCloses)

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "odds/odds_form.h"
+#include "odds_window_model/odds_form.h"
+#include "odds_window_model/odds_window_texts.h"
 #include "win32_common/dpi_scaling.h"
 #include "win32_common/wide_text.h"
 #include "win32_odds_window/odds_window.h"

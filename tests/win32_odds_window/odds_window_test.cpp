@@ -1,6 +1,6 @@
-#include "odds/chart_series.h"
 #include "odds/report_formats.h"
 #include "odds/report_rows.h"
+#include "odds_window_model/chart_series.h"
 #include "tests/win32_odds_window/odds_window_fixture.h"
 #include "tests/win32_odds_window/png_reading.h"
 #include "tests/win32_odds_window/temporary_folder.h"
@@ -44,8 +44,9 @@ protected:
 
 TEST_F(OddsWindowTest, StartsIdleWithTheFormsTextsAndLabels)
 {
+    const auto defaults = oddsFormTexts(OddsRequest{});
     for (std::size_t i = 0; i < kOddsFormFields.size(); ++i) {
-        EXPECT_EQ(textOf(window_.box(i)), kOddsFormFields[i].initial);
+        EXPECT_EQ(textOf(window_.box(i)), defaults[i]);
         EXPECT_EQ(textOf(window_.label(i)), kOddsFormFields[i].label);
         // Screen readers name a box after the static text just before it.
         EXPECT_EQ(GetWindow(window_.box(i), GW_HWNDPREV), window_.label(i)) << kOddsFormFields[i].role;
@@ -134,7 +135,7 @@ TEST_F(OddsWindowTest, BadInputInABoxSaysWhyAndRunsNothing)
         EXPECT_FALSE(window_.report().has_value());
         EXPECT_EQ(shown(OddsControl::Status), std::get<std::string>(read));
         EXPECT_EQ(shown(OddsControl::StartStop), kStartText);
-        setBox(field, kOddsFormFields[field].initial);
+        setBox(field, oddsFormTexts(OddsRequest{})[field]);
     }
 }
 
@@ -214,6 +215,58 @@ TEST_F(OddsWindowTest, TypingIntoABoxAfterARunMarksTheFiguresStale)
     EXPECT_EQ(shown(OddsControl::Status), staleFiguresText(shownRequest));
     EXPECT_EQ(ListView_GetItemCount(window_.control(OddsControl::Figures)),
               static_cast<int>(reportRows(*window_.report()).size()));
+}
+
+// The boxes changed while the runs went on: once they end, the figures say they are old.
+TEST_F(OddsWindowTest, TypingIntoABoxDuringARunMarksTheFiguresStaleWhenItEnds)
+{
+    setBox(fieldNamed("personTimesPerBatch"), "1");
+    setBox(fieldNamed("runs"), std::to_string(kMostRuns));
+    click(OddsControl::StartStop);
+    ASSERT_TRUE(window_.running());
+    typeInto(fieldNamed("totalPersonTimes"), L"5");
+    ASSERT_TRUE(window_.running()) << "the edit came after the runs";
+    click(OddsControl::StartStop);
+    ASSERT_TRUE(waitForTheEnd());
+    ASSERT_TRUE(window_.report().has_value());
+    const OddsRequest shownRequest = window_.report()->request;
+    EXPECT_EQ(shownRequest.totalPersonTimes, 7088);
+    EXPECT_EQ(textOf(window_.charts().caption()), chartCaption(shownRequest, true));
+    EXPECT_EQ(shown(OddsControl::Status), staleFiguresText(shownRequest));
+}
+
+// A megabyte pasted into N is refused in a few dozen characters, and the window keeps its size.
+TEST_F(OddsWindowTest, AMegabytePasteIsRefusedShortAndTheWindowKeepsItsSize)
+{
+    RECT before{};
+    GetWindowRect(window_.handle(), &before);
+    const std::wstring pasted(1 << 20, L'7');
+    ASSERT_TRUE(OpenClipboard(window_.handle()));
+    EmptyClipboard();
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (pasted.size() + 1) * sizeof(wchar_t));
+    ASSERT_NE(memory, nullptr);
+    std::copy_n(pasted.c_str(), pasted.size() + 1, static_cast<wchar_t*>(GlobalLock(memory)));
+    GlobalUnlock(memory);
+    ASSERT_NE(SetClipboardData(CF_UNICODETEXT, memory), nullptr);
+    CloseClipboard();
+
+    HWND total = window_.box(fieldNamed("totalPersonTimes"));
+    SetFocus(total);
+    SendMessageW(total, EM_SETSEL, 0, -1);
+    PostMessageW(total, WM_PASTE, 0, 0);
+    handleMessages();
+    ASSERT_GT(GetWindowTextLengthW(total), 1000);
+    PostMessageW(window_.control(OddsControl::StartStop), BM_CLICK, 0, 0);
+    handleMessages();
+
+    EXPECT_FALSE(window_.running());
+    const std::string status = shown(OddsControl::Status);
+    EXPECT_EQ(status.rfind("无法开始：", 0), 0u) << status.substr(0, 200);
+    EXPECT_LT(status.size(), 200u);
+    RECT after{};
+    GetWindowRect(window_.handle(), &after);
+    EXPECT_EQ(after.right - after.left, before.right - before.left);
+    EXPECT_EQ(after.bottom - after.top, before.bottom - before.top);
 }
 
 TEST_F(OddsWindowTest, ThePointerOverTheWinChanceChartReadsItsValue)

@@ -1,4 +1,4 @@
-#include "odds/chart_series.h"
+#include "odds_window_model/chart_series.h"
 
 #include "odds/number_texts.h"
 #include "odds/report_texts.h"
@@ -24,6 +24,17 @@ YuanScale yuanScale(double mostYuan)
     if (mostYuan >= 1e5)
         return {1e4, "花费（万元）"};
     return {1, "花费（元）"};
+}
+
+// A step of 1, 2 or 5 times a power of ten, never below one run, that cuts `most` into at most
+// five parts: a count axis labelled "0, 0, 1" would say nothing.
+double countStep(double most)
+{
+    const double raw = most / 5;
+    for (double power = 1;; power *= 10)
+        for (double factor : {1.0, 2.0, 5.0})
+            if (raw <= factor * power)
+                return factor * power;
 }
 
 } // namespace
@@ -78,6 +89,8 @@ HistogramChart histogramChart(const OddsReport& report)
         chart.fairRuns.push_back(bin.fairRuns);
         chart.most = std::max({chart.most, static_cast<double>(bin.runs), bin.fairRuns});
     }
+    chart.axisStep = countStep(chart.most);
+    chart.axisMost = chart.axisStep * std::ceil(chart.most / chart.axisStep);
     return chart;
 }
 

@@ -1,4 +1,4 @@
-#include "odds/odds_form.h"
+#include "odds_window_model/odds_form.h"
 
 #include "simulation/simulator.h"
 
@@ -11,10 +11,7 @@ using FormTexts = std::array<std::string, kOddsFormFields.size()>;
 
 FormTexts initialTexts()
 {
-    FormTexts texts;
-    for (std::size_t i = 0; i < texts.size(); ++i)
-        texts[i] = kOddsFormFields[i].initial;
-    return texts;
+    return oddsFormTexts(OddsRequest{});
 }
 
 FormTexts with(std::string_view role, std::string text)

@@ -1,4 +1,4 @@
-#include "odds/odds_form.h"
+#include "odds_window_model/odds_form.h"
 
 #include "odds/odds_verdict.h"
 #include "odds/report_rows.h"

@@ -1,4 +1,4 @@
-#include "odds/chart_series.h"
+#include "odds_window_model/chart_series.h"
 
 #include "tests/odds/request_for.h"
 
@@ -61,6 +61,31 @@ TEST(ChartSeries, HistogramBarsAndTheReadout)
         runs += height;
     EXPECT_EQ(runs, 4);
     EXPECT_EQ(chanceReadout(report, 250), "花 250 元以内中奖的机会：Zorvane 抽签 75%，公平抽签 19%");
+}
+
+// The count axis is labelled in whole runs; with one run or three it read "0, 0, 1" and
+// "0, 1, 1, 2, 2" when its steps were fractions of a run.
+TEST(ChartSeries, TheCountAxisStepsInWholeRuns)
+{
+    const struct {
+        std::vector<std::int32_t> batches;
+        double step;
+        double most;
+    } cases[] = {
+        {{1}, 1, 1},
+        {{1, 1, 1}, 1, 3},
+        {{1, 1, 1, 1, 1, 1}, 2, 6},
+        {std::vector<std::int32_t>(1000, 1), 200, 1000},
+        {std::vector<std::int32_t>(1234, 1), 500, 1500},
+    };
+    for (const auto& [batches, step, most] : cases) {
+        const auto runs = static_cast<std::int64_t>(batches.size());
+        const HistogramChart bars = histogramChart(makeOddsReport(requestFor(2, 2, runs, 0, 1), oneGroup(batches)));
+        EXPECT_EQ(bars.axisStep, step) << runs << " runs";
+        EXPECT_EQ(bars.axisMost, most) << runs << " runs";
+        EXPECT_GE(bars.axisMost, bars.most);
+        EXPECT_LE(bars.axisMost / bars.axisStep, 5);
+    }
 }
 
 } // namespace

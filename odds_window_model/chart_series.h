@@ -35,6 +35,9 @@ struct HistogramChart {
     std::vector<double> windowRuns;
     std::vector<double> fairRuns;
     double most = 1;
+    // The count axis in whole runs: it reaches axisMost in steps of axisStep.
+    double axisMost = 1;
+    double axisStep = 1;
 };
 
 // Requires a report with at least one finished run.

@@ -10,33 +10,24 @@
 
 namespace zorvane {
 
-// The odds windows' number boxes, in their order: what each is called, what it fills in and
-// what it shows at first. Every window reads them through readOddsForm, so a box takes what the
-// command line takes and refuses it with the same reason.
+// The odds windows' number boxes, in their order: what each is called and what it fills in; at
+// first they show the default request. Every window reads them through readOddsForm, so a box
+// takes what the command line takes and refuses it with the same reason.
 struct OddsFormField {
     const char* role; // the control's name for tests and scripts
     const char* label;
     OddsField field;
-    const char* initial;
     bool optional; // left empty it counts for nothing
 };
 
 inline constexpr std::array kOddsFormFields{
-    OddsFormField{"totalPersonTimes", "商品所需总人次数", OddsField::TotalPersonTimes, "7088", false},
-    OddsFormField{"personTimesPerBatch", "一次买几人次", OddsField::PersonTimesPerBatch, "100", false},
-    OddsFormField{"runs", "自动买次数", OddsField::Runs, "1000", false},
-    OddsFormField{"start", "起始时钟（毫秒）", OddsField::Start, "0", false},
-    OddsFormField{"budget", "预算（元）", OddsField::Budget, "", true},
-    OddsFormField{"purchasesPerMillisecond", "每毫秒购买次数", OddsField::PurchasesPerMillisecond, "50000",
-                  false},
+    OddsFormField{"totalPersonTimes", "商品所需总人次数", OddsField::TotalPersonTimes, false},
+    OddsFormField{"personTimesPerBatch", "一次买几人次", OddsField::PersonTimesPerBatch, false},
+    OddsFormField{"runs", "自动买次数", OddsField::Runs, false},
+    OddsFormField{"start", "起始时钟（毫秒）", OddsField::Start, false},
+    OddsFormField{"budget", "预算（元）", OddsField::Budget, true},
+    OddsFormField{"purchasesPerMillisecond", "每毫秒购买次数", OddsField::PurchasesPerMillisecond, false},
 };
-
-inline constexpr const char* kOptionalFieldHint = "不填则不算";
-inline constexpr const char* kOddsWindowTitle = "Zorvane 中奖概率";
-inline constexpr const char* kStartText = "开始";
-inline constexpr const char* kStopText = "停止";
-inline constexpr const char* kRunningText = "正在自动买……";
-inline constexpr const char* kNoFiguresYetText = "还没有结果";
 
 // The request the boxes' texts (UTF-8, in kOddsFormFields' order) make, or what the status line
 // says instead: "无法开始：" and the reason.

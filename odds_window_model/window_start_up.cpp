@@ -1,4 +1,4 @@
-#include "odds/window_start_up.h"
+#include "odds_window_model/window_start_up.h"
 
 #include "odds/command_line.h"
 

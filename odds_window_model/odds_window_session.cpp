@@ -1,0 +1,136 @@
+#include "odds_window_model/odds_window_session.h"
+
+#include "odds/processor_count.h"
+#include "odds_window_model/odds_form.h"
+#include "odds_window_model/odds_window_texts.h"
+
+#include <utility>
+
+namespace zorvane {
+
+OddsWindowSession::OddsWindowSession(OddsWindowView& view, OddsRunStarter startRun)
+    : view_(view)
+    , startRun_(std::move(startRun))
+    , threads_(processorCount())
+{
+}
+
+OddsWindowSession::~OddsWindowSession()
+{
+    if (run_)
+        run_->stop();
+}
+
+void OddsWindowSession::open()
+{
+    fillBoxes(OddsRequest{});
+    view_.showStatus("");
+    view_.showStartStopText(kStartText);
+    view_.showProgress(0, 1);
+    view_.clearFigures();
+    view_.showCaption(kNoFiguresYetText);
+    view_.enableSaves(false);
+}
+
+void OddsWindowSession::fillBoxes(const OddsRequest& request)
+{
+    filling_ = true;
+    const auto texts = oddsFormTexts(request);
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        view_.setBoxText(i, texts[i]);
+    filling_ = false;
+}
+
+void OddsWindowSession::startWith(const OddsRequest& request)
+{
+    fillBoxes(request);
+    if (running()) {
+        boxEdited();
+        return;
+    }
+    threads_ = request.threads;
+    start();
+}
+
+void OddsWindowSession::startOrStop()
+{
+    if (running())
+        run_->stop();
+    else
+        start();
+}
+
+void OddsWindowSession::start()
+{
+    std::array<std::string, kOddsFormFields.size()> texts;
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        texts[i] = view_.boxText(i);
+    auto read = readOddsForm(texts, threads_);
+    if (const auto* problem = std::get_if<std::string>(&read)) {
+        view_.showStatus(*problem);
+        return;
+    }
+    runningRequest_ = std::get<OddsRequest>(std::move(read));
+    run_ = startRun_(runningRequest_);
+    report_.reset();
+    editedDuringRun_ = false;
+    stale_ = false;
+    view_.clearFigures();
+    view_.showCaption(kNoFiguresYetText);
+    view_.showProgress(0, runningRequest_.runs);
+    view_.showStatus(kRunningText);
+    view_.showStartStopText(kStopText);
+    view_.enableSaves(false);
+    view_.followProgress(true);
+}
+
+void OddsWindowSession::followProgress()
+{
+    if (!running())
+        return;
+    view_.showProgress(run_->finishedRuns(), runningRequest_.runs);
+    if (run_->finished())
+        finish();
+}
+
+void OddsWindowSession::finish()
+{
+    view_.followProgress(false);
+    OddsOutcome outcome = run_->outcome();
+    run_.reset();
+    report_ = makeOddsReport(runningRequest_, std::move(outcome));
+    view_.showProgress(report_->runs.count(), runningRequest_.runs);
+    view_.showStatus(finishedText(*report_));
+    view_.showFigures(*report_, verdictText(*report_));
+    view_.showCaption(chartCaption(report_->request, false));
+    view_.showStartStopText(kStartText);
+    view_.enableSaves(true);
+    // The boxes changed while the runs went on, so the figures no longer belong to them.
+    if (editedDuringRun_)
+        markFiguresStale();
+}
+
+void OddsWindowSession::boxEdited()
+{
+    if (filling_)
+        return;
+    if (running())
+        editedDuringRun_ = true;
+    else if (report_)
+        markFiguresStale();
+}
+
+// Figures that no longer match the boxes stay, for comparison, but say what they belong to.
+void OddsWindowSession::markFiguresStale()
+{
+    stale_ = true;
+    view_.showStatus(staleFiguresText(report_->request));
+    view_.showCaption(chartCaption(report_->request, true));
+}
+
+void OddsWindowSession::saveFailed(const std::string& path, const std::string& reason)
+{
+    view_.showMessage(saveFailedText(path, reason));
+}
+
+} // namespace zorvane

@@ -1,0 +1,139 @@
+// The odds window on a real X server, its keys and clicks coming through the server's test
+// extension from a connection of the suite's own, as a user's would.
+#include "odds_window/odds_window.h"
+#include "tests/x11/x11_test_connection.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace zorvane;
+
+namespace {
+
+constexpr xcb_keysym_t kEndKey = 0xff57;
+constexpr xcb_keysym_t kLetterA = 0x61;
+constexpr xcb_keysym_t kLetterV = 0x76;
+
+template <typename Control>
+Control* control(OddsWindow& window, const char* role)
+{
+    auto* found = window.findChild<Control*>(QString::fromLatin1(role));
+    if (!found)
+        qFatal("no control %s", role);
+    return found;
+}
+
+void click(const X11TestConnection& x11, QWidget* widget)
+{
+    const QPoint centre = widget->mapToGlobal(widget->rect().center());
+    x11.click(centre.x(), centre.y());
+    x11.send();
+}
+
+[[nodiscard]] bool type(const X11TestConnection& x11, const QString& digits)
+{
+    for (const QChar digit : digits)
+        if (!x11.pressAndRelease(digit.unicode()))
+            return false;
+    x11.send();
+    return true;
+}
+
+} // namespace
+
+class OddsWindowOnX11Test : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        QVERIFY2(x11_.connected(), "no X server");
+        window_ = std::make_unique<OddsWindow>();
+        window_->move(0, 0);
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    }
+
+    void cleanup() { window_.reset(); }
+
+    // The boxes changed while the runs went on: once they end, the figures say they are old.
+    void anEditDuringARunMarksTheFiguresOld()
+    {
+        OddsRequest request;
+        request.totalPersonTimes = 7088;
+        request.personTimesPerBatch = 1;
+        request.runs = kMostRuns;
+        request.threads = 1;
+        window_->startWith(request);
+        QVERIFY(window_->running());
+
+        auto* total = control<QLineEdit>(*window_, "totalPersonTimes");
+        click(x11_, total);
+        QTRY_VERIFY(total->hasFocus());
+        QVERIFY(x11_.pressAndRelease(kEndKey));
+        for (int i = 0; i < 4; ++i)
+            QVERIFY(x11_.pressAndRelease(kBackSpaceKey));
+        QVERIFY(type(x11_, QStringLiteral("9999")));
+        QTRY_COMPARE(total->text(), QStringLiteral("9999"));
+        QVERIFY2(window_->running(), "the edit came after the runs");
+
+        click(x11_, control<QPushButton>(*window_, "startStopButton"));
+        QTRY_VERIFY_WITH_TIMEOUT(!window_->running(), 60000);
+        QVERIFY(window_->report() && window_->report()->partial);
+        QVERIFY2(control<QLabel>(*window_, "chartCaption")->text().startsWith(QStringLiteral("（旧结果")),
+                 qPrintable(control<QLabel>(*window_, "chartCaption")->text()));
+        QVERIFY(control<QLabel>(*window_, "status")->text().startsWith(QStringLiteral("输入已改动")));
+    }
+
+    // A megabyte pasted into N is refused in a few dozen characters, and the window keeps its
+    // width, before and after a run on corrected boxes.
+    void aHugePasteIsRefusedWithoutWideningTheWindow()
+    {
+        const std::optional<xcb_rectangle_t> before =
+            x11_.geometry(static_cast<xcb_window_t>(window_->winId()));
+        QVERIFY(before);
+        QApplication::clipboard()->setText(QString(1 << 20, QLatin1Char('7')));
+
+        auto* total = control<QLineEdit>(*window_, "totalPersonTimes");
+        click(x11_, total);
+        QTRY_VERIFY(total->hasFocus());
+        QVERIFY(x11_.pressAndRelease(kLetterA, kControlKey));
+        QVERIFY(x11_.pressAndRelease(kLetterV, kControlKey));
+        x11_.send();
+        QTRY_VERIFY(total->text().size() > 1000);
+
+        auto* start = control<QPushButton>(*window_, "startStopButton");
+        auto* status = control<QLabel>(*window_, "status");
+        click(x11_, start);
+        QTRY_VERIFY(status->text().startsWith(QStringLiteral("无法开始：")));
+        QVERIFY2(status->text().size() < 200, qPrintable(status->text().left(300)));
+        QTest::qWait(200);
+        const std::optional<xcb_rectangle_t> refused =
+            x11_.geometry(static_cast<xcb_window_t>(window_->winId()));
+        QVERIFY(refused);
+        QCOMPARE(refused->width, before->width);
+
+        click(x11_, total);
+        QVERIFY(x11_.pressAndRelease(kLetterA, kControlKey));
+        QVERIFY(type(x11_, QStringLiteral("7088")));
+        QTRY_COMPARE(total->text(), QStringLiteral("7088"));
+        click(x11_, start);
+        QTRY_VERIFY_WITH_TIMEOUT(window_->report().has_value(), 120000);
+        QTest::qWait(200);
+        const std::optional<xcb_rectangle_t> after =
+            x11_.geometry(static_cast<xcb_window_t>(window_->winId()));
+        QVERIFY(after);
+        QCOMPARE(after->width, before->width);
+    }
+
+private:
+    X11TestConnection x11_;
+    std::unique_ptr<OddsWindow> window_;
+};
+
+QTEST_MAIN(OddsWindowOnX11Test)
+#include "tst_odds_window_on_x11.moc"
