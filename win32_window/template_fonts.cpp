@@ -3,7 +3,7 @@
 #include "win32_common/scaled_font.h"
 #include "win32_common/wide_text.h"
 
-namespace zorvane::win32 {
+namespace zorvane::win32_simulator {
 
 HFONT defaultUiFont()
 {
@@ -30,4 +30,4 @@ HFONT createTemplateFont(const TemplateFont& font, int dpi)
                                    dpi);
 }
 
-} // namespace zorvane::win32
+} // namespace zorvane::win32_simulator

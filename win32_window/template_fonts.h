@@ -4,7 +4,7 @@
 
 #include <windows.h>
 
-namespace zorvane::win32 {
+namespace zorvane::win32_simulator {
 
 // The system's user-interface font (the message font of the non-client metrics), made once.
 HFONT defaultUiFont();
@@ -12,4 +12,4 @@ HFONT defaultUiFont();
 // The template font scaled to `dpi`, drawn at proof quality; nullptr on failure.
 HFONT createTemplateFont(const TemplateFont& font, int dpi);
 
-} // namespace zorvane::win32
+} // namespace zorvane::win32_simulator
