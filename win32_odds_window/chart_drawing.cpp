@@ -2,6 +2,7 @@
 
 #include "odds/report_texts.h"
 #include "win32_common/dpi_scaling.h"
+#include "win32_common/scaled_font.h"
 #include "win32_common/wide_text.h"
 #include "win32_odds_window/window_font.h"
 
@@ -18,16 +19,21 @@ constexpr COLORREF kInk = RGB(0x30, 0x30, 0x30);
 constexpr COLORREF kGrid = RGB(0xE0, 0xE0, 0xE0);
 constexpr int kTicks = 5;
 
+// The font of a label that runs up the side of the chart.
+win32::FontChoice turnedUpwards(win32::FontChoice font)
+{
+    font.angle = 900;
+    return font;
+}
+
 // The fonts and pens of one chart, made at the chart's density and released with it.
 class ChartInk {
 public:
     explicit ChartInk(int dpi)
         : dpi_(dpi)
-        , title_(createWindowFont(14, dpi, FW_BOLD))
-        , label_(createWindowFont(11, dpi))
-        , sideways_(CreateFontW(-win32::scaledForDpi(11, dpi), 0, 900, 900, FW_NORMAL, FALSE, FALSE, FALSE,
-                                DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY,
-                                DEFAULT_PITCH, L"微软雅黑"))
+        , title_(win32::createScaledFont(windowFont(14, FW_BOLD), dpi))
+        , label_(win32::createScaledFont(windowFont(11), dpi))
+        , sideways_(win32::createScaledFont(turnedUpwards(windowFont(11)), dpi))
         , axis_(CreatePen(PS_SOLID, win32::scaledForDpi(1, dpi), kInk))
         , grid_(CreatePen(PS_SOLID, win32::scaledForDpi(1, dpi), kGrid))
     {

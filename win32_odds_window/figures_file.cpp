@@ -9,7 +9,7 @@ namespace zorvane::win32_odds {
 
 std::string figuresFileBytes(const OddsReport& report)
 {
-    return "\xEF\xBB\xBF" + formatCsv(report);
+    return kUtf8ByteOrderMark + formatCsv(report);
 }
 
 std::optional<std::string> saveFigures(const OddsReport& report, const std::wstring& path)

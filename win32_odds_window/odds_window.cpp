@@ -104,7 +104,7 @@ bool OddsWindow::create(HINSTANCE instance, int dpi)
     const INITCOMMONCONTROLSEX commonControls{
         sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES | ICC_PROGRESS_CLASS | ICC_LISTVIEW_CLASSES};
     InitCommonControlsEx(&commonControls);
-    font_ = createWindowFont(kFontPixels, dpi);
+    font_ = win32::createScaledFont(windowFont(kFontPixels), dpi);
     const int width = win32::scaledForDpi(kOuterWidth, dpi);
     const int height = win32::scaledForDpi(kOuterHeight, dpi);
     RECT work{};

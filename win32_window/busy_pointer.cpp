@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-namespace zorvane::win32 {
+namespace zorvane::win32_simulator {
 
 void Win32BusyPointer::showBusy()
 {
@@ -14,4 +14,4 @@ void Win32BusyPointer::showNormal()
     SetCursor(LoadCursorW(nullptr, IDC_ARROW));
 }
 
-} // namespace zorvane::win32
+} // namespace zorvane::win32_simulator

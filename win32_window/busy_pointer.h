@@ -2,7 +2,7 @@
 
 #include "window_model/busy_pointer.h"
 
-namespace zorvane::win32 {
+namespace zorvane::win32_simulator {
 
 // The busy pointer as the wait cursor. While a long handler holds the thread no message is
 // taken, so nothing puts the arrow back before the handler ends, except a box's own loop,
@@ -13,4 +13,4 @@ public:
     void showNormal() override;
 };
 
-} // namespace zorvane::win32
+} // namespace zorvane::win32_simulator

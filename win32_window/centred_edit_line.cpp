@@ -4,7 +4,7 @@
 
 #include <commctrl.h>
 
-namespace zorvane::win32 {
+namespace zorvane::win32_simulator {
 namespace {
 
 // The edit control lays its text out from the top of its client area; narrowing that area to one
@@ -12,7 +12,7 @@ namespace {
 void narrowToTheLine(HWND edit, RECT& inner)
 {
     const int room = inner.bottom - inner.top
-                     - lineHeight(edit, reinterpret_cast<HFONT>(SendMessageW(edit, WM_GETFONT, 0, 0)));
+                     - win32::lineHeight(edit, reinterpret_cast<HFONT>(SendMessageW(edit, WM_GETFONT, 0, 0)));
     if (room <= 0)
         return;
     inner.top += room / 2;
@@ -78,4 +78,4 @@ void centreTextLineVertically(HWND edit)
                  SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-} // namespace zorvane::win32
+} // namespace zorvane::win32_simulator

@@ -5,11 +5,11 @@
 
 #include <windows.h>
 
-namespace zorvane::win32 {
+namespace zorvane::win32_simulator {
 
 void showInfoBox(std::string_view text)
 {
-    showMessageBox(text, kInfoBoxTitle, MB_OK | MB_TASKMODAL);
+    win32::showMessageBox(text, kInfoBoxTitle, MB_OK | MB_TASKMODAL);
 }
 
-} // namespace zorvane::win32
+} // namespace zorvane::win32_simulator

@@ -2,5 +2,5 @@
 
 int main()
 {
-    return zorvane::win32::runProgram();
+    return zorvane::win32_simulator::runProgram();
 }

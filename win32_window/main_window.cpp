@@ -1,6 +1,6 @@
 #include "win32_window/main_window.h"
 
-namespace zorvane::win32 {
+namespace zorvane::win32_simulator {
 namespace {
 
 COLORREF colourRef(TemplateColour colour)
@@ -212,4 +212,4 @@ QueuedInput MainWindow::queuedInputOf(const MSG& message) const
     }
 }
 
-} // namespace zorvane::win32
+} // namespace zorvane::win32_simulator

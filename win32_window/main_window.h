@@ -13,7 +13,7 @@
 #include <functional>
 #include <map>
 
-namespace zorvane::win32 {
+namespace zorvane::win32_simulator {
 
 inline constexpr wchar_t kMainWindowClass[] = L"ZorvaneMainWindow";
 
@@ -44,7 +44,7 @@ public:
 
 private:
     friend class MainWindowBuilder;
-    friend LRESULT CALLBACK ownerWindowProcedure<MainWindow>(HWND, UINT, WPARAM, LPARAM);
+    friend LRESULT CALLBACK win32::ownerWindowProcedure<MainWindow>(HWND, UINT, WPARAM, LPARAM);
     LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     bool isOwn(HWND window) const;
     WindowKeyAction keyActionOf(const MSG& message) const;
@@ -63,4 +63,4 @@ private:
     HWND lastFocus_ = nullptr;
 };
 
-} // namespace zorvane::win32
+} // namespace zorvane::win32_simulator

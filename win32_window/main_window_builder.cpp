@@ -13,7 +13,7 @@
 #include <algorithm>
 #include <array>
 
-namespace zorvane::win32 {
+namespace zorvane::win32_simulator {
 namespace {
 
 struct NativeControl {
@@ -67,7 +67,8 @@ int heightFor(HWND control, HFONT font, const ControlTemplate& controlTemplate)
 {
     if (controlTemplate.kind != ControlKind::EditBox || controlTemplate.multiLine)
         return controlTemplate.height;
-    return std::max(controlTemplate.height, lineHeight(control, font) + 2 * GetSystemMetrics(SM_CYEDGE));
+    return std::max(controlTemplate.height,
+                    win32::lineHeight(control, font) + 2 * GetSystemMetrics(SM_CYEDGE));
 }
 
 DWORD windowStyle(const WindowRecord& record)
@@ -85,7 +86,7 @@ DWORD windowStyle(const WindowRecord& record)
 ControlTemplate scaledControl(ControlTemplate control, int dpi)
 {
     for (int* pixels : {&control.left, &control.top, &control.width, &control.height})
-        *pixels = scaledForDpi(*pixels, dpi);
+        *pixels = win32::scaledForDpi(*pixels, dpi);
     return control;
 }
 
@@ -93,16 +94,16 @@ ControlTemplate scaledControl(ControlTemplate control, int dpi)
 
 bool MainWindowBuilder::build(MainWindow& window, HINSTANCE instance, int dpi)
 {
-    registerProgramWindowClass(instance, ownerWindowProcedure<MainWindow>, kMainWindowClass);
+    win32::registerProgramWindowClass(instance, win32::ownerWindowProcedure<MainWindow>, kMainWindowClass);
     registerPaintedLabelClass(instance);
 
     const WindowRecord& record = window.template_.window;
-    const int outerWidth = scaledForDpi(record.outerWidth, dpi);
-    const int outerHeight = scaledForDpi(record.outerHeight, dpi);
+    const int outerWidth = win32::scaledForDpi(record.outerWidth, dpi);
+    const int outerHeight = win32::scaledForDpi(record.outerHeight, dpi);
     const auto [left, top] = centredFramePosition(
         {GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}, {outerWidth, outerHeight});
     const DWORD extendedStyle = record.alwaysOnTop ? DWORD{WS_EX_TOPMOST} : 0;
-    HWND frame = CreateWindowExW(extendedStyle, kMainWindowClass, wideFromUtf8(record.caption).c_str(),
+    HWND frame = CreateWindowExW(extendedStyle, kMainWindowClass, win32::wideFromUtf8(record.caption).c_str(),
                                  windowStyle(record), left, top, outerWidth, outerHeight, nullptr, nullptr,
                                  instance, &window);
     if (!frame)
@@ -123,10 +124,11 @@ bool MainWindowBuilder::build(MainWindow& window, HINSTANCE instance, int dpi)
         if (controlTemplate.tabStop)
             style |= WS_TABSTOP;
         HWND control = CreateWindowExW(
-            native.extendedStyle, native.windowClass, wideFromUtf8(controlTemplate.initialText).c_str(),
-            style, controlTemplate.left, controlTemplate.top, controlTemplate.width, controlTemplate.height,
-            frame, reinterpret_cast<HMENU>(static_cast<INT_PTR>(win32ControlId(controlTemplate.role))),
-            instance, nullptr);
+            native.extendedStyle, native.windowClass,
+            win32::wideFromUtf8(controlTemplate.initialText).c_str(), style, controlTemplate.left,
+            controlTemplate.top, controlTemplate.width, controlTemplate.height, frame,
+            reinterpret_cast<HMENU>(static_cast<INT_PTR>(win32ControlId(controlTemplate.role))), instance,
+            nullptr);
         if (!control)
             return false;
         window.controls_[i] = control;
@@ -159,4 +161,4 @@ bool MainWindowBuilder::build(MainWindow& window, HINSTANCE instance, int dpi)
     return true;
 }
 
-} // namespace zorvane::win32
+} // namespace zorvane::win32_simulator

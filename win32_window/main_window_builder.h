@@ -2,7 +2,7 @@
 
 #include "win32_window/main_window.h"
 
-namespace zorvane::win32 {
+namespace zorvane::win32_simulator {
 
 class MainWindowBuilder {
 public:
@@ -13,4 +13,4 @@ public:
     static bool build(MainWindow& window, HINSTANCE instance, int dpi);
 };
 
-} // namespace zorvane::win32
+} // namespace zorvane::win32_simulator

@@ -6,7 +6,7 @@
 #include "window_model/event_hold.h"
 #include "window_model/fatal_report_text.h"
 
-namespace zorvane::win32 {
+namespace zorvane::win32_simulator {
 
 MainWindowSession::MainWindowSession(const WindowTemplate& windowTemplate, RandomSource& random)
     : window_(windowTemplate, [this](ControlRole button) {
@@ -17,7 +17,7 @@ MainWindowSession::MainWindowSession(const WindowTemplate& windowTemplate, Rando
     handleWaitingMessages(window_);
     {
         const EventHoldScope hold;
-        if (!MainWindowBuilder::build(window_, GetModuleHandleW(nullptr), systemDpi()))
+        if (!MainWindowBuilder::build(window_, GetModuleHandleW(nullptr), win32::systemDpi()))
             reportFatalError(kWindowBuildFailedMessage);
         view_.emplace(window_);
         simulator_.emplace(*view_, random);
@@ -60,4 +60,4 @@ int runEventLoop(MainWindow& window)
     return static_cast<int>(message.wParam);
 }
 
-} // namespace zorvane::win32
+} // namespace zorvane::win32_simulator

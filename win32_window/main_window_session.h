@@ -10,7 +10,7 @@
 
 #include <optional>
 
-namespace zorvane::win32 {
+namespace zorvane::win32_simulator {
 
 // The window of one run with what its events drive: built hidden under the event hold from the
 // template, its created event raised; show() then shows it centred and active.
@@ -41,4 +41,4 @@ void handleWaitingMessages(MainWindow& window);
 // Until the quit request; returns its code.
 int runEventLoop(MainWindow& window);
 
-} // namespace zorvane::win32
+} // namespace zorvane::win32_simulator

@@ -4,7 +4,7 @@
 #include "win32_window/info_box.h"
 #include "win32_window/queued_input.h"
 
-namespace zorvane::win32 {
+namespace zorvane::win32_simulator {
 namespace {
 
 std::string textOf(HWND control)
@@ -12,7 +12,7 @@ std::string textOf(HWND control)
     std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(control)) + 1, L'\0');
     text.resize(
         static_cast<std::size_t>(GetWindowTextW(control, text.data(), static_cast<int>(text.size()))));
-    return utf8FromWide(text);
+    return win32::utf8FromWide(text);
 }
 
 } // namespace
@@ -34,13 +34,13 @@ std::string MainWindowView::personTimesPerBatchText()
 
 void MainWindowView::showTitle(const std::string& caption)
 {
-    SetWindowTextW(window_.handle(), wideFromUtf8(caption).c_str());
+    SetWindowTextW(window_.handle(), win32::wideFromUtf8(caption).c_str());
 }
 
 void MainWindowView::showSpentText(const std::string& spent)
 {
     HWND label = window_.control(ControlRole::SpentLabel);
-    SetWindowTextW(label, wideFromUtf8(spent).c_str());
+    SetWindowTextW(label, win32::wideFromUtf8(spent).c_str());
     // Drawn when the window next paints, not before.
     InvalidateRect(label, nullptr, FALSE);
 }
@@ -52,7 +52,7 @@ void MainWindowView::addToLog(const std::string& lines)
     const LPARAM end = GetWindowTextLengthW(log);
     SendMessageW(log, EM_SETSEL, static_cast<WPARAM>(end), end);
     SendMessageW(log, EM_SCROLLCARET, 0, 0);
-    SendMessageW(log, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(wideFromUtf8(lines).c_str()));
+    SendMessageW(log, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(win32::wideFromUtf8(lines).c_str()));
 }
 
 void MainWindowView::emptyLog()
@@ -62,7 +62,7 @@ void MainWindowView::emptyLog()
 
 void MainWindowView::sweepQueuedInput(QueuedInputSweep& sweep)
 {
-    win32::sweepQueuedInput(window_, sweep);
+    win32_simulator::sweepQueuedInput(window_, sweep);
 }
 
 void MainWindowView::showBox(const std::string& text)
@@ -75,4 +75,4 @@ void MainWindowView::closeWhenIdle()
     PostMessageW(window_.handle(), WM_CLOSE, 0, 0);
 }
 
-} // namespace zorvane::win32
+} // namespace zorvane::win32_simulator

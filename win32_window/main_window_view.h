@@ -3,7 +3,7 @@
 #include "win32_window/main_window.h"
 #include "window_model/window_batch_view.h"
 
-namespace zorvane::win32 {
+namespace zorvane::win32_simulator {
 
 // The batch's display and inputs carried out on the window's controls.
 class MainWindowView final : public WindowBatchView {
@@ -24,4 +24,4 @@ private:
     const MainWindow& window_;
 };
 
-} // namespace zorvane::win32
+} // namespace zorvane::win32_simulator

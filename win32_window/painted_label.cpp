@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace zorvane::win32 {
+namespace zorvane::win32_simulator {
 namespace {
 
 HFONT labelFont(HWND label)
@@ -65,4 +65,4 @@ void registerPaintedLabelClass(HINSTANCE instance)
     RegisterClassExW(&windowClass);
 }
 
-} // namespace zorvane::win32
+} // namespace zorvane::win32_simulator

@@ -16,7 +16,7 @@
 #include <cfenv>
 #include <string>
 
-namespace zorvane::win32 {
+namespace zorvane::win32_simulator {
 namespace {
 
 void enterExecutableDirectory()
@@ -64,4 +64,4 @@ int runProgram()
     return exitCode;
 }
 
-} // namespace zorvane::win32
+} // namespace zorvane::win32_simulator

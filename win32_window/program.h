@@ -1,6 +1,6 @@
 #pragma once
 
-namespace zorvane::win32 {
+namespace zorvane::win32_simulator {
 
 // The program's whole life on Windows: working directory, the window description checked,
 // floating-point environment, the window built under the event hold, its created event, the
@@ -8,4 +8,4 @@ namespace zorvane::win32 {
 // window is closed). A fatal error ends the process instead of returning.
 int runProgram();
 
-} // namespace zorvane::win32
+} // namespace zorvane::win32_simulator

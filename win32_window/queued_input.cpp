@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace zorvane::win32 {
+namespace zorvane::win32_simulator {
 namespace {
 
 struct MessageRange {
@@ -31,4 +31,4 @@ void sweepQueuedInput(const MainWindow& window, QueuedInputSweep& sweep)
                 DispatchMessageW(&message);
 }
 
-} // namespace zorvane::win32
+} // namespace zorvane::win32_simulator

@@ -1,9 +1,9 @@
 #include "win32_window/template_fonts.h"
 
-#include "win32_common/dpi_scaling.h"
+#include "win32_common/scaled_font.h"
 #include "win32_common/wide_text.h"
 
-namespace zorvane::win32 {
+namespace zorvane::win32_simulator {
 
 HFONT defaultUiFont()
 {
@@ -20,9 +20,14 @@ HFONT defaultUiFont()
 
 HFONT createTemplateFont(const TemplateFont& font, int dpi)
 {
-    return CreateFontW(-scaledForDpi(font.pixelHeight, dpi), 0, 0, 0, font.weight, font.italic,
-                       font.underline, font.strikeOut, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                       CLIP_DEFAULT_PRECIS, PROOF_QUALITY, DEFAULT_PITCH, wideFromUtf8(font.face).c_str());
+    return win32::createScaledFont({.face = win32::wideFromUtf8(font.face),
+                                    .emPixels = font.pixelHeight,
+                                    .weight = font.weight,
+                                    .italic = font.italic,
+                                    .underline = font.underline,
+                                    .strikeOut = font.strikeOut,
+                                    .quality = PROOF_QUALITY},
+                                   dpi);
 }
 
-} // namespace zorvane::win32
+} // namespace zorvane::win32_simulator

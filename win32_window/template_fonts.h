@@ -4,14 +4,12 @@
 
 #include <windows.h>
 
-namespace zorvane::win32 {
+namespace zorvane::win32_simulator {
 
 // The system's user-interface font (the message font of the non-client metrics), made once.
 HFONT defaultUiFont();
 
-// The template font at its em height scaled to `dpi` (a negative height asks for the em height,
-// without the internal leading), in the system's default character set, proof quality; nullptr
-// on failure.
+// The template font scaled to `dpi`, drawn at proof quality; nullptr on failure.
 HFONT createTemplateFont(const TemplateFont& font, int dpi);
 
-} // namespace zorvane::win32
+} // namespace zorvane::win32_simulator

@@ -4,7 +4,7 @@
 
 #include <commctrl.h>
 
-namespace zorvane::win32 {
+namespace zorvane::win32_simulator {
 namespace {
 
 LRESULT CALLBACK filterProcedure(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR)
@@ -29,4 +29,4 @@ void filterTypedCharacters(HWND edit)
     SetWindowSubclass(edit, filterProcedure, 0, 0);
 }
 
-} // namespace zorvane::win32
+} // namespace zorvane::win32_simulator

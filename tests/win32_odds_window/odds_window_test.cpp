@@ -180,7 +180,7 @@ TEST_F(OddsWindowTest, SavesTheChartsAsPngAndTheFiguresAsCsv)
     EXPECT_TRUE(holdsColourWithin(*picture, plot, win32_odds::kFairDrawColour)) << "the fair draw is drawn";
 
     EXPECT_EQ(window_.saveFigures(figuresPath), std::nullopt);
-    EXPECT_EQ(fileBytes(figuresPath), "\xEF\xBB\xBF" + formatCsv(*window_.report()));
+    EXPECT_EQ(fileBytes(figuresPath), kUtf8ByteOrderMark + formatCsv(*window_.report()));
 }
 
 struct Saver {

@@ -36,9 +36,9 @@ int main(int argc, char** argv)
         pressOwnReportOk();
 
     RandomSource random(monotonicMilliseconds);
-    win32::MainWindowSession session(mainWindowTemplate(), random);
+    win32_simulator::MainWindowSession session(mainWindowTemplate(), random);
     session.show();
-    win32::handleWaitingMessages(session.window());
+    win32_simulator::handleWaitingMessages(session.window());
 
     if (failure == "empty-message")
         reportFatalError("");

@@ -43,7 +43,7 @@ class WindowFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        session_ = std::make_unique<win32::MainWindowSession>(mainWindowTemplate(), random_);
+        session_ = std::make_unique<win32_simulator::MainWindowSession>(mainWindowTemplate(), random_);
         session_->show();
         handleMessages();
     }
@@ -57,11 +57,11 @@ protected:
                 DispatchMessageW(&message);
     }
 
-    win32::MainWindow& window() { return session_->window(); }
+    win32_simulator::MainWindow& window() { return session_->window(); }
     HWND frame() { return session_->window().handle(); }
     HWND control(ControlRole role) { return session_->window().control(role); }
 
-    void handleMessages() { win32::handleWaitingMessages(session_->window()); }
+    void handleMessages() { win32_simulator::handleWaitingMessages(session_->window()); }
 
     // A key as the keyboard sends it to the focused control, with the modifiers held meanwhile;
     // the window's own loop handles it.
@@ -100,7 +100,7 @@ protected:
 
     ScriptedClock clock_{1000, 1};
     RandomSource random_{clock_.clock()};
-    std::unique_ptr<win32::MainWindowSession> session_;
+    std::unique_ptr<win32_simulator::MainWindowSession> session_;
 };
 
 } // namespace zorvane::testing

@@ -20,7 +20,7 @@ std::string nameOf(ControlRole role)
 
 class FocusNames {
 public:
-    explicit FocusNames(win32::MainWindow& window)
+    explicit FocusNames(win32_simulator::MainWindow& window)
         : window_(window)
     {
     }
@@ -33,7 +33,7 @@ public:
     }
 
 private:
-    win32::MainWindow& window_;
+    win32_simulator::MainWindow& window_;
 };
 
 // Another program may hold the clipboard for a moment: a clipboard manager, or under Wine the one

@@ -22,7 +22,7 @@ const wchar_t* nativeClassFor(ControlKind kind)
 {
     switch (kind) {
     case ControlKind::EditBox: return L"Edit";
-    case ControlKind::Label: return win32::kPaintedLabelClass;
+    case ControlKind::Label: return win32_simulator::kPaintedLabelClass;
     case ControlKind::PushButton: return L"Button";
     }
     return L"";

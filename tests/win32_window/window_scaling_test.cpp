@@ -37,8 +37,9 @@ TEST(WindowScaling, TheLayoutAndFontsGrowWithTheScreensDensity)
     for (const auto& density : densities) {
         SCOPED_TRACE(density.dpi);
         const auto scaled = [&](int pixels) { return pixels * density.numerator / density.denominator; };
-        win32::MainWindow window(layout, [](ControlRole) {});
-        ASSERT_TRUE(win32::MainWindowBuilder::build(window, GetModuleHandleW(nullptr), density.dpi));
+        win32_simulator::MainWindow window(layout, [](ControlRole) {});
+        ASSERT_TRUE(
+            win32_simulator::MainWindowBuilder::build(window, GetModuleHandleW(nullptr), density.dpi));
 
         RECT outer{};
         GetWindowRect(window.handle(), &outer);
