@@ -84,7 +84,7 @@ HistogramChart histogramChart(const OddsReport& report)
 std::string chanceReadout(const OddsReport& report, double yuan)
 {
     const auto batches = static_cast<std::int64_t>(std::max(0.0, yuan) / report.request.personTimesPerBatch);
-    return "花 " + yuanText(yuan) + " 元以内中奖的机会：" + kWindowDrawsHeading + " "
+    return "花 " + yuanText(yuan) + " 元以内中奖的机会：" + kZorvaneDrawsHeading + " "
            + percentText(report.runs.chanceWonWithin(batches)) + "，" + kFairDrawHeading + " "
            + percentText(report.fair.chanceWonWithin(static_cast<double>(batches)));
 }

@@ -8,11 +8,11 @@
 
 namespace zorvane {
 
-// One figure for the window's draws beside the same figure for a fair draw.
+// One figure for Zorvane's draws beside the same figure for a fair draw.
 struct ComparisonRow {
     const char* key; // for scripts: mean_batches, p90_yuan, ...
     const char* label; // for people: 平均批数, 90%花费（元）, ...
-    std::optional<double> window; // absent when no run has finished
+    std::optional<double> zorvane; // absent when no run has finished
     double fair;
 };
 

@@ -81,7 +81,7 @@ std::string histogramLines(const OddsReport& report)
         tallest = std::max(tallest, bin.runs);
         rangeWidth = std::max(rangeWidth, displayWidth(binRange(bin)));
     }
-    std::string text = "\n中奖前的批数（条形与其后的数为 " + std::string(kWindowDrawsHeading)
+    std::string text = "\n中奖前的批数（条形与其后的数为 " + std::string(kZorvaneDrawsHeading)
                        + " 的次数，括号内为" + kFairDrawHeading + "的期望次数）\n";
     for (const HistogramBin& bin : report.histogram) {
         char fair[48];
@@ -97,7 +97,7 @@ std::string commonCostLines(const OddsReport& report)
 {
     if (report.commonCosts.empty())
         return {};
-    std::string text = "\n最常见的花费（" + std::string(kWindowDrawsHeading) + "）：\n";
+    std::string text = "\n最常见的花费（" + std::string(kZorvaneDrawsHeading) + "）：\n";
     for (const CommonCost& cost : report.commonCosts)
         text += "  " + groupedInteger(cost.yuan) + " 元（" + groupedInteger(cost.batches) + " 批）："
                 + percentText(cost.share) + " 的自动买，" + kFairDrawHeading + " "
@@ -140,8 +140,8 @@ nlohmann::ordered_json chanceJson(const ChanceWithin& chance)
 {
     nlohmann::ordered_json json;
     json["yuan"] = chance.yuan;
-    json["zorvane"] = chance.window ? number(chance.window->value) : nullptr;
-    json["zorvane_95"] = chance.window ? intervalJson(*chance.window) : nullptr;
+    json["zorvane"] = chance.zorvane ? number(chance.zorvane->value) : nullptr;
+    json["zorvane_95"] = chance.zorvane ? intervalJson(*chance.zorvane) : nullptr;
     json["fair"] = number(chance.fair);
     return json;
 }
@@ -154,7 +154,7 @@ std::string csvQuoted(const std::string& text)
     return quoted + "\"";
 }
 
-std::string csvLine(std::string_view key, const std::string& window, const std::optional<Estimate>& estimate,
+std::string csvLine(std::string_view key, const std::string& zorvane, const std::optional<Estimate>& estimate,
                     const std::string& fair)
 {
     std::string low;
@@ -163,13 +163,13 @@ std::string csvLine(std::string_view key, const std::string& window, const std::
         low = exactNumber(estimate->interval->low);
         high = exactNumber(estimate->interval->high);
     }
-    return std::string(key) + "," + window + "," + low + "," + high + "," + fair + "\n";
+    return std::string(key) + "," + zorvane + "," + low + "," + high + "," + fair + "\n";
 }
 
 std::string csvChance(std::string_view key, const ChanceWithin& chance)
 {
     return csvLine(std::string(key) + "_yuan", std::to_string(chance.yuan), std::nullopt, "")
-           + csvLine(key, chance.window ? exactNumber(chance.window->value) : "", chance.window,
+           + csvLine(key, chance.zorvane ? exactNumber(chance.zorvane->value) : "", chance.zorvane,
                      exactNumber(chance.fair));
 }
 
@@ -179,16 +179,16 @@ std::string formatTable(const OddsReport& report)
 {
     std::string text = verdictLines(report) + "\n" + requestCaption(report.request) + "\n\n";
     const std::vector<ReportRow> rows = reportRows(report);
-    std::vector<ReportRow> lines{{"", kWindowDrawsHeading, kIntervalHeading, kFairDrawHeading}};
+    std::vector<ReportRow> lines{{"", kZorvaneDrawsHeading, kIntervalHeading, kFairDrawHeading}};
     lines.insert(lines.end(), rows.begin(), rows.end());
     std::array<int, 4> widths{};
     for (const ReportRow& row : lines) {
-        const std::array<const std::string*, 4> cells{&row.label, &row.window, &row.interval, &row.fair};
+        const std::array<const std::string*, 4> cells{&row.label, &row.zorvane, &row.interval, &row.fair};
         for (std::size_t i = 0; i < cells.size(); ++i)
             widths[i] = std::max(widths[i], displayWidth(*cells[i]) + kColumnGap);
     }
     for (const ReportRow& row : lines)
-        text += padRight(row.label, widths[0]) + padLeft(row.window, widths[1])
+        text += padRight(row.label, widths[0]) + padLeft(row.zorvane, widths[1])
                 + padLeft(row.interval, widths[2]) + padLeft(row.fair, widths[3]) + "\n";
     return text + commonCostLines(report) + histogramLines(report);
 }
@@ -216,7 +216,8 @@ std::string formatCsv(const OddsReport& report)
             estimate = report.estimates->meanYuan;
         if (report.estimates && std::string_view(row.key) == "mean_batches")
             estimate = report.estimates->meanBatches;
-        text += csvLine(row.key, row.window ? exactNumber(*row.window) : "", estimate, exactNumber(row.fair));
+        text +=
+            csvLine(row.key, row.zorvane ? exactNumber(*row.zorvane) : "", estimate, exactNumber(row.fair));
     }
     text += csvChance("chance_within_full_price", report.withinFullPrice);
     if (report.withinBudget)
@@ -240,13 +241,13 @@ std::string formatJson(const OddsReport& report)
     json["runs_finished"] = report.runs.count();
     json["groups"] = report.groups;
     json["partial"] = report.partial;
-    nlohmann::ordered_json window = nlohmann::ordered_json::object();
+    nlohmann::ordered_json zorvane = nlohmann::ordered_json::object();
     nlohmann::ordered_json fair = nlohmann::ordered_json::object();
     for (const ComparisonRow& row : report.comparison.rows) {
-        window[row.key] = row.window ? number(*row.window) : nullptr;
+        zorvane[row.key] = row.zorvane ? number(*row.zorvane) : nullptr;
         fair[row.key] = number(row.fair);
     }
-    json["zorvane"] = window;
+    json["zorvane"] = zorvane;
     json["fair"] = fair;
     nlohmann::ordered_json intervals = nlohmann::ordered_json::object();
     intervals["mean_batches"] = report.estimates ? intervalJson(report.estimates->meanBatches) : nullptr;

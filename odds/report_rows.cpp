@@ -15,9 +15,9 @@ std::string yuanLabel(std::int64_t yuan)
 ReportRow chanceRow(std::string label, const ChanceWithin& chance)
 {
     ReportRow row{std::move(label), kUnknownFigure, {}, percentText(chance.fair)};
-    if (chance.window) {
-        row.window = percentText(chance.window->value);
-        row.interval = intervalText(*chance.window, percentText);
+    if (chance.zorvane) {
+        row.zorvane = percentText(chance.zorvane->value);
+        row.interval = intervalText(*chance.zorvane, percentText);
     }
     return row;
 }
@@ -31,7 +31,7 @@ std::vector<ReportRow> reportRows(const OddsReport& report)
         const bool yuan = std::string_view(figure.key).ends_with("_yuan");
         auto write = yuan ? yuanText : countText;
         ReportRow row{
-            figure.label, figure.window ? write(*figure.window) : kUnknownFigure, {}, write(figure.fair)};
+            figure.label, figure.zorvane ? write(*figure.zorvane) : kUnknownFigure, {}, write(figure.fair)};
         if (report.estimates && std::string_view(figure.key) == "mean_yuan")
             row.interval = intervalText(report.estimates->meanYuan, yuanText);
         if (report.estimates && std::string_view(figure.key) == "mean_batches")
@@ -43,7 +43,7 @@ std::vector<ReportRow> reportRows(const OddsReport& report)
         rows.push_back(chanceRow("预算 " + yuanLabel(report.withinBudget->yuan), *report.withinBudget));
     ReportRow ratio{kRatioLabel, kUnknownFigure, {}, "1"};
     if (report.estimates) {
-        ratio.window = ratioText(report.estimates->costRatio.value);
+        ratio.zorvane = ratioText(report.estimates->costRatio.value);
         ratio.interval = intervalText(report.estimates->costRatio, ratioText);
     }
     rows.push_back(std::move(ratio));

@@ -92,13 +92,13 @@ QLineSeries* lineSeries(const char* name, const std::vector<ChartPoint>& points,
 void fillWinChance(QChart* chart, const WinChanceChart& drawn)
 {
     chart->addSeries(lineSeries(kFairDrawHeading, drawn.fairDraw, kFairDrawColour));
-    chart->addSeries(lineSeries(kWindowDrawsHeading, drawn.windowDraws, kWindowDrawsColour));
+    chart->addSeries(lineSeries(kZorvaneDrawsHeading, drawn.windowDraws, kWindowDrawsColour));
     attachAxes(chart, yuanAxis(drawn), valueAxis(drawn.yTitle, 100, "%.0f%%"));
 }
 
 void fillHistogram(QChart* chart, const HistogramChart& drawn)
 {
-    auto* window = new QBarSet(QString::fromUtf8(kWindowDrawsHeading));
+    auto* window = new QBarSet(QString::fromUtf8(kZorvaneDrawsHeading));
     auto* fair = new QBarSet(QString::fromUtf8(kFairDrawHeading));
     window->setColor(kWindowDrawsColour);
     fair->setColor(kFairDrawColour);

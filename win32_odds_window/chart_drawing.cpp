@@ -172,7 +172,7 @@ void drawFrame(HDC dc, const ChartInk& ink, const ChartFrame& frame, const std::
              (plot.top + plot.bottom) / 2 + textSize(dc, ink.label_, win32::wideFromUtf8(yTitle)).cx / 2,
              TA_LEFT | TA_TOP);
 
-    const std::wstring names[] = {win32::wideFromUtf8(kWindowDrawsHeading),
+    const std::wstring names[] = {win32::wideFromUtf8(kZorvaneDrawsHeading),
                                   win32::wideFromUtf8(kFairDrawHeading)};
     const COLORREF colours[] = {kWindowDrawsColour, kFairDrawColour};
     const int swatch = ink.px(12);

@@ -56,7 +56,7 @@ TEST(ObservedRunsChances, ShareOfRunsWonWithinEachLength)
     EXPECT_EQ(ObservedRuns({}).chanceWonWithin(5), 0.0);
 }
 
-TEST(OddsComparison, WindowFiguresBesideFairOnesInBatchesAndYuan)
+TEST(OddsComparison, ZorvaneFiguresBesideFairOnesInBatchesAndYuan)
 {
     const ObservedRuns runs({10, 20, 30, 40});
     const FairOdds fair(1000, 10);
@@ -64,14 +64,14 @@ TEST(OddsComparison, WindowFiguresBesideFairOnesInBatchesAndYuan)
     ASSERT_EQ(comparison.rows.size(), 8u);
     const struct {
         const char* key;
-        double window;
+        double zorvane;
         double fair;
     } expected[] = {{"mean_batches", 25, 100}, {"median_batches", 20, 69}, {"p90_batches", 40, 230},
                     {"p99_batches", 40, 459},  {"mean_yuan", 250, 1000},   {"median_yuan", 200, 690},
                     {"p90_yuan", 400, 2300},   {"p99_yuan", 400, 4590}};
     for (std::size_t i = 0; i < comparison.rows.size(); ++i) {
         EXPECT_STREQ(comparison.rows[i].key, expected[i].key);
-        EXPECT_EQ(comparison.rows[i].window, expected[i].window) << expected[i].key;
+        EXPECT_EQ(comparison.rows[i].zorvane, expected[i].zorvane) << expected[i].key;
         EXPECT_EQ(comparison.rows[i].fair, expected[i].fair) << expected[i].key;
     }
 }
@@ -80,7 +80,7 @@ TEST(OddsComparison, WithoutRunsOnlyTheFairFiguresAreKnown)
 {
     const OddsComparison comparison = compareOdds(ObservedRuns({}), FairOdds(7088, 100), 100);
     for (const ComparisonRow& row : comparison.rows) {
-        EXPECT_FALSE(row.window) << row.key;
+        EXPECT_FALSE(row.zorvane) << row.key;
         EXPECT_GT(row.fair, 0) << row.key;
     }
 }
@@ -140,7 +140,7 @@ TEST_P(BatchHistogramTest, CoversBothDrawsAndEndsWithAMoreThanBin)
 INSTANTIATE_TEST_SUITE_P(
     Table, BatchHistogramTest,
     ::testing::Values(
-        // The fair draw's range (99 % within 44 batches) sets the bins, not the window's ten.
+        // The fair draw's range (99 % within 44 batches) sets the bins, not Zorvane's ten.
         HistogramCase{{1, 2, 2, 3, 10},
                       FairOdds(100, 10),
                       false,
@@ -151,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
                       false,
                       {10, 20, 30, 40, 50, 60, 70, 80, 90, 100},
                       {1, 2, 1, 0, 0, 0, 0, 0, 0, 1, 0}},
-        // The one run past the window's 99th percentile lands in the open bin.
+        // The one run past Zorvane's 99th percentile lands in the open bin.
         HistogramCase{oneToHundredAndThousand(),
                       FairOdds(100, 10),
                       false,

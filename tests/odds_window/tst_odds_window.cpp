@@ -66,7 +66,7 @@ private slots:
         QCOMPARE(figures->rowCount(), static_cast<int>(rows.size()));
         for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
             QCOMPARE(figures->verticalHeaderItem(row)->text(), QString::fromStdString(rows[row].label));
-            QCOMPARE(figures->item(row, 0)->text(), QString::fromStdString(rows[row].window));
+            QCOMPARE(figures->item(row, 0)->text(), QString::fromStdString(rows[row].zorvane));
             QCOMPARE(figures->item(row, 1)->text(), QString::fromStdString(rows[row].interval));
             QCOMPARE(figures->item(row, 2)->text(), QString::fromStdString(rows[row].fair));
         }

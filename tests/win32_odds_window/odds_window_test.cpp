@@ -71,7 +71,7 @@ TEST_F(OddsWindowTest, ADefaultRunShowsItsFiguresToTheEnd)
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const int row = static_cast<int>(i);
         EXPECT_EQ(listViewText(figures, row, 0), rows[i].label);
-        EXPECT_EQ(listViewText(figures, row, 1), rows[i].window);
+        EXPECT_EQ(listViewText(figures, row, 1), rows[i].zorvane);
         EXPECT_EQ(listViewText(figures, row, 2), rows[i].interval);
         EXPECT_EQ(listViewText(figures, row, 3), rows[i].fair);
     }
