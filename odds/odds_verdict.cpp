@@ -57,11 +57,10 @@ std::string chanceLine(const std::string& within, const ChanceWithin& chance)
 
 } // namespace
 
-std::string intervalText(const Estimate& estimate, std::string (*write)(double))
+std::string partialResultText(std::int64_t finished, std::int64_t requested)
 {
-    if (!estimate.interval)
-        return {};
-    return write(estimate.interval->low) + "–" + write(estimate.interval->high);
+    return "部分结果：已停止，只完成 " + std::to_string(finished) + " / " + std::to_string(requested)
+           + " 次自动买；停止时还在进行的多是花费大的，没有算进来，所以结果偏低。";
 }
 
 std::vector<std::string> oddsVerdict(const OddsReport& report)
@@ -82,9 +81,7 @@ std::vector<std::string> oddsVerdict(const OddsReport& report)
             chanceLine("预算 " + yuanText(static_cast<double>(report.withinBudget->yuan)) + "元内",
                        *report.withinBudget));
     if (report.partial)
-        lines.push_back("部分结果：已中断，只完成 " + std::to_string(report.runs.count()) + " / "
-                        + std::to_string(request.runs)
-                        + " 次自动买。中断时还在进行的多是花费大的，它们没有算进来，所以这些结果偏低。");
+        lines.push_back(partialResultText(report.runs.count(), request.runs));
     if (request.totalPersonTimes > WinnablePurchases::kHighestWinningNumber)
         lines.push_back("N 大于 " + std::to_string(WinnablePurchases::kHighestWinningNumber)
                         + "：开奖号码只在 1 到 " + std::to_string(WinnablePurchases::kHighestWinningNumber)

@@ -1,7 +1,6 @@
 #include "odds/report_rows.h"
 
 #include "odds/number_texts.h"
-#include "odds/odds_verdict.h"
 #include "odds/report_texts.h"
 
 namespace zorvane {
