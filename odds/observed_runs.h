@@ -1,6 +1,6 @@
 #pragma once
 
-#include "odds/fair_odds.h"
+#include "odds/share.h"
 
 #include <cstdint>
 #include <vector>

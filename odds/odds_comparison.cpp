@@ -25,7 +25,8 @@ constexpr std::array kStatistics{
 
 } // namespace
 
-OddsComparison compareOdds(const ObservedRuns& runs, const FairOdds& fair, std::int32_t personTimesPerBatch)
+OddsComparison compareOdds(const ObservedRuns& runs, const FairOdds& fair, std::int32_t personTimesPerBatch,
+                           const std::optional<Estimate>& meanBatches)
 {
     OddsComparison comparison;
     for (const Statistic& statistic : kStatistics) {
@@ -40,7 +41,11 @@ OddsComparison compareOdds(const ObservedRuns& runs, const FairOdds& fair, std::
                                        : fair.meanBatches();
         // The fair mean cost is exactly N (or M); scaling the mean batches would round it.
         const double fairValue = statistic.inYuan && !statistic.share ? fair.meanYuan() : scale * fairBatches;
-        comparison.rows.push_back({statistic.key, statistic.label, zorvane, fairValue});
+        std::optional<Estimate> estimate;
+        if (!statistic.share && meanBatches)
+            estimate = meanBatches->scaled(scale);
+        comparison.rows.push_back({statistic.key, statistic.label, statistic.share, statistic.inYuan, zorvane,
+                                   estimate, fairValue});
     }
     return comparison;
 }

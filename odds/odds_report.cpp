@@ -38,7 +38,8 @@ OddsReport makeOddsReport(const OddsRequest& request, OddsOutcome outcome)
         withinBudget = chanceWithin(*request.budget, outcome, fair, perBatch);
 
     ObservedRuns runs(std::move(outcome.batchesToWin));
-    OddsComparison comparison = compareOdds(runs, fair, perBatch);
+    OddsComparison comparison =
+        compareOdds(runs, fair, perBatch, estimates ? std::optional(estimates->meanBatches) : std::nullopt);
     std::vector<CommonCost> commonCosts = mostCommonCosts(runs, fair, perBatch);
     std::vector<HistogramBin> histogram = batchHistogram(runs, fair, OddsReport::kHistogramBins);
     return {request,

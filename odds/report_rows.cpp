@@ -27,15 +27,9 @@ std::vector<ReportRow> reportRows(const OddsReport& report)
 {
     std::vector<ReportRow> rows;
     for (const ComparisonRow& figure : report.comparison.rows) {
-        const bool yuan = std::string_view(figure.key).ends_with("_yuan");
-        auto write = yuan ? yuanText : countText;
-        ReportRow row{
-            figure.label, figure.zorvane ? write(*figure.zorvane) : kUnknownFigure, {}, write(figure.fair)};
-        if (report.estimates && std::string_view(figure.key) == "mean_yuan")
-            row.interval = intervalText(report.estimates->meanYuan, yuanText);
-        if (report.estimates && std::string_view(figure.key) == "mean_batches")
-            row.interval = intervalText(report.estimates->meanBatches, countText);
-        rows.push_back(std::move(row));
+        auto write = figure.inYuan ? yuanText : countText;
+        rows.push_back({figure.label, figure.zorvane ? write(*figure.zorvane) : kUnknownFigure,
+                        figure.estimate ? intervalText(*figure.estimate, write) : "", write(figure.fair)});
     }
     rows.push_back(chanceRow("全价 " + yuanLabel(report.withinFullPrice.yuan), report.withinFullPrice));
     if (report.withinBudget)

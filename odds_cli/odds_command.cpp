@@ -3,7 +3,9 @@
 #include "odds/command_line.h"
 #include "odds/odds_engine.h"
 #include "odds/odds_report.h"
-#include "odds/report_formats.h"
+#include "odds/report_csv.h"
+#include "odds/report_json.h"
+#include "odds/report_table.h"
 #include "odds_cli/progress_line.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "odds_window/odds_window.h"
 
 #include "odds/odds_form.h"
-#include "odds/report_formats.h"
+#include "odds/report_csv.h"
 #include "odds_window/figures_table.h"
 #include "odds_window/odds_charts.h"
 #include "qt_common/application_icon.h"

@@ -60,7 +60,7 @@ TEST(OddsComparison, ZorvaneFiguresBesideFairOnesInBatchesAndYuan)
 {
     const ObservedRuns runs({10, 20, 30, 40});
     const FairOdds fair(1000, 10);
-    const OddsComparison comparison = compareOdds(runs, fair, 10);
+    const OddsComparison comparison = compareOdds(runs, fair, 10, Estimate{25.5, Interval{20, 31}});
     ASSERT_EQ(comparison.rows.size(), 8u);
     const struct {
         const char* key;
@@ -74,13 +74,24 @@ TEST(OddsComparison, ZorvaneFiguresBesideFairOnesInBatchesAndYuan)
         EXPECT_EQ(comparison.rows[i].zorvane, expected[i].zorvane) << expected[i].key;
         EXPECT_EQ(comparison.rows[i].fair, expected[i].fair) << expected[i].key;
     }
+    // Only the means carry the grouped estimate, in their own unit.
+    for (const ComparisonRow& row : comparison.rows) {
+        ASSERT_EQ(row.estimate.has_value(), !row.share) << row.key;
+        if (row.estimate) {
+            const double scale = row.inYuan ? 10 : 1;
+            EXPECT_EQ(row.estimate->value, 25.5 * scale) << row.key;
+            EXPECT_EQ(row.estimate->interval->low, 20 * scale) << row.key;
+            EXPECT_EQ(row.estimate->interval->high, 31 * scale) << row.key;
+        }
+    }
 }
 
 TEST(OddsComparison, WithoutRunsOnlyTheFairFiguresAreKnown)
 {
-    const OddsComparison comparison = compareOdds(ObservedRuns({}), FairOdds(7088, 100), 100);
+    const OddsComparison comparison = compareOdds(ObservedRuns({}), FairOdds(7088, 100), 100, std::nullopt);
     for (const ComparisonRow& row : comparison.rows) {
         EXPECT_FALSE(row.zorvane) << row.key;
+        EXPECT_FALSE(row.estimate) << row.key;
         EXPECT_GT(row.fair, 0) << row.key;
     }
 }

@@ -1,7 +1,7 @@
 #include "odds_cli/odds_command.h"
 
 #include "odds/command_line.h"
-#include "odds/report_formats.h"
+#include "odds/report_csv.h"
 #include "simulation/simulator.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "odds/report_formats.h"
+#include "odds/report_csv.h"
 #include "odds/report_rows.h"
 #include "odds_window/odds_charts.h"
 #include "odds_window/odds_window.h"

@@ -1,5 +1,5 @@
 #include "odds/chart_series.h"
-#include "odds/report_formats.h"
+#include "odds/report_csv.h"
 #include "odds/report_rows.h"
 #include "tests/win32_odds_window/odds_window_fixture.h"
 #include "tests/win32_odds_window/png_reading.h"

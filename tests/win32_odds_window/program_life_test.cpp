@@ -2,7 +2,7 @@
 #include "odds/odds_engine.h"
 #include "odds/odds_form.h"
 #include "odds/odds_report.h"
-#include "odds/report_formats.h"
+#include "odds/report_csv.h"
 #include "odds/window_start_up.h"
 #include "tests/win32_common/child_program.h"
 #include "tests/win32_odds_window/temporary_folder.h"
