@@ -1,6 +1,7 @@
 #include "odds/command_line.h"
 
 #include "odds/odds_engine.h"
+#include "odds/quoted_entry.h"
 #include "odds/run_clock.h"
 #include "simulation/number_readers.h"
 
@@ -127,7 +128,7 @@ std::optional<std::string> readField(OddsField field, std::string_view text, Odd
     const auto value = wholeNumber(text, rule.lowest, rule.highest);
     if (!value)
         return std::string(rule.what) + "应为 " + std::to_string(rule.saidLowest) + " 到 "
-               + std::to_string(rule.highest) + " 之间的整数，而不是“" + std::string(text) + "”";
+               + std::to_string(rule.highest) + " 之间的整数，而不是" + quotedEntry(text);
     rule.store(request, *value);
     return std::nullopt;
 }
@@ -151,7 +152,7 @@ std::variant<CommandLine, std::string> parseCommandLine(std::span<const std::str
         }
         if (optionsEnded || !looksLikeOption(argument)) {
             if (positionals == kPositionals.size())
-                return "多余的参数“" + std::string(argument) + "”";
+                return "多余的参数" + quotedEntry(argument);
             if (auto problem = readField(kPositionals[positionals++], argument, line.request))
                 return *problem;
             continue;
@@ -163,20 +164,20 @@ std::variant<CommandLine, std::string> parseCommandLine(std::span<const std::str
             return !entry.option.empty() && entry.option == name;
         });
         if (name != "--format" && rule == kFieldRules.end())
-            return "未知的选项“" + std::string(name) + "”";
+            return "未知的选项" + quotedEntry(name);
         std::string_view value;
         if (equals != std::string_view::npos) {
             value = argument.substr(equals + 1);
         } else if (i + 1 < arguments.size()) {
             value = arguments[++i];
         } else {
-            return "选项“" + std::string(name) + "”缺少值";
+            return "选项" + quotedEntry(name) + "缺少值";
         }
         if (name == "--format") {
             const auto* form = std::find_if(kFormNames.begin(), kFormNames.end(),
                                             [&](const FormName& entry) { return entry.name == value; });
             if (form == kFormNames.end())
-                return "输出形式应为 table、csv 或 json，而不是“" + std::string(value) + "”";
+                return "输出形式应为 table、csv 或 json，而不是" + quotedEntry(value);
             line.form = form->form;
             continue;
         }

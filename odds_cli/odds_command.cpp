@@ -3,6 +3,7 @@
 #include "odds/command_line.h"
 #include "odds/odds_engine.h"
 #include "odds/odds_report.h"
+#include "odds/progress_text.h"
 #include "odds/report_csv.h"
 #include "odds/report_json.h"
 #include "odds/report_table.h"
@@ -18,8 +19,6 @@
 namespace zorvane {
 namespace {
 
-constexpr int kBadArgumentsStatus = 2;
-constexpr int kInterruptedStatus = 130;
 constexpr auto kQuietTime = std::chrono::seconds(1);
 constexpr auto kPollInterval = std::chrono::milliseconds(50);
 // A log file gets a line every few seconds rather than twenty a second.
