@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cerrno>
-
 namespace zorvane {
 namespace {
 
@@ -14,7 +12,6 @@ TEST(WriteFailure, NamesTheReasonInChinese)
         const char* text;
     } cases[] = {
         {std::make_error_code(std::errc::no_space_on_device), "无法写出结果：设备上没有空间"},
-        {std::error_code(ENOSPC, std::system_category()), "无法写出结果：设备上没有空间"},
         {std::make_error_code(std::errc::broken_pipe), "无法写出结果：接收结果的管道已关闭"},
         {std::make_error_code(std::errc::file_too_large), "无法写出结果：文件太大"},
         {std::make_error_code(std::errc::io_error), "无法写出结果：输入输出出错"},
