@@ -1,7 +1,7 @@
 #include "odds/odds_engine.h"
 #include "odds/odds_report.h"
 #include "odds/run_clock.h"
-#include "odds/run_sequence.h"
+#include "odds/run_group.h"
 
 #include <benchmark/benchmark.h>
 
@@ -15,10 +15,10 @@ std::int64_t purchasesOf(const std::vector<std::int32_t>& batchesToWin, std::int
     return std::accumulate(batchesToWin.begin(), batchesToWin.end(), std::int64_t{0}) * personTimes;
 }
 
-// One sequence of runs on the benchmark's own thread, as each of the engine's workers does it;
+// One group of runs on the benchmark's own thread, as each of the engine's workers does it;
 // items are purchases, so the time per item sits beside BM_Batch's time per batch divided by M,
 // in CPU time, which other work on the machine does not inflate.
-void BM_RunSequence(benchmark::State& state)
+void BM_RunGroup(benchmark::State& state)
 {
     const auto total = static_cast<std::int32_t>(state.range(0));
     const auto personTimes = static_cast<std::int32_t>(state.range(1));
@@ -27,15 +27,16 @@ void BM_RunSequence(benchmark::State& state)
     std::uint32_t start = 0;
     std::int64_t purchases = 0;
     for (auto _ : state) {
-        purchases += purchasesOf(runSequence(total, personTimes, start,
-                                             RunClock::kDefaultPurchasesPerMillisecond, 100, stop, finished),
-                                 personTimes);
+        purchases +=
+            purchasesOf(runGroup(total, personTimes, start, RunClock::kDefaultPurchasesPerMillisecond,
+                                 OddsEngine::kRunsPerGroup, stop, finished),
+                        personTimes);
         // The same start would repeat the same runs.
-        start += OddsEngine::kSequenceStride;
+        start += OddsEngine::kGroupStride;
     }
     state.SetItemsProcessed(purchases);
 }
-BENCHMARK(BM_RunSequence)
+BENCHMARK(BM_RunGroup)
     ->ArgNames({"N", "M"})
     ->Args({7088, 1})
     ->Args({7088, 100})
@@ -55,7 +56,7 @@ void BM_OddsEngine(benchmark::State& state)
     for (auto _ : state) {
         OddsEngine engine(request);
         purchases += purchasesOf(engine.wait().batchesToWin, request.personTimesPerBatch);
-        request.start += 1000 * OddsEngine::kSequenceStride;
+        request.start += 1000 * OddsEngine::kGroupStride;
     }
     state.SetItemsProcessed(purchases);
 }
@@ -70,7 +71,7 @@ BENCHMARK(BM_OddsEngine)
     ->Unit(benchmark::kMillisecond);
 
 // The report over 1000 finished runs, with the intervals, the budget and the histogram; items
-// are the purchases those runs made, so its time per item sits beside BM_RunSequence's.
+// are the purchases those runs made, so its time per item sits beside BM_RunGroup's.
 void BM_OddsReport(benchmark::State& state)
 {
     OddsRequest request;

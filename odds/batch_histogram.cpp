@@ -58,9 +58,9 @@ bool rangesDifferByOrdersOfMagnitude(const ObservedRuns& runs, const FairOdds& f
 {
     if (runs.empty())
         return false;
-    const std::int64_t window = runs.batchesForShare(kP99Share);
+    const std::int64_t zorvaneUpper = runs.batchesForShare(kP99Share);
     const std::int64_t fairUpper = fair.batchesForShare(kP99Share);
-    return std::max(window, fairUpper) >= kOrdersOfMagnitude * std::min(window, fairUpper);
+    return std::max(zorvaneUpper, fairUpper) >= kOrdersOfMagnitude * std::min(zorvaneUpper, fairUpper);
 }
 
 std::vector<HistogramBin> batchHistogram(const ObservedRuns& runs, const FairOdds& fair, int maxBins)

@@ -1,5 +1,8 @@
 #include "odds/command_line.h"
 
+#include "odds/odds_engine.h"
+#include "odds/quoted_entry.h"
+#include "odds/run_clock.h"
 #include "simulation/number_readers.h"
 
 #include <algorithm>
@@ -10,7 +13,7 @@
 
 namespace zorvane {
 
-const char* const kHelpText =
+const std::string kHelpText =
     "对同一组 N、M 连续自动买多次，先给出结论，再列出 Zorvane 抽签与公平抽签的对比：\n"
     "中奖前的批数和花费的平均数（附 95% 区间）、中位数、90% 与 99% 分位数，\n"
     "在全价和预算内中奖的机会，最常见的花费，以及批数的分布。\n"
@@ -19,15 +22,24 @@ const char* const kHelpText =
     "  批               按一次“购买一次”买下的 M 个号码；自动买一批接一批地买，直到中奖\n"
     "  公平抽签         每批以 M/N 的机会中奖的理想抽签，与 Zorvane 抽签对照\n"
     "  起始时钟         Zorvane 抽签用时钟（毫秒）给随机数播种；相同的起始时钟给出相同的结果\n"
-    "  --runs 次数      自动买的次数（默认 1000）；每 100 次为一组，各组的起始时钟相隔 60 秒，\n"
-    "                   区间由各组的平均数算出，至少要 2 组\n"
-    "  --start 毫秒     第一组开始时的时钟值（默认 0）\n"
-    "  --budget 元      另给出在这么多元内中奖的机会\n"
-    "  --purchases-per-ms 次数\n"
-    "                   机器每毫秒能买多少人次（默认 50000），决定时钟走多快；M 小时影响结果\n"
-    "  --threads 线程数 同时使用的线程数（默认为处理器核数），不影响结果\n"
-    "  --format 形式    table（默认，给人看）、csv 或 json（给脚本用）\n"
-    "  --               其后的参数都是 N 和 M\n";
+    "  --runs 次数      自动买的次数（默认 "
+    + std::to_string(OddsRequest{}.runs) + "）；每 " + std::to_string(OddsEngine::kRunsPerGroup)
+    + " 次为一组，各组的起始时钟依次\n"
+      "                   相差黄金分割步长 "
+    + std::to_string(OddsEngine::kGroupStride)
+    + " 毫秒（模 2^32），散布在整个时钟上；\n"
+      "                   区间由各组的平均数算出，至少要 2 组\n"
+      "  --start 毫秒     第一组开始时的时钟值（默认 "
+    + std::to_string(OddsRequest{}.start)
+    + "）\n"
+      "  --budget 元      另给出在这么多元内中奖的机会\n"
+      "  --purchases-per-ms 次数\n"
+      "                   机器每毫秒能买多少人次（默认 "
+    + std::to_string(RunClock::kDefaultPurchasesPerMillisecond)
+    + "），决定时钟走多快；M 小时影响结果\n"
+      "  --threads 线程数 同时使用的线程数（默认为处理器核数），不影响结果\n"
+      "  --format 形式    table（默认，给人看）、csv 或 json（给脚本用）\n"
+      "  --               其后的参数都是 N 和 M\n";
 
 namespace {
 
@@ -116,7 +128,7 @@ std::optional<std::string> readField(OddsField field, std::string_view text, Odd
     const auto value = wholeNumber(text, rule.lowest, rule.highest);
     if (!value)
         return std::string(rule.what) + "应为 " + std::to_string(rule.saidLowest) + " 到 "
-               + std::to_string(rule.highest) + " 之间的整数，而不是“" + std::string(text) + "”";
+               + std::to_string(rule.highest) + " 之间的整数，而不是" + quotedEntry(text);
     rule.store(request, *value);
     return std::nullopt;
 }
@@ -140,7 +152,7 @@ std::variant<CommandLine, std::string> parseCommandLine(std::span<const std::str
         }
         if (optionsEnded || !looksLikeOption(argument)) {
             if (positionals == kPositionals.size())
-                return "多余的参数“" + std::string(argument) + "”";
+                return "多余的参数" + quotedEntry(argument);
             if (auto problem = readField(kPositionals[positionals++], argument, line.request))
                 return *problem;
             continue;
@@ -152,20 +164,20 @@ std::variant<CommandLine, std::string> parseCommandLine(std::span<const std::str
             return !entry.option.empty() && entry.option == name;
         });
         if (name != "--format" && rule == kFieldRules.end())
-            return "未知的选项“" + std::string(name) + "”";
+            return "未知的选项" + quotedEntry(name);
         std::string_view value;
         if (equals != std::string_view::npos) {
             value = argument.substr(equals + 1);
         } else if (i + 1 < arguments.size()) {
             value = arguments[++i];
         } else {
-            return "选项“" + std::string(name) + "”缺少值";
+            return "选项" + quotedEntry(name) + "缺少值";
         }
         if (name == "--format") {
             const auto* form = std::find_if(kFormNames.begin(), kFormNames.end(),
                                             [&](const FormName& entry) { return entry.name == value; });
             if (form == kFormNames.end())
-                return "输出形式应为 table、csv 或 json，而不是“" + std::string(value) + "”";
+                return "输出形式应为 table、csv 或 json，而不是" + quotedEntry(value);
             line.form = form->form;
             continue;
         }

@@ -23,7 +23,7 @@ inline constexpr const char* kUsageLine =
     "[--purchases-per-ms 次数] [--threads 线程数] [--format table|csv|json]";
 
 // What N, M, 批, 公平抽签 and 起始时钟 mean, and each option; printed after the usage line.
-extern const char* const kHelpText;
+extern const std::string kHelpText;
 
 // The whole-number inputs of a request, as arguments and as the window's boxes.
 enum class OddsField {

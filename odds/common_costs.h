@@ -17,7 +17,7 @@ struct CommonCost {
     double fairShare;
 };
 
-// A few exact costs can hold most runs, which a histogram's wide bins hide: the window's draws
+// A few exact costs can hold most runs, which a histogram's wide bins hide: Zorvane's draws
 // repeat one seed for many batches. Listed: every cost that at least one run in twenty came to
 // (with at least two runs), most runs first, at most five of them.
 std::vector<CommonCost> mostCommonCosts(const ObservedRuns& runs, const FairOdds& fair,

@@ -1,18 +1,10 @@
 #pragma once
 
+#include "odds/share.h"
+
 #include <cstdint>
 
 namespace zorvane {
-
-// A share of the runs, such as 9/10 for the 90th percentile.
-struct Share {
-    std::int64_t numerator;
-    std::int64_t denominator;
-};
-
-inline constexpr Share kMedianShare{1, 2};
-inline constexpr Share kP90Share{9, 10};
-inline constexpr Share kP99Share{99, 100};
 
 // A fair draw of one winning number among N, M of them bought per batch: a batch wins with
 // p = min(1, M/N), so the batches up to the first win follow the geometric law on 1, 2, ...

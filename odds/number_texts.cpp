@@ -87,6 +87,13 @@ std::string ratioText(double ratio)
     return significant(ratio, 3);
 }
 
+std::string intervalText(const Estimate& estimate, std::string (*write)(double))
+{
+    if (!estimate.interval)
+        return {};
+    return write(estimate.interval->low) + "–" + write(estimate.interval->high);
+}
+
 std::string groupedInteger(std::int64_t value)
 {
     const std::string digits = std::to_string(value < 0 ? -value : value);

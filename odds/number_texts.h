@@ -1,5 +1,7 @@
 #pragma once
 
+#include "odds/grouped_estimate.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -19,6 +21,8 @@ std::string countText(double count);
 std::string percentText(double chance);
 // Three significant figures without scientific notation: 1.00, 0.812, 0.0000128, 123.
 std::string ratioText(double ratio);
+// "5430–5670" in the given writer, or nothing without an interval.
+std::string intervalText(const Estimate& estimate, std::string (*write)(double));
 // "1,234,567".
 std::string groupedInteger(std::int64_t value);
 

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "odds/fair_odds.h"
+#include "odds/share.h"
 
 #include <cstdint>
 #include <vector>
 
 namespace zorvane {
 
-// The batches each finished automatic run took until its win, as the window's draws gave them.
+// The batches each finished automatic run took until its win, as Zorvane's draws gave them.
 class ObservedRuns {
 public:
     explicit ObservedRuns(std::vector<std::int32_t> batchesToWin);

@@ -25,22 +25,27 @@ constexpr std::array kStatistics{
 
 } // namespace
 
-OddsComparison compareOdds(const ObservedRuns& runs, const FairOdds& fair, std::int32_t personTimesPerBatch)
+OddsComparison compareOdds(const ObservedRuns& runs, const FairOdds& fair, std::int32_t personTimesPerBatch,
+                           const std::optional<Estimate>& meanBatches)
 {
     OddsComparison comparison;
     for (const Statistic& statistic : kStatistics) {
         const double scale = statistic.inYuan ? personTimesPerBatch : 1.0;
-        std::optional<double> window;
+        std::optional<double> zorvane;
         if (!runs.empty())
-            window = scale
-                     * (statistic.share ? static_cast<double>(runs.batchesForShare(*statistic.share))
-                                        : runs.meanBatches());
+            zorvane = scale
+                      * (statistic.share ? static_cast<double>(runs.batchesForShare(*statistic.share))
+                                         : runs.meanBatches());
         const double fairBatches = statistic.share
                                        ? static_cast<double>(fair.batchesForShare(*statistic.share))
                                        : fair.meanBatches();
         // The fair mean cost is exactly N (or M); scaling the mean batches would round it.
         const double fairValue = statistic.inYuan && !statistic.share ? fair.meanYuan() : scale * fairBatches;
-        comparison.rows.push_back({statistic.key, statistic.label, window, fairValue});
+        std::optional<Estimate> estimate;
+        if (!statistic.share && meanBatches)
+            estimate = meanBatches->scaled(scale);
+        comparison.rows.push_back({statistic.key, statistic.label, statistic.share, statistic.inYuan, zorvane,
+                                   estimate, fairValue});
     }
     return comparison;
 }

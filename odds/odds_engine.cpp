@@ -1,6 +1,6 @@
 #include "odds/odds_engine.h"
 
-#include "odds/run_sequence.h"
+#include "odds/run_group.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -12,9 +12,9 @@ OddsEngine::OddsEngine(const OddsRequest& request)
 {
     if (const auto reason = refusalReason(request))
         throw std::invalid_argument(*reason);
-    sequenceCount_ = (request.runs + kRunsPerSequence - 1) / kRunsPerSequence;
-    sequences_.resize(static_cast<std::size_t>(sequenceCount_));
-    const auto threads = static_cast<int>(std::clamp<std::int64_t>(request.threads, 1, sequenceCount_));
+    groupCount_ = (request.runs + kRunsPerGroup - 1) / kRunsPerGroup;
+    groups_.resize(static_cast<std::size_t>(groupCount_));
+    const auto threads = static_cast<int>(std::clamp<std::int64_t>(request.threads, 1, groupCount_));
     busyWorkers_ = threads;
     for (int i = 0; i < threads; ++i)
         workers_.emplace_back([this] { work(); });
@@ -30,14 +30,14 @@ OddsEngine::~OddsEngine()
 
 void OddsEngine::work()
 {
-    for (std::int64_t sequence = nextSequence_++;
-         sequence < sequenceCount_ && !stop_.load(std::memory_order_relaxed); sequence = nextSequence_++) {
-        const std::int64_t firstRun = sequence * kRunsPerSequence;
-        const std::int64_t runs = std::min(kRunsPerSequence, request_.runs - firstRun);
-        const auto clockStart = request_.start + static_cast<std::uint32_t>(sequence) * kSequenceStride;
-        sequences_[static_cast<std::size_t>(sequence)] =
-            runSequence(request_.totalPersonTimes, request_.personTimesPerBatch, clockStart,
-                        request_.purchasesPerMillisecond, runs, stop_, finishedRuns_);
+    for (std::int64_t group = nextGroup_++; group < groupCount_ && !stop_.load(std::memory_order_relaxed);
+         group = nextGroup_++) {
+        const std::int64_t firstRun = group * kRunsPerGroup;
+        const std::int64_t runs = std::min(kRunsPerGroup, request_.runs - firstRun);
+        const auto clockStart = request_.start + static_cast<std::uint32_t>(group) * kGroupStride;
+        groups_[static_cast<std::size_t>(group)] =
+            runGroup(request_.totalPersonTimes, request_.personTimesPerBatch, clockStart,
+                     request_.purchasesPerMillisecond, runs, stop_, finishedRuns_);
     }
     busyWorkers_.fetch_sub(1, std::memory_order_release);
 }
@@ -64,9 +64,9 @@ OddsOutcome OddsEngine::wait()
             worker.join();
     OddsOutcome outcome;
     outcome.batchesToWin.reserve(static_cast<std::size_t>(finishedRuns()));
-    for (const auto& sequence : sequences_) {
-        outcome.batchesToWin.insert(outcome.batchesToWin.end(), sequence.begin(), sequence.end());
-        outcome.groupSizes.push_back(static_cast<std::int64_t>(sequence.size()));
+    for (const auto& group : groups_) {
+        outcome.batchesToWin.insert(outcome.batchesToWin.end(), group.begin(), group.end());
+        outcome.groupSizes.push_back(static_cast<std::int64_t>(group.size()));
     }
     outcome.partial = static_cast<std::int64_t>(outcome.batchesToWin.size()) < request_.runs;
     return outcome;

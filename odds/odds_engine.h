@@ -12,29 +12,29 @@ namespace zorvane {
 struct OddsOutcome {
     // Batches to the win of each finished run, in the order of the runs.
     std::vector<std::int32_t> batchesToWin;
-    // How many of those runs each sequence gave, in order: the independent groups.
+    // How many of those runs each group gave, in order: the independent groups.
     std::vector<std::int64_t> groupSizes;
     // Stopped before every requested run had finished.
     bool partial = false;
 };
 
 // Runs the requested automatic runs on worker threads, starting at construction. The runs are cut
-// into sequences of kRunsPerSequence; sequence i begins at the clock value start + i *
-// kSequenceStride (modulo 2^32) with a fresh random source, and the sequences are joined in their
-// order, so the outcome is the same whatever the number of threads.
+// into groups of kRunsPerGroup; group i begins at the clock value start + i * kGroupStride
+// (modulo 2^32) with a fresh random source, and the groups are joined in their order, so the
+// outcome is the same whatever the number of threads.
 //
 // A user presses 自动买 at whatever time the clock shows, anywhere in its 2^32 milliseconds, and
 // what a run costs depends on that time: the mean cost of runs begun near one clock value can
 // differ from the mean over all values by several times the spread of a mean over their count
-// (for N = 7088, M = 1 the sequences starting near 0 average about 5,520 batches, those near
-// 300,000,000 about 6,100, all starts together about 5,800). So the sequences do not lie side by
+// (for N = 7088, M = 1 the groups starting near 0 average about 5,520 batches, those near
+// 300,000,000 about 6,100, all starts together about 5,800). So the groups do not lie side by
 // side: the stride is the golden section of 2^32, which spreads any number of them evenly over the
 // whole clock, far apart from one another. They are independent groups of runs, drawn from all
 // the times a user could press.
 class OddsEngine {
 public:
-    static constexpr std::int64_t kRunsPerSequence = 100;
-    static constexpr std::uint32_t kSequenceStride = 2'654'435'769;
+    static constexpr std::int64_t kRunsPerGroup = 100;
+    static constexpr std::uint32_t kGroupStride = 2'654'435'769;
 
     // Requires a request without a refusalReason.
     explicit OddsEngine(const OddsRequest& request);
@@ -55,9 +55,9 @@ private:
     void work();
 
     OddsRequest request_;
-    std::int64_t sequenceCount_;
-    std::vector<std::vector<std::int32_t>> sequences_;
-    std::atomic<std::int64_t> nextSequence_{0};
+    std::int64_t groupCount_;
+    std::vector<std::vector<std::int32_t>> groups_;
+    std::atomic<std::int64_t> nextGroup_{0};
     std::atomic<std::int64_t> finishedRuns_{0};
     std::atomic<int> busyWorkers_{0};
     std::atomic<bool> stop_{false};

@@ -11,8 +11,8 @@ ChanceWithin chanceWithin(std::int64_t yuan, const OddsOutcome& outcome, const F
     const std::int64_t batches = yuan / personTimesPerBatch;
     ChanceWithin chance{yuan, std::nullopt, fair.chanceWonWithin(static_cast<double>(batches))};
     if (!outcome.batchesToWin.empty())
-        chance.window = groupedEstimate(outcome.batchesToWin, outcome.groupSizes,
-                                        [batches](std::int32_t run) { return run <= batches ? 1.0 : 0.0; });
+        chance.zorvane = groupedEstimate(outcome.batchesToWin, outcome.groupSizes,
+                                         [batches](std::int32_t run) { return run <= batches ? 1.0 : 0.0; });
     return chance;
 }
 
@@ -22,13 +22,13 @@ OddsReport makeOddsReport(const OddsRequest& request, OddsOutcome outcome)
 {
     const FairOdds fair(request.totalPersonTimes, request.personTimesPerBatch);
     const std::int32_t perBatch = request.personTimesPerBatch;
-    std::optional<WindowEstimates> estimates;
+    std::optional<ZorvaneEstimates> estimates;
     if (!outcome.batchesToWin.empty()) {
         const Estimate meanBatches =
             groupedEstimate(outcome.batchesToWin, outcome.groupSizes,
                             [](std::int32_t run) { return static_cast<double>(run); });
         const Estimate meanYuan = meanBatches.scaled(perBatch);
-        estimates = WindowEstimates{meanYuan, meanBatches, meanYuan.scaled(1.0 / fair.meanYuan())};
+        estimates = ZorvaneEstimates{meanYuan, meanBatches, meanYuan.scaled(1.0 / fair.meanYuan())};
     }
     const auto groups = static_cast<std::int64_t>(std::count_if(
         outcome.groupSizes.begin(), outcome.groupSizes.end(), [](std::int64_t size) { return size > 0; }));
@@ -38,7 +38,8 @@ OddsReport makeOddsReport(const OddsRequest& request, OddsOutcome outcome)
         withinBudget = chanceWithin(*request.budget, outcome, fair, perBatch);
 
     ObservedRuns runs(std::move(outcome.batchesToWin));
-    OddsComparison comparison = compareOdds(runs, fair, perBatch);
+    OddsComparison comparison =
+        compareOdds(runs, fair, perBatch, estimates ? std::optional(estimates->meanBatches) : std::nullopt);
     std::vector<CommonCost> commonCosts = mostCommonCosts(runs, fair, perBatch);
     std::vector<HistogramBin> histogram = batchHistogram(runs, fair, OddsReport::kHistogramBins);
     return {request,

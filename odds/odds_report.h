@@ -17,19 +17,19 @@ namespace zorvane {
 // The chance of having won within so many yuan, for both draws.
 struct ChanceWithin {
     std::int64_t yuan;
-    std::optional<Estimate> window; // absent when no run has finished
+    std::optional<Estimate> zorvane; // absent when no run has finished
     double fair;
 };
 
-// The window's figures that come with an interval; all absent when no run has finished.
-struct WindowEstimates {
+// Zorvane's figures that come with an interval; all absent when no run has finished.
+struct ZorvaneEstimates {
     Estimate meanYuan;
     Estimate meanBatches;
-    // The window's mean cost over the fair mean cost.
+    // Zorvane's mean cost over the fair mean cost.
     Estimate costRatio;
 };
 
-// Everything shown about one request: the window's draws beside the fair draw.
+// Everything shown about one request: Zorvane's draws beside the fair draw.
 struct OddsReport {
     static constexpr int kHistogramBins = 12;
 
@@ -40,7 +40,7 @@ struct OddsReport {
     ObservedRuns runs;
     FairOdds fair;
     OddsComparison comparison;
-    std::optional<WindowEstimates> estimates;
+    std::optional<ZorvaneEstimates> estimates;
     // Within N yuan, the full price of the goods.
     ChanceWithin withinFullPrice;
     std::optional<ChanceWithin> withinBudget;

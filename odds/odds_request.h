@@ -1,5 +1,7 @@
 #pragma once
 
+#include "odds/run_clock.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -15,7 +17,7 @@ struct OddsRequest {
     // Worker threads; the results do not depend on it.
     int threads = 1;
     // How fast the simulated machine buys: the rate at which its clock moves on.
-    std::uint64_t purchasesPerMillisecond = 50'000;
+    std::uint64_t purchasesPerMillisecond = RunClock::kDefaultPurchasesPerMillisecond;
     // Yuan the user is ready to spend; the report gives the chance of a win within them.
     std::optional<std::int64_t> budget;
 };

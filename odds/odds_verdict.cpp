@@ -21,18 +21,18 @@ std::string withInterval(const Estimate& estimate, std::string (*write)(double),
     return text;
 }
 
-std::string costLine(const OddsReport& report, const WindowEstimates& estimates)
+std::string costLine(const OddsReport& report, const ZorvaneEstimates& estimates)
 {
-    std::string line = std::string(kWindowDrawsHeading) + "平均花 "
+    std::string line = std::string(kZorvaneDrawsHeading) + "平均花 "
                        + withInterval(estimates.meanYuan, yuanText, "元") + "中奖，" + kFairDrawHeading
                        + "平均花 " + yuanText(report.fair.meanYuan()) + "元。";
     if (!estimates.meanYuan.interval)
         line += "只有 " + std::to_string(report.groups) + " 组自动买（每组 "
-                + std::to_string(OddsEngine::kRunsPerSequence) + " 次），算不出区间：至少要 2 组。";
+                + std::to_string(OddsEngine::kRunsPerGroup) + " 次），算不出区间：至少要 2 组。";
     return line;
 }
 
-std::string comparisonLine(const WindowEstimates& estimates)
+std::string comparisonLine(const ZorvaneEstimates& estimates)
 {
     const Estimate& ratio = estimates.costRatio;
     const std::string times = "花费是" + std::string(kFairDrawHeading) + "的 " + ratioText(ratio.value)
@@ -49,18 +49,18 @@ std::string comparisonLine(const WindowEstimates& estimates)
 std::string chanceLine(const std::string& within, const ChanceWithin& chance)
 {
     std::string line = within + "中奖的机会：";
-    if (chance.window)
-        line += std::string(kWindowDrawsHeading) + " " + withInterval(*chance.window, percentText, "") + "，";
+    if (chance.zorvane)
+        line +=
+            std::string(kZorvaneDrawsHeading) + " " + withInterval(*chance.zorvane, percentText, "") + "，";
     return line + kFairDrawHeading + " " + percentText(chance.fair) + "。";
 }
 
 } // namespace
 
-std::string intervalText(const Estimate& estimate, std::string (*write)(double))
+std::string partialResultText(std::int64_t finished, std::int64_t requested)
 {
-    if (!estimate.interval)
-        return {};
-    return write(estimate.interval->low) + "–" + write(estimate.interval->high);
+    return "部分结果：已停止，只完成 " + std::to_string(finished) + " / " + std::to_string(requested)
+           + " 次自动买；停止时还在进行的多是花费大的，没有算进来，所以结果偏低。";
 }
 
 std::vector<std::string> oddsVerdict(const OddsReport& report)
@@ -81,9 +81,7 @@ std::vector<std::string> oddsVerdict(const OddsReport& report)
             chanceLine("预算 " + yuanText(static_cast<double>(report.withinBudget->yuan)) + "元内",
                        *report.withinBudget));
     if (report.partial)
-        lines.push_back("部分结果：已中断，只完成 " + std::to_string(report.runs.count()) + " / "
-                        + std::to_string(request.runs)
-                        + " 次自动买。中断时还在进行的多是花费大的，它们没有算进来，所以这些结果偏低。");
+        lines.push_back(partialResultText(report.runs.count(), request.runs));
     if (request.totalPersonTimes > WinnablePurchases::kHighestWinningNumber)
         lines.push_back("N 大于 " + std::to_string(WinnablePurchases::kHighestWinningNumber)
                         + "：开奖号码只在 1 到 " + std::to_string(WinnablePurchases::kHighestWinningNumber)
@@ -97,7 +95,7 @@ std::vector<std::string> oddsVerdict(const OddsReport& report)
                         + groupedInteger(report.commonCosts.front().yuan) + " 元：同一个种子会连用许多批。");
     if (request.personTimesPerBatch < kRateSensitiveBelow
         && request.personTimesPerBatch < request.totalPersonTimes)
-        lines.push_back("M 小于 " + std::to_string(kRateSensitiveBelow) + " 时，" + kWindowDrawsHeading
+        lines.push_back("M 小于 " + std::to_string(kRateSensitiveBelow) + " 时，" + kZorvaneDrawsHeading
                         + "的结果随机器速度（每毫秒购买次数）而变。");
     return lines;
 }

@@ -13,7 +13,8 @@ namespace zorvane {
 // known about these N and M to read the figures right.
 std::vector<std::string> oddsVerdict(const OddsReport& report);
 
-// "5430–5670" in the given writer, or nothing without an interval.
-std::string intervalText(const Estimate& estimate, std::string (*write)(double));
+// What a stop leaves: "部分结果：已停止，只完成 300 / 1000 次自动买；……所以结果偏低。", the same in the
+// verdict and on an odds window's status line.
+std::string partialResultText(std::int64_t finished, std::int64_t requested);
 
 } // namespace zorvane

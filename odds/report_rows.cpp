@@ -1,7 +1,6 @@
 #include "odds/report_rows.h"
 
 #include "odds/number_texts.h"
-#include "odds/odds_verdict.h"
 #include "odds/report_texts.h"
 
 namespace zorvane {
@@ -15,9 +14,9 @@ std::string yuanLabel(std::int64_t yuan)
 ReportRow chanceRow(std::string label, const ChanceWithin& chance)
 {
     ReportRow row{std::move(label), kUnknownFigure, {}, percentText(chance.fair)};
-    if (chance.window) {
-        row.window = percentText(chance.window->value);
-        row.interval = intervalText(*chance.window, percentText);
+    if (chance.zorvane) {
+        row.zorvane = percentText(chance.zorvane->value);
+        row.interval = intervalText(*chance.zorvane, percentText);
     }
     return row;
 }
@@ -28,22 +27,16 @@ std::vector<ReportRow> reportRows(const OddsReport& report)
 {
     std::vector<ReportRow> rows;
     for (const ComparisonRow& figure : report.comparison.rows) {
-        const bool yuan = std::string_view(figure.key).ends_with("_yuan");
-        auto write = yuan ? yuanText : countText;
-        ReportRow row{
-            figure.label, figure.window ? write(*figure.window) : kUnknownFigure, {}, write(figure.fair)};
-        if (report.estimates && std::string_view(figure.key) == "mean_yuan")
-            row.interval = intervalText(report.estimates->meanYuan, yuanText);
-        if (report.estimates && std::string_view(figure.key) == "mean_batches")
-            row.interval = intervalText(report.estimates->meanBatches, countText);
-        rows.push_back(std::move(row));
+        auto write = figure.inYuan ? yuanText : countText;
+        rows.push_back({figure.label, figure.zorvane ? write(*figure.zorvane) : kUnknownFigure,
+                        figure.estimate ? intervalText(*figure.estimate, write) : "", write(figure.fair)});
     }
     rows.push_back(chanceRow("全价 " + yuanLabel(report.withinFullPrice.yuan), report.withinFullPrice));
     if (report.withinBudget)
         rows.push_back(chanceRow("预算 " + yuanLabel(report.withinBudget->yuan), *report.withinBudget));
     ReportRow ratio{kRatioLabel, kUnknownFigure, {}, "1"};
     if (report.estimates) {
-        ratio.window = ratioText(report.estimates->costRatio.value);
+        ratio.zorvane = ratioText(report.estimates->costRatio.value);
         ratio.interval = intervalText(report.estimates->costRatio, ratioText);
     }
     rows.push_back(std::move(ratio));

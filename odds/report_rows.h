@@ -10,7 +10,7 @@ namespace zorvane {
 // One line of the figures as people read them, the same in the table and in the window.
 struct ReportRow {
     std::string label;
-    std::string window; // "—" when no run has finished
+    std::string zorvane; // "—" when no run has finished
     std::string interval; // empty without one
     std::string fair;
 };

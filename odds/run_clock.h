@@ -7,7 +7,7 @@
 
 namespace zorvane {
 
-// The clock a sequence of runs reads instead of the system's: it starts at `start` and moves on
+// The clock a group of runs reads instead of the system's: it starts at `start` and moves on
 // by one millisecond every `purchasesPerMillisecond` purchases, wrapping at 2^32 like the real one.
 // A batch reads the clock once every kPurchasesPerClockReading purchases, so each reading stands
 // for that many.

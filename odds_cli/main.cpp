@@ -1,4 +1,5 @@
 #include "odds_cli/odds_command.h"
+#include "odds_cli/write_failure.h"
 #include "platform_console/console_output.h"
 
 #include <atomic>
@@ -37,6 +38,12 @@ int main(int argc, char** argv)
                                                && !zorvane::isTerminal(StandardStream::Output)};
     const int status = zorvane::runOddsCommand(arguments, out, err, settings, interrupted);
     out.flush();
+    // A full disk or a closed pipe must not pass for a report written.
+    if (outBuffer.failure()) {
+        err << "zorvane-odds：" << zorvane::writeFailureText(outBuffer.failure()) << "\n";
+        err.flush();
+        return zorvane::kWriteFailedStatus;
+    }
     err.flush();
     return status;
 }

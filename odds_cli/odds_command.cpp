@@ -3,7 +3,11 @@
 #include "odds/command_line.h"
 #include "odds/odds_engine.h"
 #include "odds/odds_report.h"
-#include "odds/report_formats.h"
+#include "odds/processor_count.h"
+#include "odds/progress_text.h"
+#include "odds/report_csv.h"
+#include "odds/report_json.h"
+#include "odds/report_table.h"
 #include "odds_cli/progress_line.h"
 
 #include <algorithm>
@@ -16,8 +20,6 @@
 namespace zorvane {
 namespace {
 
-constexpr int kBadArgumentsStatus = 2;
-constexpr int kInterruptedStatus = 130;
 constexpr auto kQuietTime = std::chrono::seconds(1);
 constexpr auto kPollInterval = std::chrono::milliseconds(50);
 // A log file gets a line every few seconds rather than twenty a second.
@@ -54,8 +56,7 @@ OddsOutcome runWithProgress(const OddsRequest& request, std::ostream& err, bool 
 int runOddsCommand(std::span<const std::string_view> arguments, std::ostream& out, std::ostream& err,
                    OutputSettings settings, const std::atomic<bool>& interrupted)
 {
-    const int processors = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-    const auto parsed = parseCommandLine(arguments, processors);
+    const auto parsed = parseCommandLine(arguments, processorCount());
     if (const auto* problem = std::get_if<std::string>(&parsed)) {
         err << "zorvane-odds：" << *problem << "\n" << kUsageLine << "\n";
         return kBadArgumentsStatus;

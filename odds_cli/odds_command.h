@@ -7,12 +7,18 @@
 
 namespace zorvane {
 
+// The program's exit statuses besides 0, done.
+inline constexpr int kWriteFailedStatus = 1;
+inline constexpr int kBadArgumentsStatus = 2;
+inline constexpr int kInterruptedStatus = 130;
+
 // The whole program behind its entry point: parses the arguments, runs the engine with its
 // progress on `err` once a run lasts longer than a second, and prints the report on `out`. On a
 // terminal the progress is one line redrawn in place; elsewhere, such as a log file, a plain
 // line every few seconds.
 // Setting `interrupted` stops the runs; what was gathered is printed, marked as partial.
-// Returns the exit status: 0 done, 2 bad arguments, 130 interrupted.
+// Returns the exit status: 0 done, kBadArgumentsStatus or kInterruptedStatus. Whether `out`
+// took the report is for the caller, who knows the stream, to check.
 struct OutputSettings {
     bool errIsTerminal = false;
     // A CSV on `out` starts with a UTF-8 byte order mark, for spreadsheets that need one.

@@ -1,16 +1,10 @@
 #pragma once
 
-#include <chrono>
-#include <cstdint>
+#include <cstddef>
 #include <iosfwd>
 #include <string>
 
 namespace zorvane {
-
-// "已完成 450 / 1000 次自动买（45%），约剩 1 分 12 秒": the time left assumes the runs to come take
-// as long as those done.
-std::string progressText(std::int64_t finished, std::int64_t requested,
-                         std::chrono::steady_clock::duration elapsed);
 
 // On a terminal one line redrawn in place, padded so that a shorter text covers a longer one;
 // elsewhere, such as a log file, a line each time, so that it reads line by line.

@@ -12,7 +12,7 @@ namespace zorvane {
 FiguresTable::FiguresTable(QWidget* parent)
     : QTableWidget(parent)
 {
-    const std::array headings{kWindowDrawsHeading, kIntervalHeading, kFairDrawHeading};
+    const std::array headings{kZorvaneDrawsHeading, kIntervalHeading, kFairDrawHeading};
     setColumnCount(static_cast<int>(headings.size()));
     QStringList labels;
     for (const char* heading : headings)
@@ -24,7 +24,7 @@ FiguresTable::FiguresTable(QWidget* parent)
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::NoSelection);
     setFocusPolicy(Qt::NoFocus);
-    setAccessibleName(QString::fromUtf8("%1与%2").arg(QString::fromUtf8(kWindowDrawsHeading),
+    setAccessibleName(QString::fromUtf8("%1与%2").arg(QString::fromUtf8(kZorvaneDrawsHeading),
                                                       QString::fromUtf8(kFairDrawHeading)));
 }
 
@@ -35,7 +35,7 @@ void FiguresTable::showReport(const OddsReport& report)
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const auto row = static_cast<int>(i);
         setVerticalHeaderItem(row, new QTableWidgetItem(QString::fromStdString(rows[i].label)));
-        const std::array cells{&rows[i].window, &rows[i].interval, &rows[i].fair};
+        const std::array cells{&rows[i].zorvane, &rows[i].interval, &rows[i].fair};
         for (std::size_t column = 0; column < cells.size(); ++column) {
             auto* item = new QTableWidgetItem(QString::fromStdString(*cells[column]));
             item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -6,7 +6,7 @@
 
 namespace zorvane {
 
-// The figures of the window's draws beside those of a fair draw, one statistic a row, and the
+// The figures of Zorvane's draws beside those of a fair draw, one statistic a row, and the
 // ratio of mean costs last.
 class FiguresTable : public QTableWidget {
     Q_OBJECT

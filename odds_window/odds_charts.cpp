@@ -24,7 +24,7 @@ namespace zorvane {
 namespace {
 
 // One colour for each kind of draw in both charts.
-const QColor kWindowDrawsColour(0x1F, 0x77, 0xB4);
+const QColor kZorvaneDrawsColour(0x1F, 0x77, 0xB4);
 const QColor kFairDrawColour(0xFF, 0x7F, 0x0E);
 
 QChartView* makeChartView(const char* title, QWidget* parent)
@@ -102,19 +102,19 @@ QLineSeries* lineSeries(const char* name, const std::vector<ChartPoint>& points,
 void fillWinChance(QChart* chart, const WinChanceChart& drawn)
 {
     chart->addSeries(lineSeries(kFairDrawHeading, drawn.fairDraw, kFairDrawColour));
-    chart->addSeries(lineSeries(kWindowDrawsHeading, drawn.windowDraws, kWindowDrawsColour));
+    chart->addSeries(lineSeries(kZorvaneDrawsHeading, drawn.zorvaneDraws, kZorvaneDrawsColour));
     attachAxes(chart, yuanAxis(drawn), valueAxis(drawn.yTitle, 100, "%.0f%%"));
 }
 
 void fillHistogram(QChart* chart, const HistogramChart& drawn)
 {
-    auto* window = new QBarSet(QString::fromUtf8(kWindowDrawsHeading));
+    auto* window = new QBarSet(QString::fromUtf8(kZorvaneDrawsHeading));
     auto* fair = new QBarSet(QString::fromUtf8(kFairDrawHeading));
-    window->setColor(kWindowDrawsColour);
+    window->setColor(kZorvaneDrawsColour);
     fair->setColor(kFairDrawColour);
     QStringList labels;
     for (std::size_t i = 0; i < drawn.labels.size(); ++i) {
-        window->append(drawn.windowRuns[i]);
+        window->append(drawn.zorvaneRuns[i]);
         fair->append(drawn.fairRuns[i]);
         labels.append(QString::fromStdString(drawn.labels[i]));
     }

@@ -13,7 +13,7 @@ class QLabel;
 namespace zorvane {
 
 // What the figures belong to (N, M, runs, start, clock rate) over the chance of having won
-// against yuan spent (the window's draws as a step curve over the fair curve, on a logarithmic
+// against yuan spent (Zorvane's draws as a step curve over the fair curve, on a logarithmic
 // axis when the two draws' ranges are orders of magnitude apart, with the value under the
 // pointer) and the histogram of batches to the win. The saved picture holds all of it.
 class OddsCharts : public QWidget {

@@ -1,6 +1,6 @@
 #include "odds_window/odds_window.h"
 
-#include "odds/report_formats.h"
+#include "odds/report_csv.h"
 #include "odds_window/figures_table.h"
 #include "odds_window/odds_charts.h"
 #include "odds_window_model/odds_form.h"

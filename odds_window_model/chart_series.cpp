@@ -56,17 +56,17 @@ WinChanceChart winChanceChart(const OddsReport& report)
     chart.xLeast = leastYuan / scale.yuanPerUnit;
     chart.xMost = mostYuan / scale.yuanPerUnit;
 
-    chart.windowDraws.push_back({chart.xLeast, 0});
+    chart.zorvaneDraws.push_back({chart.xLeast, 0});
     double chance = 0;
     const std::vector<std::int32_t>& sorted = report.runs.sortedBatches();
     for (auto it = sorted.begin(); it != sorted.end();) {
         const double x = *it * perBatch / scale.yuanPerUnit;
         it = std::upper_bound(it, sorted.end(), *it);
-        chart.windowDraws.push_back({x, chance * 100});
+        chart.zorvaneDraws.push_back({x, chance * 100});
         chance = static_cast<double>(it - sorted.begin()) / static_cast<double>(sorted.size());
-        chart.windowDraws.push_back({x, chance * 100});
+        chart.zorvaneDraws.push_back({x, chance * 100});
     }
-    chart.windowDraws.push_back({chart.xMost, chance * 100});
+    chart.zorvaneDraws.push_back({chart.xMost, chance * 100});
 
     for (int i = 0; i <= kFairCurvePoints; ++i) {
         const double share = static_cast<double>(i) / kFairCurvePoints;
@@ -85,7 +85,7 @@ HistogramChart histogramChart(const OddsReport& report)
         // Only the first batch of each bin: a dozen ranges such as 1001-1200 would not fit.
         chart.labels.push_back(bin.open ? ">" + countText(static_cast<double>(bin.firstBatch - 1))
                                         : countText(static_cast<double>(bin.firstBatch)));
-        chart.windowRuns.push_back(static_cast<double>(bin.runs));
+        chart.zorvaneRuns.push_back(static_cast<double>(bin.runs));
         chart.fairRuns.push_back(bin.fairRuns);
         chart.most = std::max({chart.most, static_cast<double>(bin.runs), bin.fairRuns});
     }
@@ -97,7 +97,7 @@ HistogramChart histogramChart(const OddsReport& report)
 std::string chanceReadout(const OddsReport& report, double yuan)
 {
     const auto batches = static_cast<std::int64_t>(std::max(0.0, yuan) / report.request.personTimesPerBatch);
-    return "花 " + yuanText(yuan) + " 元以内中奖的机会：" + kWindowDrawsHeading + " "
+    return "花 " + yuanText(yuan) + " 元以内中奖的机会：" + kZorvaneDrawsHeading + " "
            + percentText(report.runs.chanceWonWithin(batches)) + "，" + kFairDrawHeading + " "
            + percentText(report.fair.chanceWonWithin(static_cast<double>(batches)));
 }

@@ -13,7 +13,7 @@ struct ChartPoint {
 };
 
 // The win-chance chart as any toolkit draws it: x in the axis's unit of yuan (元, 万元 or 亿元),
-// y in percent. The window's draws are a step curve; the fair draw a smooth one.
+// y in percent. Zorvane's draws are a step curve; the fair draw a smooth one.
 struct WinChanceChart {
     std::string title;
     std::string xTitle; // "花费（万元）", with "，对数刻度" on a logarithmic axis
@@ -22,7 +22,7 @@ struct WinChanceChart {
     double xLeast = 0;
     double xMost = 0;
     double yuanPerUnit = 1; // 1, 1e4 or 1e8
-    std::vector<ChartPoint> windowDraws;
+    std::vector<ChartPoint> zorvaneDraws;
     std::vector<ChartPoint> fairDraw;
 };
 
@@ -32,7 +32,7 @@ struct HistogramChart {
     std::string xTitle;
     std::string yTitle;
     std::vector<std::string> labels; // the first batch of each bin, ">5万" for the open one
-    std::vector<double> windowRuns;
+    std::vector<double> zorvaneRuns;
     std::vector<double> fairRuns;
     double most = 1;
     // The count axis in whole runs: it reaches axisMost in steps of axisStep.

@@ -51,8 +51,7 @@ std::array<std::string, kOddsFormFields.size()> oddsFormTexts(const OddsRequest&
 std::string finishedText(const OddsReport& report)
 {
     if (report.partial)
-        return "部分结果：已停止，完成 " + std::to_string(report.runs.count()) + " / "
-               + std::to_string(report.request.runs) + " 次自动买；停止时还在进行的多是花费大的，结果偏低";
+        return partialResultText(report.runs.count(), report.request.runs);
     return "完成 " + std::to_string(report.runs.count()) + " 次自动买";
 }
 

@@ -1,6 +1,7 @@
 #include "odds_window_model/odds_window_session.h"
 
 #include "odds/processor_count.h"
+#include "odds/progress_text.h"
 #include "odds_window_model/odds_form.h"
 #include "odds_window_model/odds_window_texts.h"
 
@@ -8,9 +9,10 @@
 
 namespace zorvane {
 
-OddsWindowSession::OddsWindowSession(OddsWindowView& view, OddsRunStarter startRun)
+OddsWindowSession::OddsWindowSession(OddsWindowView& view, OddsRunStarter startRun, Now now)
     : view_(view)
     , startRun_(std::move(startRun))
+    , now_(std::move(now))
     , threads_(processorCount())
 {
 }
@@ -72,6 +74,7 @@ void OddsWindowSession::start()
     }
     runningRequest_ = std::get<OddsRequest>(std::move(read));
     run_ = startRun_(runningRequest_);
+    started_ = now_();
     report_.reset();
     editedDuringRun_ = false;
     stale_ = false;
@@ -88,9 +91,13 @@ void OddsWindowSession::followProgress()
 {
     if (!running())
         return;
-    view_.showProgress(run_->finishedRuns(), runningRequest_.runs);
+    const std::int64_t finishedRuns = run_->finishedRuns();
+    view_.showProgress(finishedRuns, runningRequest_.runs);
     if (run_->finished())
         finish();
+    else
+        view_.showStatus(std::string(kRunningText)
+                         + progressText(finishedRuns, runningRequest_.runs, now_() - started_));
 }
 
 void OddsWindowSession::finish()

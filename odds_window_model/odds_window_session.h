@@ -5,6 +5,8 @@
 #include "odds_window_model/odds_run.h"
 #include "odds_window_model/odds_window_view.h"
 
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,7 +19,10 @@ namespace zorvane {
 // waits: the view's timer asks for progress, so the caller's thread stays free.
 class OddsWindowSession {
 public:
-    explicit OddsWindowSession(OddsWindowView& view, OddsRunStarter startRun = startEngineRun);
+    using Now = std::function<std::chrono::steady_clock::time_point()>;
+
+    explicit OddsWindowSession(OddsWindowView& view, OddsRunStarter startRun = startEngineRun,
+                               Now now = std::chrono::steady_clock::now);
     // Stops the runs under way and waits for them.
     ~OddsWindowSession();
     OddsWindowSession(const OddsWindowSession&) = delete;
@@ -48,7 +53,9 @@ private:
 
     OddsWindowView& view_;
     OddsRunStarter startRun_;
+    Now now_;
     int threads_;
+    std::chrono::steady_clock::time_point started_;
     std::unique_ptr<OddsRun> run_;
     OddsRequest runningRequest_;
     std::optional<OddsReport> report_;

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 
 namespace zorvane {
@@ -19,10 +20,14 @@ bool isTerminal(StandardStream stream)
     return isatty(fileno(fileOf(stream))) != 0;
 }
 
-void writeUtf8(StandardStream stream, std::string_view text)
+std::error_code writeUtf8(StandardStream stream, std::string_view text)
 {
-    std::fwrite(text.data(), 1, text.size(), fileOf(stream));
-    std::fflush(fileOf(stream));
+    std::FILE* file = fileOf(stream);
+    errno = 0;
+    if (std::fwrite(text.data(), 1, text.size(), file) == text.size() && std::fflush(file) == 0)
+        return {};
+    return errno != 0 ? std::error_code(errno, std::generic_category())
+                      : std::make_error_code(std::errc::io_error);
 }
 
 bool spreadsheetsNeedByteOrderMark()

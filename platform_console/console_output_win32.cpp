@@ -13,6 +13,19 @@ HANDLE handleOf(StandardStream stream)
     return GetStdHandle(stream == StandardStream::Output ? STD_OUTPUT_HANDLE : STD_ERROR_HANDLE);
 }
 
+// The common failures as the portable conditions they are, so that a program can name them.
+std::error_code lastWriteError()
+{
+    const DWORD error = GetLastError();
+    switch (error) {
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL: return std::make_error_code(std::errc::no_space_on_device);
+    case ERROR_BROKEN_PIPE:
+    case ERROR_NO_DATA: return std::make_error_code(std::errc::broken_pipe);
+    default: return {static_cast<int>(error), std::system_category()};
+    }
+}
+
 bool isConsole(HANDLE handle)
 {
     DWORD mode = 0;
@@ -26,24 +39,28 @@ bool isTerminal(StandardStream stream)
     return isConsole(handleOf(stream));
 }
 
-void writeUtf8(StandardStream stream, std::string_view text)
+std::error_code writeUtf8(StandardStream stream, std::string_view text)
 {
     const HANDLE handle = handleOf(stream);
     if (handle == INVALID_HANDLE_VALUE || handle == nullptr)
-        return;
+        return {};
     if (isConsole(handle)) {
         const std::wstring characters = win32::wideFromUtf8(text);
         DWORD written = 0;
-        WriteConsoleW(handle, characters.data(), static_cast<DWORD>(characters.size()), &written, nullptr);
-        return;
+        if (!WriteConsoleW(handle, characters.data(), static_cast<DWORD>(characters.size()), &written,
+                           nullptr))
+            return lastWriteError();
+        return {};
     }
     for (std::size_t done = 0; done < text.size();) {
         DWORD written = 0;
-        if (!WriteFile(handle, text.data() + done, static_cast<DWORD>(text.size() - done), &written, nullptr)
-            || written == 0)
-            return;
+        if (!WriteFile(handle, text.data() + done, static_cast<DWORD>(text.size() - done), &written, nullptr))
+            return lastWriteError();
+        if (written == 0)
+            return std::make_error_code(std::errc::io_error);
         done += written;
     }
+    return {};
 }
 
 bool spreadsheetsNeedByteOrderMark()

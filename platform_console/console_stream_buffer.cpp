@@ -46,10 +46,12 @@ int ConsoleStreamBuffer::sync()
 {
     const std::size_t whole = wholeCharacters(pending_);
     if (whole > 0) {
-        writeUtf8(stream_, std::string_view(pending_).substr(0, whole));
+        const std::error_code failure = writeUtf8(stream_, std::string_view(pending_).substr(0, whole));
+        if (failure && !failure_)
+            failure_ = failure;
         pending_.erase(0, whole);
     }
-    return 0;
+    return failure_ ? -1 : 0;
 }
 
 } // namespace zorvane

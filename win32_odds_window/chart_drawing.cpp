@@ -177,9 +177,9 @@ void drawFrame(HDC dc, const ChartInk& ink, const ChartFrame& frame, const std::
              (plot.top + plot.bottom) / 2 + textSize(dc, ink.label_, win32::wideFromUtf8(yTitle)).cx / 2,
              TA_LEFT | TA_TOP);
 
-    const std::wstring names[] = {win32::wideFromUtf8(kWindowDrawsHeading),
+    const std::wstring names[] = {win32::wideFromUtf8(kZorvaneDrawsHeading),
                                   win32::wideFromUtf8(kFairDrawHeading)};
-    const COLORREF colours[] = {kWindowDrawsColour, kFairDrawColour};
+    const COLORREF colours[] = {kZorvaneDrawsColour, kFairDrawColour};
     const int swatch = ink.px(12);
     const int spacing = ink.px(16);
     int width = 0;
@@ -274,7 +274,7 @@ void drawWinChanceChart(HDC dc, const WinChanceChart& chart, const RECT& bounds,
     drawFrame(dc, ink, frame, chart.title, chart.xTitle, chart.yTitle, "%.0f%%", niceStep(frame.area.yMost));
     const int curveWidth = ink.px(2);
     drawCurve(dc, area, chart.fairDraw, kFairDrawColour, curveWidth);
-    drawCurve(dc, area, chart.windowDraws, kWindowDrawsColour, curveWidth);
+    drawCurve(dc, area, chart.zorvaneDraws, kZorvaneDrawsColour, curveWidth);
 }
 
 void drawHistogramChart(HDC dc, const HistogramChart& chart, const RECT& bounds, int dpi)
@@ -297,7 +297,7 @@ void drawHistogramChart(HDC dc, const HistogramChart& chart, const RECT& bounds,
         const double left = area.rect.left + group * i;
         const double bar = group * 0.4;
         const std::pair<double, COLORREF> bars[] = {
-            {chart.windowRuns[static_cast<std::size_t>(i)], kWindowDrawsColour},
+            {chart.zorvaneRuns[static_cast<std::size_t>(i)], kZorvaneDrawsColour},
             {chart.fairRuns[static_cast<std::size_t>(i)], kFairDrawColour}};
         for (int side = 0; side < 2; ++side) {
             const int x = static_cast<int>(std::lround(left + group * 0.1 + bar * side));

@@ -30,7 +30,7 @@ void drawWinChanceChart(HDC dc, const WinChanceChart& chart, const RECT& bounds,
 void drawHistogramChart(HDC dc, const HistogramChart& chart, const RECT& bounds, int dpi);
 
 // One colour for each kind of draw in both charts, as in the Qt window.
-inline constexpr COLORREF kWindowDrawsColour = RGB(0x1F, 0x77, 0xB4);
+inline constexpr COLORREF kZorvaneDrawsColour = RGB(0x1F, 0x77, 0xB4);
 inline constexpr COLORREF kFairDrawColour = RGB(0xFF, 0x7F, 0x0E);
 
 } // namespace zorvane::win32_odds

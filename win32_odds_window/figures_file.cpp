@@ -1,6 +1,6 @@
 #include "win32_odds_window/figures_file.h"
 
-#include "odds/report_formats.h"
+#include "odds/report_csv.h"
 #include "win32_odds_window/system_error_text.h"
 
 #include <windows.h>

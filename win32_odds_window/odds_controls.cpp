@@ -40,7 +40,7 @@ struct FiguresColumn {
 
 constexpr std::array kFiguresColumns{
     FiguresColumn{"", 180, LVCFMT_LEFT},
-    FiguresColumn{kWindowDrawsHeading, 90, LVCFMT_RIGHT},
+    FiguresColumn{kZorvaneDrawsHeading, 90, LVCFMT_RIGHT},
     FiguresColumn{kIntervalHeading, 130, LVCFMT_RIGHT},
     FiguresColumn{kFairDrawHeading, 90, LVCFMT_RIGHT},
 };

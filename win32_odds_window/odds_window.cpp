@@ -74,7 +74,7 @@ std::string withWindowsLineBreaks(const std::string& text)
 
 void addFiguresRow(HWND figures, int index, const ReportRow& row)
 {
-    const std::string* cells[] = {&row.label, &row.window, &row.interval, &row.fair};
+    const std::string* cells[] = {&row.label, &row.zorvane, &row.interval, &row.fair};
     std::wstring label = win32::wideFromUtf8(row.label);
     LVITEMW item{};
     item.mask = LVIF_TEXT;

@@ -1,5 +1,7 @@
 #include "odds/command_line.h"
 
+#include "odds/odds_engine.h"
+#include "odds/run_clock.h"
 #include "tests/odds/request_for.h"
 #include "tests/support/joined.h"
 
@@ -106,6 +108,21 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{{"7088", "100", "--budget", "-1"}, "预算（元）应为 0 到"},
         BadCase{{"7088", "--", "--runs"}, "M（一次买几人次）应为 1 到 2147483647 之间的整数，而不是“--runs”"},
         BadCase{{"7088", "1 00"}, "“1 00”"}));
+
+// The help describes the engine's groups and the request's defaults in numbers of their own; a
+// change to either must show in it.
+TEST(Help, SaysTheEnginesGroupsAndTheDefaults)
+{
+    const std::string said[] = {
+        "每 " + std::to_string(OddsEngine::kRunsPerGroup) + " 次为一组",
+        "步长 " + std::to_string(OddsEngine::kGroupStride) + " 毫秒（模 2^32）",
+        "自动买的次数（默认 " + std::to_string(OddsRequest{}.runs) + "）",
+        "时钟值（默认 " + std::to_string(OddsRequest{}.start) + "）",
+        "每毫秒能买多少人次（默认 " + std::to_string(RunClock::kDefaultPurchasesPerMillisecond) + "）",
+    };
+    for (const std::string& text : said)
+        EXPECT_NE(kHelpText.find(text), std::string::npos) << text << " in\n" << kHelpText;
+}
 
 } // namespace
 } // namespace zorvane

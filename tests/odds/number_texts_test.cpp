@@ -47,6 +47,8 @@ TEST(NumberTexts, AsChineseReadersReadThem)
     }
     EXPECT_EQ(groupedInteger(9'888'000'000), "9,888,000,000");
     EXPECT_EQ(groupedInteger(-1621), "-1,621");
+    EXPECT_EQ(intervalText({5500, Interval{5430.4, 3.0119e4}}, yuanText), "5430.4–3.012万");
+    EXPECT_EQ(intervalText({5500, std::nullopt}, yuanText), "");
 }
 
 TEST(NumberTexts, ExactNumbersReadBackToTheSameDouble)

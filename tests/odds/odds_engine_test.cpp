@@ -41,16 +41,16 @@ std::vector<std::int32_t> runEngine(const OddsRequest& request)
     return outcome.batchesToWin;
 }
 
-TEST(OddsEngine, RunsAsRepeatedAutoBuyPressesOneSequenceAfterAnother)
+TEST(OddsEngine, RunsAsRepeatedAutoBuyPressesOneGroupAfterAnother)
 {
-    // 250 runs make three sequences, each from its own start a fixed spacing apart.
+    // 250 runs make three groups, each from its own start a fixed spacing apart.
     const OddsRequest request = requestFor(7088, 100, 250, 123456, 1);
     std::vector<std::int32_t> expected;
-    for (std::int64_t first = 0; first < request.runs; first += OddsEngine::kRunsPerSequence) {
+    for (std::int64_t first = 0; first < request.runs; first += OddsEngine::kRunsPerGroup) {
         const auto start =
             request.start
-            + static_cast<std::uint32_t>(first / OddsEngine::kRunsPerSequence) * OddsEngine::kSequenceStride;
-        const auto runs = std::min(OddsEngine::kRunsPerSequence, request.runs - first);
+            + static_cast<std::uint32_t>(first / OddsEngine::kRunsPerGroup) * OddsEngine::kGroupStride;
+        const auto runs = std::min(OddsEngine::kRunsPerGroup, request.runs - first);
         const auto pressed = pressAutoBuy(request.totalPersonTimes, request.personTimesPerBatch, start, runs);
         expected.insert(expected.end(), pressed.begin(), pressed.end());
     }

@@ -17,10 +17,10 @@ OddsOutcome groupsOf(std::int64_t groups, std::vector<std::int32_t> batches, boo
 {
     OddsOutcome outcome;
     for (std::int64_t g = 0; g < groups; ++g) {
-        for (std::int64_t i = 0; i < OddsEngine::kRunsPerSequence; ++i)
+        for (std::int64_t i = 0; i < OddsEngine::kRunsPerGroup; ++i)
             outcome.batchesToWin.push_back(
                 batches[static_cast<std::size_t>((g + i) % static_cast<std::int64_t>(batches.size()))]);
-        outcome.groupSizes.push_back(OddsEngine::kRunsPerSequence);
+        outcome.groupSizes.push_back(OddsEngine::kRunsPerGroup);
     }
     outcome.partial = partial;
     return outcome;

@@ -56,31 +56,42 @@ TEST(ObservedRunsChances, ShareOfRunsWonWithinEachLength)
     EXPECT_EQ(ObservedRuns({}).chanceWonWithin(5), 0.0);
 }
 
-TEST(OddsComparison, WindowFiguresBesideFairOnesInBatchesAndYuan)
+TEST(OddsComparison, ZorvaneFiguresBesideFairOnesInBatchesAndYuan)
 {
     const ObservedRuns runs({10, 20, 30, 40});
     const FairOdds fair(1000, 10);
-    const OddsComparison comparison = compareOdds(runs, fair, 10);
+    const OddsComparison comparison = compareOdds(runs, fair, 10, Estimate{25.5, Interval{20, 31}});
     ASSERT_EQ(comparison.rows.size(), 8u);
     const struct {
         const char* key;
-        double window;
+        double zorvane;
         double fair;
     } expected[] = {{"mean_batches", 25, 100}, {"median_batches", 20, 69}, {"p90_batches", 40, 230},
                     {"p99_batches", 40, 459},  {"mean_yuan", 250, 1000},   {"median_yuan", 200, 690},
                     {"p90_yuan", 400, 2300},   {"p99_yuan", 400, 4590}};
     for (std::size_t i = 0; i < comparison.rows.size(); ++i) {
         EXPECT_STREQ(comparison.rows[i].key, expected[i].key);
-        EXPECT_EQ(comparison.rows[i].window, expected[i].window) << expected[i].key;
+        EXPECT_EQ(comparison.rows[i].zorvane, expected[i].zorvane) << expected[i].key;
         EXPECT_EQ(comparison.rows[i].fair, expected[i].fair) << expected[i].key;
+    }
+    // Only the means carry the grouped estimate, in their own unit.
+    for (const ComparisonRow& row : comparison.rows) {
+        ASSERT_EQ(row.estimate.has_value(), !row.share) << row.key;
+        if (row.estimate) {
+            const double scale = row.inYuan ? 10 : 1;
+            EXPECT_EQ(row.estimate->value, 25.5 * scale) << row.key;
+            EXPECT_EQ(row.estimate->interval->low, 20 * scale) << row.key;
+            EXPECT_EQ(row.estimate->interval->high, 31 * scale) << row.key;
+        }
     }
 }
 
 TEST(OddsComparison, WithoutRunsOnlyTheFairFiguresAreKnown)
 {
-    const OddsComparison comparison = compareOdds(ObservedRuns({}), FairOdds(7088, 100), 100);
+    const OddsComparison comparison = compareOdds(ObservedRuns({}), FairOdds(7088, 100), 100, std::nullopt);
     for (const ComparisonRow& row : comparison.rows) {
-        EXPECT_FALSE(row.window) << row.key;
+        EXPECT_FALSE(row.zorvane) << row.key;
+        EXPECT_FALSE(row.estimate) << row.key;
         EXPECT_GT(row.fair, 0) << row.key;
     }
 }
@@ -140,7 +151,7 @@ TEST_P(BatchHistogramTest, CoversBothDrawsAndEndsWithAMoreThanBin)
 INSTANTIATE_TEST_SUITE_P(
     Table, BatchHistogramTest,
     ::testing::Values(
-        // The fair draw's range (99 % within 44 batches) sets the bins, not the window's ten.
+        // The fair draw's range (99 % within 44 batches) sets the bins, not Zorvane's ten.
         HistogramCase{{1, 2, 2, 3, 10},
                       FairOdds(100, 10),
                       false,
@@ -151,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
                       false,
                       {10, 20, 30, 40, 50, 60, 70, 80, 90, 100},
                       {1, 2, 1, 0, 0, 0, 0, 0, 0, 1, 0}},
-        // The one run past the window's 99th percentile lands in the open bin.
+        // The one run past Zorvane's 99th percentile lands in the open bin.
         HistogramCase{oneToHundredAndThousand(),
                       FairOdds(100, 10),
                       false,

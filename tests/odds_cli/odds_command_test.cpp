@@ -1,7 +1,7 @@
 #include "odds_cli/odds_command.h"
 
 #include "odds/command_line.h"
-#include "odds/report_formats.h"
+#include "odds/report_csv.h"
 #include "simulation/simulator.h"
 
 #include <gtest/gtest.h>
@@ -78,7 +78,7 @@ TEST(OddsCommand, PrintsEachFormWithTheSameFigures)
     EXPECT_EQ(parsed["verdict"][0].get<std::string>().rfind("Zorvane 抽签平均花 ", 0), 0u);
     EXPECT_EQ(parsed["histogram"][0]["first_batch"], 1);
     EXPECT_TRUE(parsed["histogram"].back()["last_batch"].is_null()) << "the open bin";
-    // The window's mean cost is the same double in both forms for scripts.
+    // Zorvane's mean cost is the same double in both forms for scripts.
     const std::size_t csvMean = csv.find("\nmean_yuan,") + 11;
     const double csvMeanYuan = std::stod(csv.substr(csvMean, csv.find(',', csvMean) - csvMean));
     EXPECT_EQ(parsed["zorvane"]["mean_yuan"].get<double>(), csvMeanYuan);

@@ -1,4 +1,4 @@
-#include "odds/report_formats.h"
+#include "odds/report_csv.h"
 #include "odds/report_rows.h"
 #include "odds_window/odds_charts.h"
 #include "odds_window/odds_window.h"
@@ -67,7 +67,7 @@ private slots:
         QCOMPARE(figures->rowCount(), static_cast<int>(rows.size()));
         for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
             QCOMPARE(figures->verticalHeaderItem(row)->text(), QString::fromStdString(rows[row].label));
-            QCOMPARE(figures->item(row, 0)->text(), QString::fromStdString(rows[row].window));
+            QCOMPARE(figures->item(row, 0)->text(), QString::fromStdString(rows[row].zorvane));
             QCOMPARE(figures->item(row, 1)->text(), QString::fromStdString(rows[row].interval));
             QCOMPARE(figures->item(row, 2)->text(), QString::fromStdString(rows[row].fair));
         }

@@ -34,13 +34,13 @@ TEST(ChartSeries, WinChanceStepsThroughEveryRunAndUsesTheReadersUnits)
         EXPECT_EQ(chart.logarithmic, c.logarithmic) << c.xTitle;
         EXPECT_EQ(chart.yuanPerUnit, c.yuanPerUnit) << c.xTitle;
         EXPECT_EQ(chart.xTitle, c.xTitle);
-        ASSERT_FALSE(chart.windowDraws.empty());
-        EXPECT_EQ(chart.windowDraws.front().y, 0);
-        EXPECT_EQ(chart.windowDraws.back().y, 100);
-        EXPECT_EQ(chart.windowDraws.back().x, chart.xMost);
-        for (std::size_t i = 1; i < chart.windowDraws.size(); ++i) {
-            EXPECT_GE(chart.windowDraws[i].x, chart.windowDraws[i - 1].x);
-            EXPECT_GE(chart.windowDraws[i].y, chart.windowDraws[i - 1].y);
+        ASSERT_FALSE(chart.zorvaneDraws.empty());
+        EXPECT_EQ(chart.zorvaneDraws.front().y, 0);
+        EXPECT_EQ(chart.zorvaneDraws.back().y, 100);
+        EXPECT_EQ(chart.zorvaneDraws.back().x, chart.xMost);
+        for (std::size_t i = 1; i < chart.zorvaneDraws.size(); ++i) {
+            EXPECT_GE(chart.zorvaneDraws[i].x, chart.zorvaneDraws[i - 1].x);
+            EXPECT_GE(chart.zorvaneDraws[i].y, chart.zorvaneDraws[i - 1].y);
         }
         // The fair curve spans the axis and reaches 99 % at its end.
         EXPECT_DOUBLE_EQ(chart.fairDraw.front().x, chart.xLeast);
@@ -57,7 +57,7 @@ TEST(ChartSeries, HistogramBarsAndTheReadout)
     EXPECT_EQ(bars.labels.front(), "1");
     EXPECT_EQ(bars.labels.back().front(), '>');
     double runs = 0;
-    for (const double height : bars.windowRuns)
+    for (const double height : bars.zorvaneRuns)
         runs += height;
     EXPECT_EQ(runs, 4);
     EXPECT_EQ(chanceReadout(report, 250), "花 250 元以内中奖的机会：Zorvane 抽签 75%，公平抽签 19%");
@@ -80,7 +80,8 @@ TEST(ChartSeries, TheCountAxisStepsInWholeRuns)
     };
     for (const auto& [batches, step, most] : cases) {
         const auto runs = static_cast<std::int64_t>(batches.size());
-        const HistogramChart bars = histogramChart(makeOddsReport(requestFor(2, 2, runs, 0, 1), oneGroup(batches)));
+        const HistogramChart bars =
+            histogramChart(makeOddsReport(requestFor(2, 2, runs, 0, 1), oneGroup(batches)));
         EXPECT_EQ(bars.axisStep, step) << runs << " runs";
         EXPECT_EQ(bars.axisMost, most) << runs << " runs";
         EXPECT_GE(bars.axisMost, bars.most);

@@ -123,7 +123,8 @@ protected:
 
     HeldRuns held_;
     FakeView view_;
-    OddsWindowSession session_{view_, heldStarter(held_)};
+    std::chrono::steady_clock::time_point now_{};
+    OddsWindowSession session_{view_, heldStarter(held_), [this] { return now_; }};
 };
 
 TEST_F(OddsWindowSessionTest, OpensOnTheDefaultRequestWithNothingToSave)
@@ -277,14 +278,17 @@ TEST_F(OddsWindowSessionTest, ByHandTheRunsGetEveryProcessor)
     EXPECT_EQ(held_.threads, processorCount());
 }
 
-TEST_F(OddsWindowSessionTest, ProgressCountsTheFinishedRunsOfTheRequest)
+TEST_F(OddsWindowSessionTest, ProgressCountsTheFinishedRunsOfTheRequestAndTheTimeLeft)
 {
     view_.type("runs", "400");
     session_.startOrStop();
-    held_.finished = 120;
+    EXPECT_EQ(view_.status, kRunningText);
+    held_.finished = 100;
+    now_ += std::chrono::seconds(30);
     session_.followProgress();
-    EXPECT_EQ(view_.progress, 120);
+    EXPECT_EQ(view_.progress, 100);
     EXPECT_EQ(view_.progressEnd, 400);
+    EXPECT_EQ(view_.status, std::string(kRunningText) + "已完成 100 / 400 次自动买（25%），约剩 1 分 30 秒");
     finishHeldRuns(400);
     EXPECT_EQ(view_.progress, 400);
 }

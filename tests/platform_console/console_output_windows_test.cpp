@@ -1,5 +1,5 @@
 #include "odds/command_line.h"
-#include "odds/report_formats.h"
+#include "odds/report_csv.h"
 
 #include <windows.h>
 

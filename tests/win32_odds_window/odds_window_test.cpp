@@ -1,4 +1,4 @@
-#include "odds/report_formats.h"
+#include "odds/report_csv.h"
 #include "odds/report_rows.h"
 #include "odds_window_model/chart_series.h"
 #include "tests/win32_odds_window/odds_window_fixture.h"
@@ -72,7 +72,7 @@ TEST_F(OddsWindowTest, ADefaultRunShowsItsFiguresToTheEnd)
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const int row = static_cast<int>(i);
         EXPECT_EQ(listViewText(figures, row, 0), rows[i].label);
-        EXPECT_EQ(listViewText(figures, row, 1), rows[i].window);
+        EXPECT_EQ(listViewText(figures, row, 1), rows[i].zorvane);
         EXPECT_EQ(listViewText(figures, row, 2), rows[i].interval);
         EXPECT_EQ(listViewText(figures, row, 3), rows[i].fair);
     }
@@ -175,8 +175,8 @@ TEST_F(OddsWindowTest, SavesTheChartsAsPngAndTheFiguresAsCsv)
     RECT plot =
         win32_odds::winChancePlotArea(winChanceChart(*window_.report()), canvas, win32::systemDpi()).rect;
     OffsetRect(&plot, 0, caption.bottom);
-    EXPECT_TRUE(holdsColourWithin(*picture, plot, win32_odds::kWindowDrawsColour))
-        << "the window's draws are drawn";
+    EXPECT_TRUE(holdsColourWithin(*picture, plot, win32_odds::kZorvaneDrawsColour))
+        << "Zorvane's draws are drawn";
     EXPECT_TRUE(holdsColourWithin(*picture, plot, win32_odds::kFairDrawColour)) << "the fair draw is drawn";
 
     EXPECT_EQ(window_.saveFigures(figuresPath), std::nullopt);

@@ -1,7 +1,7 @@
 #include "odds/command_line.h"
 #include "odds/odds_engine.h"
 #include "odds/odds_report.h"
-#include "odds/report_formats.h"
+#include "odds/report_csv.h"
 #include "odds_window_model/odds_form.h"
 #include "odds_window_model/odds_window_texts.h"
 #include "odds_window_model/window_start_up.h"

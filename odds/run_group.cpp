@@ -1,4 +1,4 @@
-#include "odds/run_sequence.h"
+#include "odds/run_group.h"
 
 #include "odds/run_clock.h"
 #include "odds/silent_view.h"
@@ -6,10 +6,10 @@
 
 namespace zorvane {
 
-std::vector<std::int32_t> runSequence(std::int32_t totalPersonTimes, std::int32_t personTimesPerBatch,
-                                      std::uint32_t clockStart, std::uint64_t purchasesPerMillisecond,
-                                      std::int64_t runs, const std::atomic<bool>& stop,
-                                      std::atomic<std::int64_t>& finishedRuns)
+std::vector<std::int32_t> runGroup(std::int32_t totalPersonTimes, std::int32_t personTimesPerBatch,
+                                   std::uint32_t clockStart, std::uint64_t purchasesPerMillisecond,
+                                   std::int64_t runs, const std::atomic<bool>& stop,
+                                   std::atomic<std::int64_t>& finishedRuns)
 {
     RunClock clock(clockStart, purchasesPerMillisecond);
     RandomSource random(clock.reader());

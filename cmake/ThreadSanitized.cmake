@@ -1,0 +1,46 @@
+include_guard(DIRECTORY)
+include(${CMAKE_CURRENT_LIST_DIR}/LinkedLibraries.cmake)
+
+# ThreadSanitizer cannot share a program with AddressSanitizer, so the parts that run threads get
+# copies of their own; a race it finds fails the run.
+set(ZORVANE_THREAD_SANITIZER_FLAGS -fsanitize=thread -fno-omit-frame-pointer)
+set(ZORVANE_THREAD_SANITIZER_ENVIRONMENT "TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1")
+
+# Adds `target`_thread_sanitized: the library or program `target` built again from its sources
+# under ThreadSanitizer, linking the thread-sanitized copies of the project's static libraries it
+# links (made on the way when missing), so that all of the project's code in it is instrumented.
+# The copy follows the target: a source added to it is in the copy too.
+function(zorvane_add_thread_sanitized target)
+  set(copy ${target}_thread_sanitized)
+  if(TARGET ${copy})
+    return()
+  endif()
+  get_target_property(type ${target} TYPE)
+  get_target_property(sources ${target} SOURCES)
+  get_target_property(folder ${target} SOURCE_DIR)
+  list(TRANSFORM sources PREPEND "${folder}/" REGEX "^[^/]")
+  if(type STREQUAL "EXECUTABLE")
+    add_executable(${copy} ${sources})
+    set(scope PRIVATE)
+  elseif(type STREQUAL "STATIC_LIBRARY")
+    add_library(${copy} STATIC ${sources})
+    set(scope PUBLIC)
+  else()
+    message(FATAL_ERROR "${target} is neither a program nor a static library")
+  endif()
+  target_compile_options(${copy} ${scope} ${ZORVANE_THREAD_SANITIZER_FLAGS})
+  target_link_options(${copy} ${scope} ${ZORVANE_THREAD_SANITIZER_FLAGS})
+  zorvane_linked_libraries(${target} linked)
+  list(REMOVE_DUPLICATES linked)
+  foreach(library IN LISTS linked)
+    if(TARGET ${library})
+      get_target_property(imported ${library} IMPORTED)
+      get_target_property(libraryType ${library} TYPE)
+      if(NOT imported AND libraryType STREQUAL "STATIC_LIBRARY")
+        zorvane_add_thread_sanitized(${library})
+        set(library ${library}_thread_sanitized)
+      endif()
+    endif()
+    target_link_libraries(${copy} ${scope} ${library})
+  endforeach()
+endfunction()

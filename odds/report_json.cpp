@@ -1,0 +1,89 @@
+#include "odds/report_json.h"
+
+#include "odds/odds_verdict.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+
+namespace zorvane {
+namespace {
+
+// Whole numbers print without a point, so that 7088 reads as 7088 and not 7088.0.
+nlohmann::ordered_json number(double value)
+{
+    if (std::floor(value) == value && std::abs(value) < 9.007199254740992e15)
+        return static_cast<std::int64_t>(value);
+    return value;
+}
+
+nlohmann::ordered_json intervalJson(const Estimate& estimate)
+{
+    if (!estimate.interval)
+        return nullptr;
+    return nlohmann::ordered_json::array({number(estimate.interval->low), number(estimate.interval->high)});
+}
+
+nlohmann::ordered_json chanceJson(const ChanceWithin& chance)
+{
+    nlohmann::ordered_json json;
+    json["yuan"] = chance.yuan;
+    json["zorvane"] = chance.zorvane ? number(chance.zorvane->value) : nullptr;
+    json["zorvane_95"] = chance.zorvane ? intervalJson(*chance.zorvane) : nullptr;
+    json["fair"] = number(chance.fair);
+    return json;
+}
+
+} // namespace
+
+std::string formatJson(const OddsReport& report)
+{
+    const OddsRequest& request = report.request;
+    nlohmann::ordered_json json;
+    json["verdict"] = oddsVerdict(report);
+    json["total_person_times"] = request.totalPersonTimes;
+    json["person_times_per_batch"] = request.personTimesPerBatch;
+    json["start"] = request.start;
+    json["purchases_per_ms"] = request.purchasesPerMillisecond;
+    json["budget"] = request.budget ? nlohmann::ordered_json(*request.budget) : nullptr;
+    json["runs_requested"] = request.runs;
+    json["runs_finished"] = report.runs.count();
+    json["groups"] = report.groups;
+    json["partial"] = report.partial;
+    nlohmann::ordered_json zorvane = nlohmann::ordered_json::object();
+    nlohmann::ordered_json fair = nlohmann::ordered_json::object();
+    for (const ComparisonRow& row : report.comparison.rows) {
+        zorvane[row.key] = row.zorvane ? number(*row.zorvane) : nullptr;
+        fair[row.key] = number(row.fair);
+    }
+    json["zorvane"] = zorvane;
+    json["fair"] = fair;
+    nlohmann::ordered_json intervals = nlohmann::ordered_json::object();
+    for (const ComparisonRow& row : report.comparison.rows)
+        if (!row.share)
+            intervals[row.key] = row.estimate ? intervalJson(*row.estimate) : nullptr;
+    intervals["mean_cost_ratio"] = report.estimates ? intervalJson(report.estimates->costRatio) : nullptr;
+    json["zorvane_95"] = intervals;
+    json["mean_cost_ratio"] = report.estimates ? number(report.estimates->costRatio.value) : nullptr;
+    json["chance_within_full_price"] = chanceJson(report.withinFullPrice);
+    json["chance_within_budget"] = report.withinBudget ? chanceJson(*report.withinBudget) : nullptr;
+    nlohmann::ordered_json costs = nlohmann::ordered_json::array();
+    for (const CommonCost& cost : report.commonCosts)
+        costs.push_back({{"yuan", cost.yuan},
+                         {"batches", cost.batches},
+                         {"runs", cost.runs},
+                         {"share", number(cost.share)},
+                         {"fair_share", number(cost.fairShare)}});
+    json["common_costs"] = costs;
+    nlohmann::ordered_json bins = nlohmann::ordered_json::array();
+    for (const HistogramBin& bin : report.histogram)
+        bins.push_back({{"first_batch", bin.firstBatch},
+                        {"last_batch",
+                         bin.open ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(bin.lastBatch)},
+                        {"runs", bin.runs},
+                        {"fair_runs", number(bin.fairRuns)}});
+    json["histogram"] = bins;
+    return json.dump(2) + "\n";
+}
+
+} // namespace zorvane
