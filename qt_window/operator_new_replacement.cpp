@@ -1,5 +1,6 @@
 #include "qt_window/heap_failure_report.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <new>
 
@@ -18,7 +19,9 @@
 //   arguments some forms of delete get are not needed.
 // - new must give a distinct, non-null block even for 0 bytes, so 0 is asked as 1 byte (or as
 //   one alignment's worth).
-// - aligned_alloc wants a size that is a multiple of the alignment, so the size is rounded up.
+// - aligned_alloc wants a size that is a multiple of the alignment, so the size is rounded up;
+//   a size that would wrap round when rounded up (the whole address space, as an overflowing
+//   array length asks for) fails instead.
 // - The nothrow forms fail with null, as the standard has them: code that asks for them has a
 //   way on without the memory. So they go round the reporting malloc (glibc_allocation_hooks.cpp)
 //   and around the report here.
@@ -39,6 +42,8 @@ void* allocateOrReport(std::size_t size)
 void* allocateAligned(std::size_t size, std::align_val_t alignment) noexcept
 {
     const auto align = static_cast<std::size_t>(alignment);
+    if (size > SIZE_MAX - (align - 1))
+        return nullptr;
     const std::size_t rounded = (size == 0 ? align : (size + align - 1) / align * align);
     return std::aligned_alloc(align, rounded);
 }
