@@ -24,7 +24,7 @@
 //   array length asks for) fails instead.
 // - The nothrow forms fail with null, as the standard has them: code that asks for them has a
 //   way on without the memory. So they go round the reporting malloc (glibc_allocation_hooks.cpp)
-//   and around the report here.
+//   and round the report here.
 // - Once the user interface thread has armed the hooks, a throwing new's failing malloc on that
 //   thread reports inside malloc; elsewhere malloc returns null and the report is made here.
 // Sanitizer builds keep their runtime's operator new and delete (heap_failure_report.h).
