@@ -6,10 +6,15 @@ include(${CMAKE_CURRENT_LIST_DIR}/LinkedLibraries.cmake)
 set(ZORVANE_PLATFORM_LIBRARY_PATTERN
     "^(Qt[0-9]*::|Qt[0-9]*[A-Z]|user32|gdi32|comctl32|comdlg32|shell32|ole32|uxtheme|dwmapi)")
 
-# Fails the configuration when one of the targets, or a target it links, names a Qt target or a
-# Windows user-interface library.
+# Fails the configuration when one of the targets, its sanitized twin (cmake/PartLibrary.cmake)
+# or a target either links names a Qt target or a Windows user-interface library.
 function(zorvane_require_platform_free)
   set(pending ${ARGN})
+  foreach(target IN LISTS ARGN)
+    if(TARGET ${target}_sanitized)
+      list(APPEND pending ${target}_sanitized)
+    endif()
+  endforeach()
   set(seen)
   while(pending)
     list(POP_FRONT pending target)

@@ -14,39 +14,35 @@ bool ClickBesideTheLine::besideTheLine(const QMouseEvent& event) const
     return y < line.top() || y > line.bottom();
 }
 
-bool ClickBesideTheLine::press(QMouseEvent* event)
+void ClickBesideTheLine::press(QMouseEvent* event, const QtHandler<QMouseEvent>& qtHandler)
 {
     pressBesideTheLine_ = besideTheLine(*event);
     if (!pressBesideTheLine_)
-        return false;
+        return qtHandler(event);
     box_.setFocus(Qt::MouseFocusReason);
     event->accept();
-    return true;
 }
 
-bool ClickBesideTheLine::doubleClick(QMouseEvent* event)
+void ClickBesideTheLine::doubleClick(QMouseEvent* event, const QtHandler<QMouseEvent>& qtHandler)
 {
     pressBesideTheLine_ = besideTheLine(*event);
     if (!pressBesideTheLine_)
-        return false;
+        return qtHandler(event);
     event->accept();
-    return true;
 }
 
-bool ClickBesideTheLine::move(QMouseEvent* event)
+void ClickBesideTheLine::move(QMouseEvent* event, const QtHandler<QMouseEvent>& qtHandler)
 {
     if (!pressBesideTheLine_)
-        return false;
+        return qtHandler(event);
     event->accept();
-    return true;
 }
 
-bool ClickBesideTheLine::release(QMouseEvent* event)
+void ClickBesideTheLine::release(QMouseEvent* event, const QtHandler<QMouseEvent>& qtHandler)
 {
     if (!std::exchange(pressBesideTheLine_, false))
-        return false;
+        return qtHandler(event);
     event->accept();
-    return true;
 }
 
 } // namespace zorvane

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "qt_window/qt_handler.h"
+
 #include <QLineEdit>
 
 namespace zorvane {
@@ -16,11 +18,11 @@ public:
     {
     }
 
-    // Each returns true when it took the event, which Qt's own handler must then not see.
-    bool press(QMouseEvent* event);
-    bool doubleClick(QMouseEvent* event);
-    bool move(QMouseEvent* event);
-    bool release(QMouseEvent* event);
+    // Each takes the events of a click beside the line; Qt's own handler gets the others.
+    void press(QMouseEvent* event, const QtHandler<QMouseEvent>& qtHandler);
+    void doubleClick(QMouseEvent* event, const QtHandler<QMouseEvent>& qtHandler);
+    void move(QMouseEvent* event, const QtHandler<QMouseEvent>& qtHandler);
+    void release(QMouseEvent* event, const QtHandler<QMouseEvent>& qtHandler);
 
 private:
     bool besideTheLine(const QMouseEvent& event) const;

@@ -2,9 +2,10 @@
 
 #include <cstddef>
 
-// The heap functions of the C library are replaced (see heap_failure_report.cpp) on glibc, and
-// the global operator new and delete everywhere, except in sanitizer builds: their runtime
-// brings its own heap, and pairs new with delete and new[] with delete[] only when it sees them.
+// The heap functions of the C library are replaced on glibc (glibc_allocation_hooks.cpp), and
+// the global operator new and delete everywhere (operator_new_replacement.cpp), except in
+// sanitizer builds: their runtime brings its own heap, and pairs new with delete and new[] with
+// delete[] only when it sees them.
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__) || defined(__SANITIZE_HWADDRESS__)
 #define ZORVANE_HEAP_SANITIZED 1
 #elif defined(__has_feature)

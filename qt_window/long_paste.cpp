@@ -57,39 +57,36 @@ bool LongPaste::insert(const QString& inserted)
     return true;
 }
 
-bool LongPaste::keyPress(QKeyEvent* event)
+void LongPaste::keyPress(QKeyEvent* event, const QtHandler<QKeyEvent>& qtHandler)
 {
     if (!event->matches(QKeySequence::Paste) || !pasteFrom(clipboardOfPasteKey(*event)))
-        return false;
+        return qtHandler(event);
     event->accept();
-    return true;
 }
 
-bool LongPaste::mouseRelease(QMouseEvent* event)
+void LongPaste::mouseRelease(QMouseEvent* event, const QtHandler<QMouseEvent>& qtHandler)
 {
     // The middle button pastes the selection at the caret, as Qt's own release does.
     if (event->button() != Qt::MiddleButton || box_.isReadOnly()
         || !QGuiApplication::clipboard()->supportsSelection())
-        return false;
+        return qtHandler(event);
     box_.deselect();
     if (!pasteFrom(QClipboard::Selection))
-        return false;
+        return qtHandler(event);
     event->accept();
-    return true;
 }
 
-bool LongPaste::drop(QDropEvent* event)
+void LongPaste::drop(QDropEvent* event, const QtHandler<QDropEvent>& qtHandler)
 {
     // Text dragged within the box is moved or copied by Qt, which selects it where it lands.
     if (event->source() == &box_ || box_.isReadOnly())
-        return false;
+        return qtHandler(event);
     const QString dropped = event->mimeData()->text();
     if (dropped.size() <= kLongestUndoablePaste)
-        return false;
+        return qtHandler(event);
     box_.setCursorPosition(box_.cursorPositionAt(event->position().toPoint()));
     event->acceptProposedAction();
     insert(dropped);
-    return true;
 }
 
 void LongPaste::showContextMenu(const QContextMenuEvent& event)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "qt_window/qt_handler.h"
+
 #include <QClipboard>
 #include <QLineEdit>
 
@@ -19,12 +21,11 @@ public:
     {
     }
 
-    // Each returns true when it took a long paste or drop whole; otherwise the event is left to
-    // Qt's own handler.
-    bool keyPress(QKeyEvent* event);
-    bool mouseRelease(QMouseEvent* event);
-    bool drop(QDropEvent* event);
-    // Qt's own menu, whose Paste must reach the long paste as well.
+    // Each takes a long paste or drop whole; anything else goes to Qt's own handler.
+    void keyPress(QKeyEvent* event, const QtHandler<QKeyEvent>& qtHandler);
+    void mouseRelease(QMouseEvent* event, const QtHandler<QMouseEvent>& qtHandler);
+    void drop(QDropEvent* event, const QtHandler<QDropEvent>& qtHandler);
+    // In place of Qt's own handler: Qt's own menu, whose Paste must reach the long paste as well.
     void showContextMenu(const QContextMenuEvent& event);
 
 private:

@@ -22,7 +22,7 @@ MainWindowSession::MainWindowSession(const WindowTemplate& windowTemplate, Milli
             reportFatalError(kWindowBuildFailedMessage);
         view_ = std::make_unique<MainWindowView>(*window_);
         simulator_ = std::make_unique<Simulator>(*view_, random_);
-        events_ = std::make_unique<WindowEvents>(EventContext{*view_, *simulator_, busyCursor_});
+        events_ = std::make_unique<WindowEvents>(EventContext{*view_, *simulator_, busyPointer_});
         bindClicks(windowTemplate);
         QCoreApplication::processEvents();
     }

@@ -35,7 +35,7 @@ private:
     std::unique_ptr<MainWindow> window_;
     std::unique_ptr<MainWindowView> view_;
     RandomSource random_;
-    QtBusyPointer busyCursor_;
+    QtBusyPointer busyPointer_;
     std::unique_ptr<Simulator> simulator_;
     std::unique_ptr<WindowEvents> events_;
 };

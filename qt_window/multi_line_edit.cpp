@@ -1,9 +1,8 @@
 #include "qt_window/multi_line_edit.h"
 
-#include <QFocusEvent>
 #include <QMimeData>
-#include <QScrollBar>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 
@@ -21,6 +20,7 @@ constexpr int kLongestWordWrappedParagraph = 4096;
 
 MultiLineEdit::MultiLineEdit(QWidget* parent)
     : QPlainTextEdit(parent)
+    , keptSelection_(*this)
 {
     setTabChangesFocus(true);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -55,7 +55,6 @@ void MultiLineEdit::setInitialText(const QString& text)
 
 void MultiLineEdit::appendAtEnd(const QString& text)
 {
-    hiddenSelection_.reset();
     QString lines = text;
     lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 
@@ -73,7 +72,6 @@ void MultiLineEdit::appendAtEnd(const QString& text)
 
 void MultiLineEdit::clearText()
 {
-    hiddenSelection_.reset();
     clear();
     setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
 }
@@ -112,32 +110,14 @@ void MultiLineEdit::insertFromMimeData(const QMimeData* source)
     ensureCursorVisible();
 }
 
-void MultiLineEdit::setTextCursorInPlace(const QTextCursor& cursor)
-{
-    const int scrolledTo = verticalScrollBar()->value();
-    setTextCursor(cursor);
-    verticalScrollBar()->setValue(scrolledTo);
-}
-
 void MultiLineEdit::focusInEvent(QFocusEvent* event)
 {
-    if (hiddenSelection_) {
-        setTextCursorInPlace(*hiddenSelection_);
-        hiddenSelection_.reset();
-    }
-    QPlainTextEdit::focusInEvent(event);
+    keptSelection_.focusIn(event, [this](QFocusEvent* kept) { QPlainTextEdit::focusInEvent(kept); });
 }
 
 void MultiLineEdit::focusOutEvent(QFocusEvent* event)
 {
-    // A context menu works on the selection, so it must stay while the menu is up.
-    if (event->reason() != Qt::PopupFocusReason && textCursor().hasSelection()) {
-        hiddenSelection_ = textCursor();
-        QTextCursor caret = textCursor();
-        caret.clearSelection();
-        setTextCursorInPlace(caret);
-    }
-    QPlainTextEdit::focusOutEvent(event);
+    keptSelection_.focusOut(event, [this](QFocusEvent* kept) { QPlainTextEdit::focusOutEvent(kept); });
 }
 
 } // namespace zorvane

@@ -1,15 +1,13 @@
 #pragma once
 
-#include <QPlainTextEdit>
-#include <QTextCursor>
+#include "qt_window/kept_selection.h"
 
-#include <optional>
+#include <QPlainTextEdit>
 
 namespace zorvane {
 
 // The log: a multi-line edit box whose lines wrap, scrolled vertically only. Tab moves the
-// focus instead of inserting a tab; the caret and selection survive focus changes and the
-// selection is only hidden while the box lacks the focus.
+// focus instead of inserting a tab; the caret and selection are kept (kept_selection.h).
 class MultiLineEdit : public QPlainTextEdit {
     Q_OBJECT
 public:
@@ -32,10 +30,8 @@ protected:
 
 private:
     void wrapAnywhereOnceAParagraphIsLong(int position, int added);
-    // Hiding or showing the selection must leave the view where the user scrolled it.
-    void setTextCursorInPlace(const QTextCursor& cursor);
 
-    std::optional<QTextCursor> hiddenSelection_;
+    KeptSelection<QPlainTextEdit> keptSelection_;
 };
 
 } // namespace zorvane

@@ -17,9 +17,10 @@ SingleLineEdit::SingleLineEdit(QWidget* parent)
 
 void SingleLineEdit::keyPressEvent(QKeyEvent* event)
 {
-    if (longPaste_.keyPress(event))
-        return;
-    typedCharacterFilter_.keyPress(event, [this](QKeyEvent* kept) { QLineEdit::keyPressEvent(kept); });
+    longPaste_.keyPress(event, [this](QKeyEvent* notPasted) {
+        typedCharacterFilter_.keyPress(notPasted,
+                                       [this](QKeyEvent* kept) { QLineEdit::keyPressEvent(kept); });
+    });
 }
 
 void SingleLineEdit::inputMethodEvent(QInputMethodEvent* event)
@@ -30,39 +31,41 @@ void SingleLineEdit::inputMethodEvent(QInputMethodEvent* event)
 
 void SingleLineEdit::mousePressEvent(QMouseEvent* event)
 {
-    if (!clickBesideTheLine_.press(event))
-        QLineEdit::mousePressEvent(event);
+    clickBesideTheLine_.press(event, [this](QMouseEvent* press) { QLineEdit::mousePressEvent(press); });
 }
 
 void SingleLineEdit::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    if (!clickBesideTheLine_.doubleClick(event))
-        QLineEdit::mouseDoubleClickEvent(event);
+    clickBesideTheLine_.doubleClick(
+        event, [this](QMouseEvent* doubleClick) { QLineEdit::mouseDoubleClickEvent(doubleClick); });
 }
 
 void SingleLineEdit::mouseMoveEvent(QMouseEvent* event)
 {
-    if (!clickBesideTheLine_.move(event))
-        QLineEdit::mouseMoveEvent(event);
+    clickBesideTheLine_.move(event, [this](QMouseEvent* move) { QLineEdit::mouseMoveEvent(move); });
 }
 
 void SingleLineEdit::mouseReleaseEvent(QMouseEvent* event)
 {
     // A release after a press beside the line pastes nothing, not even the middle button's selection.
-    if (!clickBesideTheLine_.release(event) && !longPaste_.mouseRelease(event))
-        QLineEdit::mouseReleaseEvent(event);
+    clickBesideTheLine_.release(event, [this](QMouseEvent* release) {
+        longPaste_.mouseRelease(release,
+                                [this](QMouseEvent* notPasted) { QLineEdit::mouseReleaseEvent(notPasted); });
+    });
 }
 
 void SingleLineEdit::focusInEvent(QFocusEvent* event)
 {
-    keptSelection_.focusIn([this, event] { QLineEdit::focusInEvent(event); });
-    longLineCaret_.refresh();
+    longLineCaret_.focusIn(event, [this](QFocusEvent* focusIn) {
+        keptSelection_.focusIn(focusIn, [this](QFocusEvent* kept) { QLineEdit::focusInEvent(kept); });
+    });
 }
 
 void SingleLineEdit::focusOutEvent(QFocusEvent* event)
 {
-    longLineCaret_.refresh();
-    keptSelection_.focusOut(*event, [this, event] { QLineEdit::focusOutEvent(event); });
+    longLineCaret_.focusOut(event, [this](QFocusEvent* focusOut) {
+        keptSelection_.focusOut(focusOut, [this](QFocusEvent* kept) { QLineEdit::focusOutEvent(kept); });
+    });
 }
 
 void SingleLineEdit::contextMenuEvent(QContextMenuEvent* event)
@@ -72,8 +75,7 @@ void SingleLineEdit::contextMenuEvent(QContextMenuEvent* event)
 
 void SingleLineEdit::dropEvent(QDropEvent* event)
 {
-    if (!longPaste_.drop(event))
-        QLineEdit::dropEvent(event);
+    longPaste_.drop(event, [this](QDropEvent* notPasted) { QLineEdit::dropEvent(notPasted); });
 }
 
 } // namespace zorvane

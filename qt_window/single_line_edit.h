@@ -11,7 +11,8 @@
 namespace zorvane {
 
 // A number box: Qt's single-line edit box with the pieces that make it answer as the Windows
-// build's box does and stay light with long texts. Each piece says why it is there.
+// build's box does and stay light with long texts. Each piece says why it is there; each gets
+// an event before Qt's own handler, and the handler with it (qt_handler.h).
 class SingleLineEdit : public QLineEdit {
     Q_OBJECT
 public:
@@ -36,7 +37,7 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    KeptSelection keptSelection_;
+    KeptSelection<QLineEdit> keptSelection_;
     ClickBesideTheLine clickBesideTheLine_;
     TypedCharacterFilter typedCharacterFilter_;
     LongPaste longPaste_;

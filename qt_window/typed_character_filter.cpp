@@ -14,7 +14,7 @@ QString filterTypedCharacters(const QString& typed)
     return kept;
 }
 
-void TypedCharacterFilter::keyPress(QKeyEvent* event, const std::function<void(QKeyEvent*)>& qtHandler) const
+void TypedCharacterFilter::keyPress(QKeyEvent* event, const QtHandler<QKeyEvent>& qtHandler) const
 {
     if (!on_)
         return qtHandler(event);
@@ -30,7 +30,7 @@ void TypedCharacterFilter::keyPress(QKeyEvent* event, const std::function<void(Q
 }
 
 void TypedCharacterFilter::inputMethod(QInputMethodEvent* event,
-                                       const std::function<void(QInputMethodEvent*)>& qtHandler) const
+                                       const QtHandler<QInputMethodEvent>& qtHandler) const
 {
     if (!on_)
         return qtHandler(event);

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "qt_window/qt_handler.h"
+
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QString>
-
-#include <functional>
 
 namespace zorvane {
 
@@ -20,11 +20,9 @@ public:
     void setOn(bool on) { on_ = on; }
     bool on() const { return on_; }
 
-    // Qt's own handler, which qtHandler calls, gets the event, or a copy of it without the
-    // dropped characters.
-    void keyPress(QKeyEvent* event, const std::function<void(QKeyEvent*)>& qtHandler) const;
-    void inputMethod(QInputMethodEvent* event,
-                     const std::function<void(QInputMethodEvent*)>& qtHandler) const;
+    // Qt's own handler gets the event, or a copy of it without the dropped characters.
+    void keyPress(QKeyEvent* event, const QtHandler<QKeyEvent>& qtHandler) const;
+    void inputMethod(QInputMethodEvent* event, const QtHandler<QInputMethodEvent>& qtHandler) const;
 
 private:
     bool on_ = false;

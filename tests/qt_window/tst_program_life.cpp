@@ -27,6 +27,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -274,8 +275,12 @@ int runChild(const QByteArray& scenario)
         volatile std::size_t bytes = kHugeAllocation;
         char* plain = new (std::nothrow) char[bytes];
         auto* aligned = new (std::align_val_t{64}, std::nothrow) char[bytes];
+        // The size an overflowing array length asks for; rounded up to the alignment it wraps.
+        volatile std::size_t largest = SIZE_MAX;
+        void* alignedLargest = ::operator new (largest, std::align_val_t{64}, std::nothrow);
         say("plain", plain ? "memory" : "null");
         say("aligned", aligned ? "memory" : "null");
+        say("aligned-largest", alignedLargest ? "memory" : "null");
         return 0;
     }
 
@@ -526,6 +531,7 @@ void ProgramLifeTest::nothrowAllocationFailsWithNull()
     QCOMPARE(result.exitCode, 0);
     QCOMPARE(result.said.value("plain"), QString("null"));
     QCOMPARE(result.said.value("aligned"), QString("null"));
+    QCOMPARE(result.said.value("aligned-largest"), QString("null"));
     QVERIFY(!result.errors.contains("运行时出错!"));
 }
 
