@@ -13,6 +13,7 @@ packages=(
   g++-mingw-w64-x86-64-posix wine wine64 icoutils librsvg2-bin
   dpkg-dev file
   nlohmann-json3-dev nsis
+  emscripten libfast-float-dev chromium zip
   "$@"
 )
 
