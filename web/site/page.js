@@ -1,6 +1,7 @@
 import createZorvaneModule from './zorvane.mjs';
 import { PageView } from './page-view.js';
 import { PaintedLabel } from './painted-label.js';
+import { readableTextColour } from './readable-colour.js';
 
 // The page's own names for the template's controls.
 const elementIds = {
@@ -31,6 +32,9 @@ const userInputEvents = [
   'click', 'dblclick', 'auxclick', 'contextmenu', 'pointerdown', 'pointerup', 'touchstart', 'touchend',
 ];
 
+// The system face colour of the style sheet.
+const faceColour = '#f0f0f0';
+
 function fontFamilyOf(faces) {
   return [...faces, ...chineseFallbackFaces]
     .map((face) => `"${face}"`)
@@ -53,7 +57,7 @@ function placeControl(element, control) {
     element.style.fontWeight = control.font.weight;
   }
   if (control.textColour) {
-    element.style.color = control.textColour;
+    element.style.color = readableTextColour(control.textColour, control.backgroundColour || faceColour);
   }
   if (control.backgroundColour) {
     element.style.backgroundColor = control.backgroundColour;

@@ -8,6 +8,7 @@ const siteFiles = [
   'page.js',
   'page-view.js',
   'painted-label.js',
+  'readable-colour.js',
   'zorvane.mjs',
   'zorvane.wasm',
   'manifest.webmanifest',
