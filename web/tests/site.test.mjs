@@ -140,7 +140,7 @@ test('the number boxes keep only digits and "-" of what is typed, and take a pas
     assert.equal((await state(page)).m, kept, typed);
   }
   // A paste of full-width text stays as it is, and reads as the number it starts with.
-  await page.fill('#total-person-times', '');
+  await setBoxes(page, '', '100');
   await page.focus('#total-person-times');
   await page.evaluate(() => navigator.clipboard.writeText('１ 人次'));
   await page.keyboard.press('Control+V');
