@@ -213,6 +213,7 @@ async function start() {
     );
   }
 
+  const tabOrder = windowTemplate.controls.filter((control) => control.tabStop).map((control) => elements[control.name]);
   const afterHandler = async () => {
     heldUntil = performance.now();
     const boxes = view.takeWaitingBoxes();
@@ -220,10 +221,17 @@ async function start() {
       return;
     }
     boxesUp = true;
+    const focused = document.activeElement;
     for (const text of boxes) {
       await showInfoBox(dialog, texts.infoBoxTitle, text);
     }
     boxesUp = false;
+    // The dialog hands the focus back to the control that had it, but chromium leaves a text box
+    // so handed back deaf to typing until it is focused anew.
+    if (focused instanceof HTMLElement && tabOrder.includes(focused)) {
+      focused.blur();
+      focused.focus();
+    }
     view.showNormal();
   };
 
@@ -239,7 +247,6 @@ async function start() {
     }
   }
 
-  const tabOrder = windowTemplate.controls.filter((control) => control.tabStop).map((control) => elements[control.name]);
   const moveFocus = (from, step) => {
     const next = tabOrder[(tabOrder.indexOf(from) + step + tabOrder.length) % tabOrder.length];
     next.focus();

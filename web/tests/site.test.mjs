@@ -116,6 +116,27 @@ test('自动买 runs afresh until a batch wins, says 中奖了 and answers again
   await context.close();
 });
 
+test('keys given while an automatic run holds the page are dropped, so they neither type nor dismiss 中奖了', async () => {
+  const { page, context } = await openPage();
+  // A run long enough (about 27,000 batches) to press keys into while it holds the page.
+  await setBoxes(page, '2147483647', '1');
+  await page.focus('#person-times-per-batch');
+  await page.evaluate(() => setTimeout(() => document.getElementById('auto-buy').click(), 0));
+  await page.waitForTimeout(100);
+  // Sent together: each key waits for the page to take it, which is after the run.
+  await Promise.all([page.keyboard.type('5'), page.keyboard.press('Enter')]);
+  await page.waitForSelector('#info-box[open]');
+  await page.waitForTimeout(100);
+  const shown = await state(page);
+  assert.deepEqual(shown.box, ['信息：', '中奖了']);
+  assert.equal(shown.m, '1');
+  await dismissBox(page);
+  await page.focus('#person-times-per-batch');
+  await page.keyboard.type('5');
+  assert.equal((await state(page)).m, '15');
+  await context.close();
+});
+
 test('自动买 refuses N or M below 1 with its box and changes nothing', async () => {
   const { page, context } = await openPage();
   for (const [n, m] of [['0', '100'], ['7088', '0'], ['-5', '100'], ['7088', '-1'], ['', '']]) {
