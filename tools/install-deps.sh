@@ -16,6 +16,11 @@ packages=(
   emscripten libfast-float-dev chromium zip
   "$@"
 )
+# The browser edition's tests take their npm packages through npm; a node from elsewhere (such as
+# NodeSource's) brings its own npm, which Debian's package would conflict with.
+if ! command -v npm >/dev/null; then
+  packages+=(npm)
+fi
 
 missing=()
 for package in "${packages[@]}"; do
