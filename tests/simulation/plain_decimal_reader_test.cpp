@@ -10,6 +10,17 @@
 namespace zorvane {
 namespace {
 
+void expectSameReading(const std::optional<double>& a, const std::optional<double>& b,
+                       const std::string& text)
+{
+    ASSERT_EQ(a.has_value(), b.has_value()) << text;
+    if (a) {
+        EXPECT_EQ(std::signbit(*a), std::signbit(*b)) << text;
+        EXPECT_EQ(*a, *b) << text;
+    }
+}
+
+#if defined(ZORVANE_PLAIN_DECIMALS_FROM_CHARS) && defined(ZORVANE_PLAIN_DECIMALS_FAST_FLOAT)
 // Texts in the grammar the number readers hand over ("0.<digits>e<power>"), chosen where rounding
 // is hard: halfway cases, the edges of the subnormals and of the range, and long digit strings.
 std::vector<std::string> awkwardTexts()
@@ -42,17 +53,6 @@ std::vector<std::string> awkwardTexts()
     };
 }
 
-void expectSameReading(const std::optional<double>& a, const std::optional<double>& b,
-                       const std::string& text)
-{
-    ASSERT_EQ(a.has_value(), b.has_value()) << text;
-    if (a) {
-        EXPECT_EQ(std::signbit(*a), std::signbit(*b)) << text;
-        EXPECT_EQ(*a, *b) << text;
-    }
-}
-
-#if defined(ZORVANE_PLAIN_DECIMALS_FROM_CHARS) && defined(ZORVANE_PLAIN_DECIMALS_FAST_FLOAT)
 TEST(PlainDecimalReader, FastFloatReadsEveryTextAsFromCharsDoes)
 {
     for (const std::string& text : awkwardTexts()) {
