@@ -232,7 +232,6 @@ async function start() {
       focused.blur();
       focused.focus();
     }
-    view.showNormal();
   };
 
   for (const control of windowTemplate.controls) {

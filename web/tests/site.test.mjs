@@ -120,9 +120,15 @@ test('keys given while an automatic run holds the page are dropped, so they neit
   const { page, context } = await openPage();
   // A run long enough (about 27,000 batches) to press keys into while it holds the page.
   await setBoxes(page, '2147483647', '1');
+  const runTime = await page.evaluate(() => {
+    const start = performance.now();
+    document.getElementById('auto-buy').click();
+    return performance.now() - start;
+  });
+  await dismissBox(page);
   await page.focus('#person-times-per-batch');
   await page.evaluate(() => setTimeout(() => document.getElementById('auto-buy').click(), 0));
-  await page.waitForTimeout(100);
+  await page.waitForTimeout(runTime / 4);
   // Sent together: each key waits for the page to take it, which is after the run.
   await Promise.all([page.keyboard.type('5'), page.keyboard.press('Enter')]);
   await page.waitForSelector('#info-box[open]');
