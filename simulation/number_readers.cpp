@@ -1,12 +1,14 @@
 #include "simulation/number_readers.h"
 
+#include "simulation/plain_decimal_reader.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstddef>
 #include <limits>
+#include <optional>
 #include <string>
-#include <system_error>
 
 namespace zorvane {
 
@@ -176,8 +178,8 @@ double nearestDouble(const ScannedNumber& number)
         return signedValue(number.negative, 0.0);
     }
 
-    // from_chars is correctly rounded and ignores the locale, but takes neither a leading "+"
-    // nor a "d" exponent, so it is handed the number rewritten in its own grammar.
+    // The plain reader is correctly rounded and ignores the locale, but takes neither a leading
+    // "+" nor a "d" exponent, so it is handed the number rewritten in its own grammar.
     std::string normalised = "0.";
     normalised.reserve(kKeptSignificantDigits + 16);
     const std::size_t keptEnd = std::min(digitCount, firstSignificant + kKeptSignificantDigits);
@@ -193,12 +195,11 @@ double nearestDouble(const ScannedNumber& number)
     normalised.push_back('e');
     normalised += std::to_string(magnitude);
 
-    double value = 0.0;
-    const auto result = std::from_chars(normalised.data(), normalised.data() + normalised.size(), value);
-    if (result.ec == std::errc::result_out_of_range) {
-        value = magnitude > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+    const std::optional<double> value = readPlainDecimal(normalised);
+    if (!value) {
+        return signedValue(number.negative, magnitude > 0 ? std::numeric_limits<double>::infinity() : 0.0);
     }
-    return signedValue(number.negative, value);
+    return signedValue(number.negative, *value);
 }
 
 } // namespace

@@ -13,8 +13,14 @@ packages=(
   g++-mingw-w64-x86-64-posix wine wine64 icoutils librsvg2-bin
   dpkg-dev file
   nlohmann-json3-dev nsis
+  emscripten libfast-float-dev chromium zip
   "$@"
 )
+# The browser edition's tests take their npm packages through npm; a node from elsewhere (such as
+# NodeSource's) brings its own npm, which Debian's package would conflict with.
+if ! command -v npm >/dev/null; then
+  packages+=(npm)
+fi
 
 missing=()
 for package in "${packages[@]}"; do

@@ -22,3 +22,6 @@ cmake --build "$windows_build_dir" -j"$(nproc)"
 xvfb-run -a -s '-screen 0 1366x768x24' \
   tools/with-wine.sh "$PWD/$windows_build_dir/wine-prefix" \
   ctest --test-dir "$windows_build_dir" --output-on-failure -j"$(nproc)" --timeout 300 --repeat until-pass:2
+
+# The browser edition: its module under node and its site in headless chromium.
+tools/test-web.sh "$build_dir"

@@ -1,0 +1,96 @@
+// What the native window shows after each click of scripted sessions, for the WebAssembly
+// module's test to compare against. Reads the sessions as JSON on standard input:
+//   [{"start": ms, "readsPerTick": k, "steps": [{"n": "7088", "m": "100", "click": "按钮1"}]}]
+// and writes, for each session, the texts after each step: title, spent, log and the boxes shown.
+#include "simulation/random_source.h"
+#include "simulation/simulator.h"
+#include "tests/support/scripted_clock.h"
+#include "window_model/busy_pointer.h"
+#include "window_model/control_role.h"
+#include "window_model/window_batch_view.h"
+#include "window_model/window_events.h"
+#include "window_model/window_template.h"
+
+#include <nlohmann/json.hpp>
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace zorvane {
+namespace {
+
+class TextsView final : public WindowBatchView {
+public:
+    std::string totalPersonTimes;
+    std::string personTimesPerBatch;
+    std::string title;
+    std::string spent;
+    std::string log;
+    std::vector<std::string> boxes;
+
+private:
+    std::string totalPersonTimesText() override { return totalPersonTimes; }
+    std::string personTimesPerBatchText() override { return personTimesPerBatch; }
+    void showTitle(const std::string& caption) override { title = caption; }
+    void showSpentText(const std::string& text) override { spent = text; }
+    void addToLog(const std::string& lines) override { log += lines; }
+    void emptyLog() override { log.clear(); }
+    void sweepQueuedInput(QueuedInputSweep&) override {}
+    void showBox(const std::string& text) override { boxes.push_back(text); }
+    void closeWhenIdle() override {}
+};
+
+class StillPointer final : public BusyPointer {
+public:
+    void showBusy() override {}
+    void showNormal() override {}
+};
+
+std::string initialText(ControlRole role)
+{
+    return std::string(findControl(mainWindowTemplate(), role)->initialText);
+}
+
+nlohmann::json session(const nlohmann::json& script)
+{
+    const testing::ScriptedClock clock(script.at("start").get<std::uint32_t>(),
+                                       script.at("readsPerTick").get<std::uint32_t>());
+    TextsView view;
+    view.log = initialText(ControlRole::Log);
+    view.spent = initialText(ControlRole::SpentLabel);
+    StillPointer pointer;
+    RandomSource random(clock.clock());
+    Simulator simulator(view, random);
+    WindowEvents events({.view = view, .simulator = simulator, .busyPointer = pointer});
+    events.raiseEvent(kMainWindowSource, WindowEvent::Created);
+
+    nlohmann::json states = nlohmann::json::array();
+    for (const nlohmann::json& step : script.at("steps")) {
+        view.totalPersonTimes = step.at("n").get<std::string>();
+        view.personTimesPerBatch = step.at("m").get<std::string>();
+        view.boxes.clear();
+        const std::string clicked = step.at("click").get<std::string>();
+        for (const ControlRoleNames& names : kControlRoles) {
+            if (names.templateName == clicked) {
+                events.raiseEvent(names.role, WindowEvent::Clicked);
+            }
+        }
+        states.push_back(
+            {{"title", view.title}, {"spent", view.spent}, {"log", view.log}, {"boxes", view.boxes}});
+    }
+    return states;
+}
+
+} // namespace
+} // namespace zorvane
+
+int main()
+{
+    const nlohmann::json sessions = nlohmann::json::parse(std::cin);
+    nlohmann::json results = nlohmann::json::array();
+    for (const nlohmann::json& script : sessions) {
+        results.push_back(zorvane::session(script));
+    }
+    std::cout << results.dump() << '\n';
+}

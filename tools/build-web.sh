@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Builds the browser edition: the WebAssembly module (Debian's emscripten) and the site's files
+# into build/web/site/, the icon's PNGs from data/zorvane.svg, and the zip of the site,
+# build/web/zorvane-<version>-web.zip.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+tools/install-deps.sh
+
+# Emscripten runs its JavaScript tools with the node on the path; when that is not Debian's own,
+# it finds Debian's node modules (acorn among them) only through NODE_PATH.
+export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
+
+version=$(sed -n 's/^project(Zorvane VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+wasm_dir=build/web/wasm
+site_dir=build/web/site
+zip_path="build/web/zorvane-$version-web.zip"
+
+nice -n 5 emcmake cmake -S web -B "$wasm_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+nice -n 5 cmake --build "$wasm_dir" -j2
+
+rm -rf "$site_dir"
+mkdir -p "$site_dir/icons"
+cp -r web/site/. "$site_dir/"
+cp "$wasm_dir/zorvane.mjs" "$wasm_dir/zorvane.wasm" "$site_dir/"
+cp data/zorvane.svg "$site_dir/icons/zorvane.svg"
+for size in 48 192 512; do
+  rsvg-convert -w "$size" -h "$size" data/zorvane.svg -o "$site_dir/icons/zorvane-$size.png"
+done
+# The service worker's cache is named after the site's content, so a new build replaces the old.
+site_hash=$(cd "$site_dir" && find . -type f ! -name service-worker.js | LC_ALL=C sort | xargs sha256sum | sha256sum | cut -c1-16)
+sed -i "s/@SITE_VERSION@/$version-$site_hash/" "$site_dir/service-worker.js"
+
+rm -f "$zip_path"
+(cd "$site_dir" && zip -q -r -X "$OLDPWD/$zip_path" .)
+echo "$site_dir"
+echo "$zip_path"

@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# The browser edition's suites: the WebAssembly module under node against the native window's
+# texts (from page_state_reference in the given native build folder), and the site in Debian's
+# chromium through playwright-core, headless. The npm packages come from web/package-lock.json.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+native_build_dir=${1:-build/test}
+reference="$PWD/$native_build_dir/tests/web/page_state_reference"
+if [[ ! -x $reference ]]; then
+  echo "No $reference: build the native tests first (cmake --build $native_build_dir --target page_state_reference)" >&2
+  exit 1
+fi
+
+tools/build-web.sh >/dev/null
+(cd web && npm ci --no-audit --no-fund --loglevel=error >/dev/null)
+
+export ZORVANE_PAGE_REFERENCE="$reference"
+export ZORVANE_SITE_DIR="$PWD/build/web/site"
+node --test --test-timeout=300000 web/tests/

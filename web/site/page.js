@@ -1,0 +1,292 @@
+import createZorvaneModule from './zorvane.mjs';
+import { PageView } from './page-view.js';
+import { PaintedLabel } from './painted-label.js';
+import { readableTextColour } from './readable-colour.js';
+
+// The page's own names for the template's controls.
+const elementIds = {
+  编辑框1: 'log',
+  编辑框2: 'total-person-times',
+  编辑框3: 'person-times-per-batch',
+  标签1: 'total-person-times-caption',
+  标签2: 'person-times-per-batch-caption',
+  标签3: 'spent',
+  按钮1: 'buy-once',
+  按钮2: 'auto-buy',
+  按钮3: 'about',
+};
+
+// After the template's own faces, the Chinese fonts a system may have.
+const chineseFallbackFaces = [
+  'WenQuanYi Micro Hei',
+  'Noto Sans CJK SC',
+  'Source Han Sans SC',
+  'PingFang SC',
+  'Hiragino Sans GB',
+  'AR PL UMing CN',
+  'Noto Serif CJK SC',
+];
+
+const userInputEvents = [
+  'keydown', 'keypress', 'keyup', 'beforeinput', 'paste', 'cut', 'drop', 'mousedown', 'mouseup',
+  'click', 'dblclick', 'auxclick', 'contextmenu', 'pointerdown', 'pointerup', 'touchstart', 'touchend',
+];
+
+// The system face colour of the style sheet.
+const faceColour = '#f0f0f0';
+
+function fontFamilyOf(faces) {
+  return [...faces, ...chineseFallbackFaces]
+    .map((face) => `"${face}"`)
+    .concat('sans-serif')
+    .join(', ');
+}
+
+function placeControl(element, control) {
+  element.id = elementIds[control.name];
+  element.dataset.templateName = control.name;
+  Object.assign(element.style, {
+    left: `${control.left}px`,
+    top: `${control.top}px`,
+    width: `${control.width}px`,
+    height: `${control.height}px`,
+  });
+  if (control.font) {
+    element.style.fontFamily = fontFamilyOf(control.font.faces);
+    element.style.fontSize = `${control.font.pixelHeight}px`;
+    element.style.fontWeight = control.font.weight;
+  }
+  if (control.textColour) {
+    element.style.color = readableTextColour(control.textColour, control.backgroundColour || faceColour);
+  }
+  if (control.backgroundColour) {
+    element.style.backgroundColor = control.backgroundColour;
+  }
+}
+
+function makeEditBox(control) {
+  const box = document.createElement(control.multiLine ? 'textarea' : 'input');
+  if (!control.multiLine) {
+    box.type = 'text';
+    box.autocomplete = 'off';
+    box.inputMode = control.integerInput ? 'numeric' : 'text';
+  }
+  box.className = 'edit-box';
+  box.value = control.text;
+  box.spellcheck = false;
+  if (control.accessibleName) {
+    box.setAttribute('aria-label', control.accessibleName);
+  }
+  return box;
+}
+
+function buildWindow(client, windowTemplate) {
+  client.style.width = `${windowTemplate.clientWidth}px`;
+  client.style.height = `${windowTemplate.clientHeight}px`;
+  const elements = {};
+  let paintedLabel = null;
+  const captioned = new Map(
+    windowTemplate.controls.filter((control) => control.caption).map((control) => [control.caption, control.name]),
+  );
+  for (const control of windowTemplate.controls) {
+    let element;
+    if (control.kind === 'editBox') {
+      element = makeEditBox(control);
+    } else if (control.kind === 'pushButton') {
+      element = document.createElement('button');
+      element.type = 'button';
+      element.textContent = control.text;
+    } else if (captioned.has(control.name)) {
+      element = document.createElement('label');
+      element.className = 'label';
+      element.htmlFor = elementIds[captioned.get(control.name)];
+      element.textContent = control.text;
+    } else {
+      element = document.createElement('div');
+      element.className = 'label painted-label';
+      paintedLabel = new PaintedLabel(element, {
+        width: control.width,
+        height: control.height,
+        fontFamily: fontFamilyOf(control.font ? control.font.faces : []),
+        font: control.font || { pixelHeight: 12, weight: 400 },
+        textColour: control.textColour,
+      });
+      paintedLabel.show(control.text);
+    }
+    placeControl(element, control);
+    if (!control.tabStop) {
+      element.tabIndex = -1;
+    }
+    client.append(element);
+    elements[control.name] = element;
+  }
+  return { elements, paintedLabel };
+}
+
+// The number boxes let through only what the window's filter keeps of typed characters; pastes
+// and drops are taken whole, as in the window.
+function filterTypedCharacters(box, keepsTypedCharacter) {
+  const kept = (text) => [...text].filter((character) => keepsTypedCharacter(character.codePointAt(0))).join('');
+  box.addEventListener('beforeinput', (event) => {
+    if (event.inputType !== 'insertText' || event.data === null) {
+      return;
+    }
+    const keptText = kept(event.data);
+    if (keptText !== event.data) {
+      event.preventDefault();
+      if (keptText) {
+        box.setRangeText(keptText, box.selectionStart, box.selectionEnd, 'end');
+      }
+    }
+  });
+  // Composed text (an input method's) cannot be refused before it goes in, so it is taken out.
+  box.addEventListener('compositionend', (event) => {
+    const composed = event.data || '';
+    const keptText = kept(composed);
+    const end = box.selectionStart;
+    if (keptText !== composed && box.value.slice(end - composed.length, end) === composed) {
+      box.setRangeText(keptText, end - composed.length, end, 'end');
+    }
+  });
+}
+
+function scaleToScreen(frame, windowElement, paintedLabel) {
+  const width = windowElement.offsetWidth;
+  const height = windowElement.offsetHeight;
+  const room = document.documentElement.clientWidth - 16;
+  const scale = Math.min(1, room / width);
+  windowElement.style.transform = scale < 1 ? `scale(${scale})` : '';
+  frame.style.width = `${Math.floor(width * scale)}px`;
+  frame.style.height = `${Math.ceil(height * scale)}px`;
+  paintedLabel.setPixelScale(scale);
+}
+
+function showInfoBox(dialog, title, text) {
+  dialog.querySelector('#info-box-title').textContent = title;
+  dialog.querySelector('#info-box-text').textContent = text;
+  return new Promise((resolve) => {
+    dialog.addEventListener('close', resolve, { once: true });
+    dialog.showModal();
+  });
+}
+
+async function start() {
+  const module = await createZorvaneModule();
+  const windowTemplate = module.windowTemplate();
+  const texts = module.programTexts();
+  const client = document.getElementById('client');
+  const frame = document.getElementById('window-frame');
+  const windowElement = document.getElementById('window');
+  const dialog = document.getElementById('info-box');
+  const { elements, paintedLabel } = buildWindow(client, windowTemplate);
+  const titleLine = document.getElementById('title-line');
+  const view = new PageView({
+    titleLine,
+    totalPersonTimesBox: elements['编辑框2'],
+    personTimesPerBatchBox: elements['编辑框3'],
+    log: elements['编辑框1'],
+    spentLabel: paintedLabel,
+  });
+  view.showTitle(windowTemplate.caption);
+
+  for (const control of windowTemplate.controls) {
+    if (control.integerInput) {
+      filterTypedCharacters(elements[control.name], module.keepsTypedCharacter);
+    }
+  }
+
+  const pageWindow = new module.PageWindow(view);
+  // The user's input that the browser held while a handler ran is dropped when it arrives, as
+  // the window drops what was queued while it was held.
+  let heldUntil = 0;
+  let boxesUp = false;
+  for (const type of userInputEvents) {
+    window.addEventListener(
+      type,
+      (event) => {
+        if (event.timeStamp < heldUntil) {
+          event.preventDefault();
+          event.stopImmediatePropagation();
+        }
+      },
+      { capture: true },
+    );
+  }
+
+  const tabOrder = windowTemplate.controls.filter((control) => control.tabStop).map((control) => elements[control.name]);
+  const afterHandler = async () => {
+    heldUntil = performance.now();
+    const boxes = view.takeWaitingBoxes();
+    if (boxes.length === 0) {
+      return;
+    }
+    boxesUp = true;
+    const focused = document.activeElement;
+    for (const text of boxes) {
+      await showInfoBox(dialog, texts.infoBoxTitle, text);
+    }
+    boxesUp = false;
+    // The dialog hands the focus back to the control that had it, but chromium leaves a text box
+    // so handed back deaf to typing until it is focused anew.
+    if (focused instanceof HTMLElement && tabOrder.includes(focused)) {
+      focused.blur();
+      focused.focus();
+    }
+  };
+
+  for (const control of windowTemplate.controls) {
+    if (control.kind === 'pushButton') {
+      elements[control.name].addEventListener('click', () => {
+        if (boxesUp) {
+          return;
+        }
+        pageWindow.clicked(control.name);
+        afterHandler();
+      });
+    }
+  }
+
+  const moveFocus = (from, step) => {
+    const next = tabOrder[(tabOrder.indexOf(from) + step + tabOrder.length) % tabOrder.length];
+    next.focus();
+    if (next instanceof HTMLInputElement) {
+      next.select();
+    }
+  };
+  client.addEventListener('keydown', (event) => {
+    const focused = document.activeElement;
+    if (!tabOrder.includes(focused)) {
+      return;
+    }
+    const action = module.windowKeyAction(
+      event.key,
+      event.ctrlKey,
+      event.shiftKey,
+      event.altKey,
+      focused instanceof HTMLTextAreaElement,
+      focused instanceof HTMLButtonElement,
+    );
+    if (action === 'passOn') {
+      return;
+    }
+    // A page cannot close its browser tab, so the key that closes the window does nothing here.
+    event.preventDefault();
+    if (action === 'focusNext' || action === 'focusPrevious') {
+      moveFocus(focused, action === 'focusNext' ? 1 : -1);
+    }
+  });
+
+  const rescale = () => scaleToScreen(frame, windowElement, paintedLabel);
+  window.addEventListener('resize', rescale);
+  pageWindow.created();
+  client.removeAttribute('aria-busy');
+  document.getElementById('loading').hidden = true;
+  rescale();
+  elements['编辑框1'].focus();
+  document.documentElement.dataset.ready = 'true';
+}
+
+if ('serviceWorker' in navigator) {
+  navigator.serviceWorker.register('service-worker.js').catch(() => {});
+}
+start();

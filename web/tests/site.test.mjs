@@ -1,0 +1,274 @@
+import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
+import { after, before, test } from 'node:test';
+
+import { launchChromium } from './browser.mjs';
+import { siteDir } from './load-module.mjs';
+import { serveFolder } from './static-server.mjs';
+
+const aboutText =
+  '本软件可模拟一元购中奖概率，本软件算法：先创建商品所需要总人次的号码，然后模拟购买N人次，' +
+  '最后随机出一个中奖号码，然后验证买到的号码是否中奖，如果不中奖则不提示，中奖则提示。' +
+  '大家可以算算一次一元的买；要买多少次能中；100元的买要几次中；坑不坑试试就知道，' +
+  '土豪请随意，软件仅供娱乐。——Zorvane';
+const refusedText = '自动买需要商品所需总人次数和一次买几人次都至少为1，否则永远不会中奖。';
+const tabOrder = ['log', 'total-person-times', 'buy-once', 'person-times-per-batch', 'auto-buy', 'about'];
+
+let server;
+let browser;
+
+before(async () => {
+  server = await serveFolder(siteDir);
+  browser = await launchChromium();
+});
+
+after(async () => {
+  await browser?.close();
+  server?.close();
+});
+
+async function openPage(viewport = { width: 1024, height: 700 }) {
+  const context = await browser.newContext({ viewport, serviceWorkers: 'block' });
+  await context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: server.address });
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(error.message));
+  await page.goto(server.address);
+  await page.waitForSelector('html[data-ready]');
+  return { page, context, errors };
+}
+
+const state = (page) =>
+  page.evaluate(() => ({
+    title: document.title,
+    titleLine: document.querySelector('h1').textContent,
+    n: document.getElementById('total-person-times').value,
+    m: document.getElementById('person-times-per-batch').value,
+    log: document.getElementById('log').value,
+    spent: document.querySelector('#spent .visually-hidden').textContent,
+    focus: document.activeElement.id,
+    box: document.getElementById('info-box').open
+      ? [document.getElementById('info-box-title').textContent, document.getElementById('info-box-text').textContent]
+      : null,
+  }));
+
+async function setBoxes(page, n, m) {
+  await page.fill('#total-person-times', n);
+  await page.fill('#person-times-per-batch', m);
+}
+
+async function dismissBox(page) {
+  await page.click('#info-box-ok');
+  await page.waitForFunction(() => !document.getElementById('info-box').open);
+}
+
+test('the page starts as the window does: its texts, its start values and the focus in the log', async () => {
+  const { page, context, errors } = await openPage();
+  assert.deepEqual(await state(page), {
+    title: 'Zorvane', titleLine: 'Zorvane', n: '7088', m: '100', log: aboutText, spent: '标签', focus: 'log', box: null,
+  });
+  assert.equal(await page.getAttribute('html', 'lang'), 'zh-CN');
+  assert.equal(await page.locator('h1').count(), 1);
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test('购买一次 shows the winning number, the total and a numbered log line, batch after batch', async () => {
+  const { page, context } = await openPage();
+  // With N = 1 every batch wins and says so; with the start values nearly none does.
+  for (const [n, batch, spent, box] of [
+    ['7088', 1, '共花100元', null],
+    ['7088', 2, '共花200元', null],
+    ['1', 3, '共花300元', ['信息：', '中奖了']],
+  ]) {
+    await setBoxes(page, n, '100');
+    await page.click('#buy-once');
+    const shown = await state(page);
+    assert.match(shown.titleLine, /^Zorvane {4}本次中奖号：\d+$/);
+    assert.ok(Number(shown.titleLine.split('：')[1]) <= Number(n), shown.titleLine);
+    // A page's title collapses runs of spaces; the title line keeps them.
+    assert.equal(shown.title, shown.titleLine.replace(/ +/g, ' '));
+    assert.equal(shown.spent, spent);
+    assert.ok(shown.log.endsWith(`正在第${batch}购买……\n`), shown.log);
+    assert.deepEqual(shown.box, box);
+    if (box) {
+      await dismissBox(page);
+      assert.equal((await state(page)).focus, 'buy-once');
+    }
+  }
+  await context.close();
+});
+
+test('自动买 runs afresh until a batch wins, says 中奖了 and answers again once it is dismissed', async () => {
+  const { page, context } = await openPage();
+  await page.click('#auto-buy');
+  await page.waitForSelector('#info-box[open]');
+  const shown = await state(page);
+  assert.deepEqual(shown.box, ['信息：', '中奖了']);
+  const lines = shown.log.split('\n').filter(Boolean);
+  assert.equal(lines[0], '正在第1购买……');
+  assert.equal(lines.at(-1), `正在第${lines.length}购买……`);
+  assert.equal(shown.spent, `共花${lines.length * 100}元`);
+  await dismissBox(page);
+  await page.click('#buy-once');
+  assert.equal((await state(page)).spent, `共花${(lines.length + 1) * 100}元`);
+  await context.close();
+});
+
+test('keys given while an automatic run holds the page are dropped, so they neither type nor dismiss 中奖了', async () => {
+  const { page, context } = await openPage();
+  // A run long enough (about 27,000 batches) to press keys into while it holds the page.
+  await setBoxes(page, '2147483647', '1');
+  const runTime = await page.evaluate(() => {
+    const start = performance.now();
+    document.getElementById('auto-buy').click();
+    return performance.now() - start;
+  });
+  await dismissBox(page);
+  await page.focus('#person-times-per-batch');
+  await page.evaluate(() => setTimeout(() => document.getElementById('auto-buy').click(), 0));
+  await page.waitForTimeout(runTime / 4);
+  // Sent together: each key waits for the page to take it, which is after the run.
+  await Promise.all([page.keyboard.type('5'), page.keyboard.press('Enter')]);
+  await page.waitForSelector('#info-box[open]');
+  await page.waitForTimeout(100);
+  const shown = await state(page);
+  assert.deepEqual(shown.box, ['信息：', '中奖了']);
+  assert.equal(shown.m, '1');
+  await dismissBox(page);
+  await page.focus('#person-times-per-batch');
+  await page.keyboard.type('5');
+  assert.equal((await state(page)).m, '15');
+  await context.close();
+});
+
+test('自动买 refuses N or M below 1 with its box and changes nothing', async () => {
+  const { page, context } = await openPage();
+  for (const [n, m] of [['0', '100'], ['7088', '0'], ['-5', '100'], ['7088', '-1'], ['', '']]) {
+    await setBoxes(page, n, m);
+    await page.click('#auto-buy');
+    await page.waitForSelector('#info-box[open]');
+    const shown = await state(page);
+    assert.deepEqual(shown.box, ['信息：', refusedText], `${n} ${m}`);
+    assert.equal(shown.log, aboutText);
+    assert.equal(shown.spent, '标签');
+    await dismissBox(page);
+  }
+  await context.close();
+});
+
+test('the number boxes keep only digits and "-" of what is typed, and take a paste whole', async () => {
+  const { page, context } = await openPage();
+  for (const [typed, kept] of [['12ab3', '123'], ['-7.5e3', '-753'], ['１２3', '3'], ['x y　z', ''], ['0-', '0-']]) {
+    await page.fill('#person-times-per-batch', '');
+    await page.focus('#person-times-per-batch');
+    await page.keyboard.type(typed);
+    assert.equal((await state(page)).m, kept, typed);
+  }
+  // A paste of full-width text stays as it is, and reads as the number it starts with.
+  await setBoxes(page, '', '100');
+  await page.focus('#total-person-times');
+  await page.evaluate(() => navigator.clipboard.writeText('１ 人次'));
+  await page.keyboard.press('Control+V');
+  assert.equal((await state(page)).n, '１ 人次');
+  await page.click('#buy-once');
+  const shown = await state(page);
+  assert.equal(shown.titleLine, 'Zorvane    本次中奖号：1');
+  assert.deepEqual(shown.box, ['信息：', '中奖了']);
+  await context.close();
+});
+
+test('Tab and Shift+Tab go round the controls in the window order, and Enter clicks no button', async () => {
+  const { page, context } = await openPage();
+  for (const expected of [...tabOrder.slice(1), tabOrder[0]]) {
+    await page.keyboard.press('Tab');
+    assert.equal((await state(page)).focus, expected);
+  }
+  for (const expected of [...tabOrder].reverse()) {
+    await page.keyboard.press('Shift+Tab');
+    assert.equal((await state(page)).focus, expected);
+  }
+  await page.focus('#buy-once');
+  await page.keyboard.press('Enter');
+  await page.keyboard.press('Escape');
+  const shown = await state(page);
+  assert.equal(shown.spent, '标签');
+  assert.equal(shown.focus, 'buy-once');
+  await page.keyboard.press('Space');
+  assert.equal((await state(page)).spent, '共花100元');
+  // The log takes Enter as a new line.
+  await page.focus('#log');
+  await page.keyboard.press('End');
+  await page.keyboard.press('Control+End');
+  await page.keyboard.press('Enter');
+  assert.ok((await state(page)).log.endsWith('……\n\n'));
+  await context.close();
+});
+
+test('说明 shows what the program does in the information box', async () => {
+  const { page, context } = await openPage();
+  await page.click('#about');
+  await page.waitForSelector('#info-box[open]');
+  assert.deepEqual((await state(page)).box, ['信息：', aboutText]);
+  await page.keyboard.press('Enter');
+  await page.waitForFunction(() => !document.getElementById('info-box').open);
+  assert.equal((await state(page)).focus, 'about');
+  await context.close();
+});
+
+test('on a 375 × 667 screen the window fits the width and every control can be reached', async () => {
+  const { page, context } = await openPage({ width: 375, height: 667 });
+  const layout = await page.evaluate(() => ({
+    scrollWidth: document.documentElement.scrollWidth,
+    clientWidth: document.documentElement.clientWidth,
+    controls: [...document.querySelectorAll('#client > *')].map((element) => {
+      const box = element.getBoundingClientRect();
+      return { id: element.id, left: box.left, right: box.right, bottom: box.bottom };
+    }),
+  }));
+  assert.ok(layout.scrollWidth <= layout.clientWidth, JSON.stringify(layout));
+  for (const control of layout.controls) {
+    assert.ok(control.left >= 0 && control.right <= 375 && control.bottom <= 667, JSON.stringify(control));
+  }
+  await page.click('#buy-once');
+  assert.equal((await state(page)).spent, '共花100元');
+  await context.close();
+});
+
+test('an accessibility scan finds no serious or critical fault, with and without the box', async () => {
+  const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
+  const { page, context } = await openPage();
+  await page.addScriptTag({ content: axeSource });
+  const scan = () =>
+    page.evaluate(async () => {
+      const result = await window.axe.run(document);
+      return result.violations
+        .filter((violation) => ['serious', 'critical'].includes(violation.impact))
+        .map((violation) => `${violation.id}: ${violation.nodes.map((node) => node.target.join(' ')).join(', ')}`);
+    });
+  assert.deepEqual(await scan(), []);
+  await page.click('#about');
+  await page.waitForSelector('#info-box[open]');
+  assert.deepEqual(await scan(), []);
+  await context.close();
+});
+
+test('once visited, the page reloads and works without a network', async () => {
+  const context = await browser.newContext();
+  const page = await context.newPage();
+  await page.goto(server.address);
+  await page.waitForSelector('html[data-ready]');
+  await page.evaluate(async () => {
+    await navigator.serviceWorker.ready;
+    if (!navigator.serviceWorker.controller) {
+      await new Promise((resolve) => navigator.serviceWorker.addEventListener('controllerchange', resolve, { once: true }));
+    }
+  });
+  await context.setOffline(true);
+  await page.reload();
+  await page.waitForSelector('html[data-ready]');
+  await page.click('#buy-once');
+  assert.equal((await state(page)).spent, '共花100元');
+  await context.close();
+});

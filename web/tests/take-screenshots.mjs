@@ -1,0 +1,29 @@
+// Takes the README's pictures of the page: on a computer and on a 375 × 667 phone screen, after
+// three batches. Usage: node web/tests/take-screenshots.mjs <folder>
+import path from 'node:path';
+
+import { launchChromium } from './browser.mjs';
+import { siteDir } from './load-module.mjs';
+import { serveFolder } from './static-server.mjs';
+
+const folder = path.resolve(process.argv[2] ?? 'docs');
+const server = await serveFolder(siteDir);
+const browser = await launchChromium();
+for (const [name, viewport] of [
+  ['screenshot-web.png', { width: 800, height: 360 }],
+  ['screenshot-web-phone.png', { width: 375, height: 667 }],
+]) {
+  const page = await browser.newPage({ viewport, serviceWorkers: 'block' });
+  await page.goto(server.address);
+  await page.waitForSelector('html[data-ready]');
+  for (let batch = 0; batch < 3; ++batch) {
+    await page.click('#buy-once');
+    if (await page.isVisible('#info-box[open]')) {
+      await page.click('#info-box-ok');
+    }
+  }
+  await page.screenshot({ path: path.join(folder, name) });
+  await page.close();
+}
+await browser.close();
+server.close();

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "window_model/window_batch_view.h"
+
+#include <emscripten/val.h>
+
+namespace zorvane::web {
+
+// The batch view over the page's JavaScript object, which shows the texts in its elements and
+// puts up the box as a dialog.
+class PageBatchView final : public WindowBatchView {
+public:
+    explicit PageBatchView(emscripten::val page);
+
+private:
+    std::string totalPersonTimesText() override;
+    std::string personTimesPerBatchText() override;
+    void showTitle(const std::string& caption) override;
+    void showSpentText(const std::string& spent) override;
+    void addToLog(const std::string& lines) override;
+    void emptyLog() override;
+    // A page runs a handler to its end before the browser hands it any more input, so nothing
+    // waits here: the page itself drops what the user gave while the handler ran.
+    void sweepQueuedInput(QueuedInputSweep& sweep) override;
+    // The page cannot wait for the user inside a handler; every box comes last in its handler,
+    // so the page shows it as a modal dialog once the handler returns, before any other input.
+    void showBox(const std::string& text) override;
+    // A page cannot close its tab, and no close request ever waits (see sweepQueuedInput).
+    void closeWhenIdle() override;
+
+    emscripten::val page_;
+};
+
+} // namespace zorvane::web

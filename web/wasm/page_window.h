@@ -1,0 +1,34 @@
+#pragma once
+
+#include "simulation/random_source.h"
+#include "simulation/simulator.h"
+#include "web/wasm/page_batch_view.h"
+#include "web/wasm/page_busy_pointer.h"
+#include "window_model/window_events.h"
+
+#include <emscripten/val.h>
+
+namespace zorvane::web {
+
+// The simulator window of one page. The page's object shows what the handlers show and gives the
+// millisecond clock (now()); events reach the window's event table by the controls' template
+// names.
+class PageWindow {
+public:
+    explicit PageWindow(emscripten::val page);
+    PageWindow(const PageWindow&) = delete;
+    PageWindow& operator=(const PageWindow&) = delete;
+
+    void created();
+    // False when the name is no control's.
+    bool clicked(const std::string& templateName);
+
+private:
+    PageBatchView view_;
+    PageBusyPointer busyPointer_;
+    RandomSource random_;
+    Simulator simulator_;
+    WindowEvents events_;
+};
+
+} // namespace zorvane::web
