@@ -3,6 +3,7 @@
 #include "odds_window/odds_charts.h"
 #include "odds_window/odds_window.h"
 #include "simulation/simulator.h"
+#include "tests/odds_window/odds_window_control.h"
 
 #include <QChart>
 #include <QFile>
@@ -22,15 +23,6 @@ class OddsWindowTest : public QObject {
     Q_OBJECT
 
 private:
-    template <typename Control>
-    Control* control(OddsWindow& window, const char* role)
-    {
-        auto* found = window.findChild<Control*>(QString::fromLatin1(role));
-        if (!found)
-            qFatal("no control %s", role);
-        return found;
-    }
-
     void runToTheEnd(OddsWindow& window, int total, int perBatch, int runs)
     {
         control<QLineEdit>(window, "totalPersonTimes")->setText(QString::number(total));

@@ -1,5 +1,6 @@
 #include "odds_window/odds_charts.h"
 #include "odds_window/odds_window.h"
+#include "tests/odds_window/odds_window_control.h"
 
 #include <QAccessible>
 #include <QChart>
@@ -54,16 +55,6 @@ QString accessibleName(QWidget* widget)
 
 class OddsWindowAccessibilityTest : public QObject {
     Q_OBJECT
-
-private:
-    template <typename Control>
-    Control* control(OddsWindow& window, const QString& role)
-    {
-        auto* found = window.findChild<Control*>(role);
-        if (!found)
-            qFatal("no control %s", qPrintable(role));
-        return found;
-    }
 
 private slots:
     void everyVisibleControlHasAName_data()

@@ -1,6 +1,7 @@
 // The odds window on a real X server, its keys and clicks coming through the server's test
 // extension from a connection of the suite's own, as a user's would.
 #include "odds_window/odds_window.h"
+#include "tests/odds_window/odds_window_control.h"
 #include "tests/x11/x11_test_connection.h"
 
 #include <QApplication>
@@ -17,15 +18,6 @@ namespace {
 constexpr xcb_keysym_t kEndKey = 0xff57;
 constexpr xcb_keysym_t kLetterA = 0x61;
 constexpr xcb_keysym_t kLetterV = 0x76;
-
-template <typename Control>
-Control* control(OddsWindow& window, const char* role)
-{
-    auto* found = window.findChild<Control*>(QString::fromLatin1(role));
-    if (!found)
-        qFatal("no control %s", role);
-    return found;
-}
 
 void click(const X11TestConnection& x11, QWidget* widget)
 {
