@@ -15,6 +15,7 @@ set(ZORVANE_PARTS
     "odds_window_model:odds,simulation"
     "qt_common:window_model"
     "qt_window:qt_common,window_model,simulation,platform_clock"
+    "qt_program:qt_window,qt_common,window_model,simulation,platform_clock"
     "odds_window:qt_common,odds_window_model,odds,simulation"
     "win32_window:win32_common,window_model,simulation,platform_clock"
     "win32_odds_window:win32_common,odds_window_model,odds,simulation")

@@ -13,4 +13,4 @@ if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
   exit 1
 fi
 
-exec build/app/qt_window/zorvane
+exec build/app/qt_program/zorvane

@@ -22,5 +22,5 @@ fi
 
 tools/install-deps.sh imagemagick x11-utils
 build_dir=$(linux_build_dir zorvane)
-run_inside_display "$screen_width" "$screen_height" "$0" --inside-display "$PWD/$build_dir/qt_window/zorvane"
+run_inside_display "$screen_width" "$screen_height" "$0" --inside-display "$PWD/$build_dir/qt_program/zorvane"
 echo "Wrote $picture"

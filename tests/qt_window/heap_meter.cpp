@@ -1,11 +1,11 @@
 #include "tests/qt_window/heap_meter.h"
 
-#include "qt_window/heap_failure_report.h"
+#include "qt_program/heap_failure_report.h"
 
 #include <atomic>
 
 #if ZORVANE_REPLACES_HEAP
-#include "qt_window/glibc_heap.h"
+#include "qt_program/glibc_heap.h"
 
 #include <malloc.h>
 #endif

@@ -1,11 +1,11 @@
-#include "qt_window/heap_failure_report.h"
+#include "qt_program/heap_failure_report.h"
 
 #include <cstdint>
 #include <cstdlib>
 #include <new>
 
 #if ZORVANE_REPLACES_HEAP
-#include "qt_window/glibc_heap.h"
+#include "qt_program/glibc_heap.h"
 #endif
 
 // The global operator new and delete are replaced so that a throwing new that cannot get its

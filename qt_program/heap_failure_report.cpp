@@ -1,4 +1,4 @@
-#include "qt_window/heap_failure_report.h"
+#include "qt_program/heap_failure_report.h"
 
 #include "qt_window/fatal_report.h"
 #include "window_model/fatal_report_text.h"

@@ -1,9 +1,9 @@
-#include "qt_window/program.h"
+#include "qt_program/program.h"
 
 #include "qt_common/application_icon.h"
 #include "qt_common/toolkit_translations.h"
+#include "qt_program/heap_failure_report.h"
 #include "qt_window/fatal_report.h"
-#include "qt_window/heap_failure_report.h"
 #include "qt_window/main_window_session.h"
 #include "window_model/event_hold.h"
 #include "window_model/fatal_report_text.h"

@@ -1,10 +1,10 @@
-#include "qt_window/heap_failure_report.h"
+#include "qt_program/heap_failure_report.h"
 
 #include <atomic>
 #include <cstdint>
 
 #if ZORVANE_REPLACES_HEAP
-#include "qt_window/glibc_heap.h"
+#include "qt_program/glibc_heap.h"
 
 #include <pthread.h>
 #endif

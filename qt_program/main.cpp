@@ -1,4 +1,4 @@
-#include "qt_window/program.h"
+#include "qt_program/program.h"
 
 int main()
 {
