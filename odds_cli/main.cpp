@@ -25,6 +25,10 @@ int main(int argc, char** argv)
 {
     std::signal(SIGINT, onInterrupt);
     std::signal(SIGTERM, onInterrupt);
+#ifdef SIGPIPE
+    // A reader that has gone (`zorvane-odds … | head`) is a failed write to say, not a silent end.
+    std::signal(SIGPIPE, SIG_IGN);
+#endif
     using zorvane::StandardStream;
     const std::vector<std::string> given = zorvane::utf8Arguments(argc, argv);
     const std::vector<std::string_view> arguments(given.begin() + (given.empty() ? 0 : 1), given.end());

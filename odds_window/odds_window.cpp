@@ -167,7 +167,7 @@ void OddsWindow::showCaption(const std::string& caption)
     charts_->setCaption(text(caption));
 }
 
-void OddsWindow::followProgress(bool on)
+void OddsWindow::setProgressTimer(bool on)
 {
     if (on)
         progressTimer_.start();

@@ -52,7 +52,7 @@ private:
     void showFigures(const OddsReport& report, const std::string& verdict) override;
     void clearFigures() override;
     void showCaption(const std::string& caption) override;
-    void followProgress(bool on) override;
+    void setProgressTimer(bool on) override;
     void showMessage(const std::string& text) override;
 
     void askAndSave(const SaveTarget& target, std::optional<QString> (OddsWindow::*save)(const QString&));
@@ -69,6 +69,7 @@ private:
     OddsCharts* charts_;
 
     QTimer progressTimer_;
+    // Last, so that it goes first: its runs stop while the widgets and the timer still stand.
     OddsWindowSession session_{*this};
 };
 

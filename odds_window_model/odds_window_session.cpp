@@ -13,7 +13,6 @@ OddsWindowSession::OddsWindowSession(OddsWindowView& view, OddsRunStarter startR
     : view_(view)
     , startRun_(std::move(startRun))
     , now_(std::move(now))
-    , threads_(processorCount())
 {
 }
 
@@ -50,8 +49,7 @@ void OddsWindowSession::startWith(const OddsRequest& request)
         boxEdited();
         return;
     }
-    threads_ = request.threads;
-    start();
+    start(request.threads);
 }
 
 void OddsWindowSession::startOrStop()
@@ -59,15 +57,15 @@ void OddsWindowSession::startOrStop()
     if (running())
         run_->stop();
     else
-        start();
+        start(processorCount());
 }
 
-void OddsWindowSession::start()
+void OddsWindowSession::start(int threads)
 {
     std::array<std::string, kOddsFormFields.size()> texts;
     for (std::size_t i = 0; i < texts.size(); ++i)
         texts[i] = view_.boxText(i);
-    auto read = readOddsForm(texts, threads_);
+    auto read = readOddsForm(texts, threads);
     if (const auto* problem = std::get_if<std::string>(&read)) {
         view_.showStatus(*problem);
         return;
@@ -84,7 +82,7 @@ void OddsWindowSession::start()
     view_.showStatus(kRunningText);
     view_.showStartStopText(kStopText);
     view_.enableSaves(false);
-    view_.followProgress(true);
+    view_.setProgressTimer(true);
 }
 
 void OddsWindowSession::followProgress()
@@ -102,7 +100,7 @@ void OddsWindowSession::followProgress()
 
 void OddsWindowSession::finish()
 {
-    view_.followProgress(false);
+    view_.setProgressTimer(false);
     OddsOutcome outcome = run_->outcome();
     run_.reset();
     report_ = makeOddsReport(runningRequest_, std::move(outcome));

@@ -23,15 +23,17 @@ public:
 
     explicit OddsWindowSession(OddsWindowView& view, OddsRunStarter startRun = startEngineRun,
                                Now now = std::chrono::steady_clock::now);
-    // Stops the runs under way and waits for them.
+    // Stops the runs under way and waits for them; it says nothing more to the view, which may be
+    // going already.
     ~OddsWindowSession();
     OddsWindowSession(const OddsWindowSession&) = delete;
     OddsWindowSession& operator=(const OddsWindowSession&) = delete;
 
     // The boxes show the default request, and nothing has been run.
     void open();
-    // Shows the request in the boxes and starts it with its threads, as if typed in and started
-    // by hand; while runs go on it only fills the boxes.
+    // Shows the request in the boxes and starts it on its threads (runs started by hand later get
+    // every processor), as if typed in and started by hand; while runs go on it only fills the
+    // boxes.
     void startWith(const OddsRequest& request);
     // 开始 or 停止, whichever the button says.
     void startOrStop();
@@ -46,7 +48,7 @@ public:
     void saveFailed(const std::string& path, const std::string& reason);
 
 private:
-    void start();
+    void start(int threads);
     void finish();
     void markFiguresStale();
     void fillBoxes(const OddsRequest& request);
@@ -54,7 +56,6 @@ private:
     OddsWindowView& view_;
     OddsRunStarter startRun_;
     Now now_;
-    int threads_;
     std::chrono::steady_clock::time_point started_;
     std::unique_ptr<OddsRun> run_;
     OddsRequest runningRequest_;

@@ -26,7 +26,7 @@ public:
     // Above the charts and in the saved picture.
     virtual void showCaption(const std::string& caption) = 0;
     // While on, the front end calls OddsWindowSession::followProgress every tenth of a second or so.
-    virtual void followProgress(bool on) = 0;
+    virtual void setProgressTimer(bool on) = 0;
     // A message box over the window.
     virtual void showMessage(const std::string& text) = 0;
 };

@@ -17,7 +17,8 @@ namespace zorvane {
 #endif
 
 // The double nearest to a plain decimal text, digits with an optional point and "e" exponent
-// ("0.125e3"), read whole; empty when it lies beyond the doubles' range, above or below.
+// ("0.125e3"); empty when it lies beyond the doubles' range, above or below. The text must be
+// such a decimal: the number readers build it, so nothing else is looked for.
 std::optional<double> readPlainDecimal(std::string_view text);
 
 #if defined(ZORVANE_PLAIN_DECIMALS_FROM_CHARS)

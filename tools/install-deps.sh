@@ -11,7 +11,7 @@ packages=(
   xvfb xauth xdotool libx11-dev libxcb-xtest0-dev
   desktop-file-utils appstream
   g++-mingw-w64-x86-64-posix wine wine64 icoutils librsvg2-bin
-  dpkg-dev file
+  dpkg-dev file python3
   nlohmann-json3-dev nsis
   emscripten libfast-float-dev chromium zip
   "$@"

@@ -279,7 +279,7 @@ void OddsWindow::showCaption(const std::string& caption)
     charts_.setCaption(caption);
 }
 
-void OddsWindow::followProgress(bool on)
+void OddsWindow::setProgressTimer(bool on)
 {
     if (on)
         SetTimer(window_, kProgressTimer, kProgressInterval, nullptr);

@@ -62,7 +62,7 @@ private:
     void showFigures(const OddsReport& report, const std::string& verdict) override;
     void clearFigures() override;
     void showCaption(const std::string& caption) override;
-    void followProgress(bool on) override;
+    void setProgressTimer(bool on) override;
     void showMessage(const std::string& text) override;
 
     HWND window_ = nullptr;
@@ -70,6 +70,7 @@ private:
     HFONT font_ = nullptr;
     OddsControls controls_;
     ChartPanel charts_;
+    // Outlives the window's controls, since its own end stops the runs and says nothing to them.
     OddsWindowSession session_{*this};
 };
 

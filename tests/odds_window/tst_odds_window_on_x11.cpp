@@ -1,6 +1,7 @@
 // The odds window on a real X server, its keys and clicks coming through the server's test
 // extension from a connection of the suite's own, as a user's would.
 #include "odds_window/odds_window.h"
+#include "odds_window_model/odds_form.h"
 #include "tests/odds_window/odds_window_control.h"
 #include "tests/x11/x11_test_connection.h"
 
@@ -76,9 +77,11 @@ private slots:
         click(x11_, control<QPushButton>(*window_, "startStopButton"));
         QTRY_VERIFY_WITH_TIMEOUT(!window_->running(), 60000);
         QVERIFY(window_->report() && window_->report()->partial);
-        QVERIFY2(control<QLabel>(*window_, "chartCaption")->text().startsWith(QStringLiteral("（旧结果")),
-                 qPrintable(control<QLabel>(*window_, "chartCaption")->text()));
-        QVERIFY(control<QLabel>(*window_, "status")->text().startsWith(QStringLiteral("输入已改动")));
+        const OddsRequest shown = window_->report()->request;
+        QCOMPARE(control<QLabel>(*window_, "chartCaption")->text(),
+                 QString::fromStdString(chartCaption(shown, true)));
+        QCOMPARE(control<QLabel>(*window_, "status")->text(),
+                 QString::fromStdString(staleFiguresText(shown)));
     }
 
     // A megabyte pasted into N is refused in a few dozen characters, and the window keeps its

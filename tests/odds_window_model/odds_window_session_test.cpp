@@ -50,7 +50,7 @@ public:
     void showFigures(const OddsReport&, const std::string& shownVerdict) override { verdict = shownVerdict; }
     void clearFigures() override { verdict.reset(); }
     void showCaption(const std::string& text) override { caption = text; }
-    void followProgress(bool on) override { following = on; }
+    void setProgressTimer(bool on) override { following = on; }
     void showMessage(const std::string& text) override { messages.push_back(text); }
 
     void type(std::string_view role, const std::string& text)
@@ -162,7 +162,10 @@ void PrintTo(const SessionCase& sessionCase, std::ostream* out)
 
 class SessionCases : public OddsWindowSessionTest, public testing::WithParamInterface<SessionCase> {};
 
-const std::string kStaleCaptionMark = "（旧结果，与输入框不符）";
+// What chartCaption puts before a caption of old figures.
+const std::string kStaleCaptionMark =
+    chartCaption(OddsRequest{}, true)
+        .substr(0, chartCaption(OddsRequest{}, true).size() - chartCaption(OddsRequest{}, false).size());
 
 TEST_P(SessionCases, ShowWhatTheBoxesAndTheRunsCameTo)
 {
@@ -272,8 +275,13 @@ TEST_F(OddsWindowSessionTest, ArgumentsStartOnTheirOwnThreadsAndFillTheBoxes)
     EXPECT_FALSE(session_.figuresStale()) << "filling the boxes is no edit";
 }
 
-TEST_F(OddsWindowSessionTest, ByHandTheRunsGetEveryProcessor)
+TEST_F(OddsWindowSessionTest, RunsStartedByHandAfterArgumentsGetEveryProcessor)
 {
+    OddsRequest request;
+    request.threads = processorCount() + 2;
+    session_.startWith(request);
+    finishHeldRuns(held_.request.runs);
+    held_ = HeldRuns{};
     session_.startOrStop();
     EXPECT_EQ(held_.threads, processorCount());
 }
