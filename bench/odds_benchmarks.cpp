@@ -1,6 +1,5 @@
 #include "odds/odds_engine.h"
 #include "odds/odds_report.h"
-#include "odds/run_clock.h"
 #include "odds/run_group.h"
 
 #include <benchmark/benchmark.h>
@@ -27,10 +26,9 @@ void BM_RunGroup(benchmark::State& state)
     std::uint32_t start = 0;
     std::int64_t purchases = 0;
     for (auto _ : state) {
-        purchases +=
-            purchasesOf(runGroup(total, personTimes, start, RunClock::kDefaultPurchasesPerMillisecond,
-                                 OddsEngine::kRunsPerGroup, stop, finished),
-                        personTimes);
+        purchases += purchasesOf(
+            runGroup(total, personTimes, start, kDefaultMachine, OddsEngine::kRunsPerGroup, stop, finished),
+            personTimes);
         // The same start would repeat the same runs.
         start += OddsEngine::kGroupStride;
     }
@@ -41,6 +39,103 @@ BENCHMARK(BM_RunGroup)
     ->Args({7088, 1})
     ->Args({7088, 100})
     ->Args({1000000, 100})
+    ->Unit(benchmark::kMillisecond);
+
+// The yardstick for the engine at small M: the same draws written out plainly, with nothing of
+// the engine's. Each purchase reseeds from the clock and draws a position in the pool, whose
+// number follows from the numbers bought before it; the winner is drawn, compared, and the clock
+// is a counter of picoseconds. Only for M < N, as the benchmark asks.
+std::vector<std::int32_t> plainRuns(std::int32_t total, std::int32_t personTimes, std::uint32_t start,
+                                    const Machine& machine, std::int64_t runs)
+{
+    std::uint32_t state = 1;
+    std::uint32_t offset = 0;
+    std::uint32_t shown = start;
+    std::uint64_t sinceTick = 0;
+    std::uint64_t unshown = 0;
+    auto spend = [&](std::uint64_t picoseconds) {
+        sinceTick += picoseconds;
+        while (sinceTick >= machine.tickPicoseconds) {
+            sinceTick -= machine.tickPicoseconds;
+            unshown += machine.tickPicoseconds;
+            shown += static_cast<std::uint32_t>(unshown / kPicosecondsPerMillisecond);
+            unshown %= kPicosecondsPerMillisecond;
+        }
+    };
+    auto draw = [&](std::int32_t width) {
+        if (width == 1)
+            return 1;
+        state = state * 214013u + 2531011u;
+        const auto output = static_cast<std::int32_t>((state >> 16) & 0x7FFF);
+        return 1 + (width > 0x7FFF ? output : output % width);
+    };
+    std::vector<std::int32_t> bought(static_cast<std::size_t>(personTimes));
+    std::vector<std::int32_t> batchesToWin;
+    for (std::int64_t run = 0; run < runs; ++run) {
+        std::int32_t batches = 0;
+        bool won = false;
+        while (!won) {
+            for (std::int32_t purchase = 0; purchase < personTimes; ++purchase) {
+                const std::uint32_t seed = shown + offset;
+                offset += (seed & 0xFFu) + 100u;
+                state = seed;
+                std::int32_t number = draw(total - purchase);
+                spend(machine.purchasePicoseconds);
+                // Bought numbers, ascending, each push the position's number one further.
+                std::int32_t place = 0;
+                while (place < purchase && bought[static_cast<std::size_t>(place)] <= number) {
+                    ++number;
+                    ++place;
+                }
+                for (std::int32_t i = purchase; i > place; --i)
+                    bought[static_cast<std::size_t>(i)] = bought[static_cast<std::size_t>(i - 1)];
+                bought[static_cast<std::size_t>(place)] = number;
+            }
+            const std::int32_t winner = draw(total);
+            for (std::int32_t i = 0; i < personTimes; ++i)
+                won = won || bought[static_cast<std::size_t>(i)] == winner;
+            spend(machine.batchPicoseconds);
+            ++batches;
+        }
+        batchesToWin.push_back(batches);
+    }
+    return batchesToWin;
+}
+
+constexpr Machine kBenchMachines[] = {kWindowsMachine, kLinuxMachine};
+
+// One group of runs on small M, by the engine (engine = 1) and by the plain loop (engine = 0), on
+// the Windows (machine = 0) or the Linux machine (1); items are batches. The two must give the
+// same runs, or the comparison would mean nothing.
+void BM_SmallBatches(benchmark::State& state)
+{
+    const auto total = static_cast<std::int32_t>(state.range(0));
+    const auto personTimes = static_cast<std::int32_t>(state.range(1));
+    const Machine& machine = kBenchMachines[state.range(2)];
+    const bool engine = state.range(3) != 0;
+    const std::atomic<bool> stop{false};
+    std::atomic<std::int64_t> finished{0};
+    if (runGroup(total, personTimes, 0, machine, 3, stop, finished)
+        != plainRuns(total, personTimes, 0, machine, 3)) {
+        state.SkipWithError("the plain loop and the engine disagree");
+        return;
+    }
+    std::uint32_t start = 0;
+    std::int64_t batches = 0;
+    for (auto _ : state) {
+        const auto runs =
+            engine ? runGroup(total, personTimes, start, machine, OddsEngine::kRunsPerGroup, stop, finished)
+                   : plainRuns(total, personTimes, start, machine, OddsEngine::kRunsPerGroup);
+        batches += std::accumulate(runs.begin(), runs.end(), std::int64_t{0});
+        start += OddsEngine::kGroupStride;
+    }
+    state.SetItemsProcessed(batches);
+}
+BENCHMARK(BM_SmallBatches)
+    ->ArgNames({"N", "M", "machine", "engine"})
+    ->ArgsProduct({{7088}, {1, 7}, {0, 1}, {0, 1}})
+    ->Args({2147483647, 1, 0, 0})
+    ->Args({2147483647, 1, 0, 1})
     ->Unit(benchmark::kMillisecond);
 
 // The whole engine on one and two threads: the wall time gives the speed-up, the process's CPU

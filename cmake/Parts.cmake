@@ -11,7 +11,7 @@ set(ZORVANE_PARTS
     "platform_console:win32_common"
     "window_model:simulation"
     "odds:simulation"
-    "odds_cli:odds,simulation,platform_console"
+    "odds_cli:odds,simulation,platform_console,platform_clock"
     "odds_window_model:odds,simulation"
     "qt_common:window_model"
     "qt_window:qt_common,window_model,simulation,platform_clock"

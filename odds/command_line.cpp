@@ -2,7 +2,6 @@
 
 #include "odds/odds_engine.h"
 #include "odds/quoted_entry.h"
-#include "odds/run_clock.h"
 #include "simulation/number_readers.h"
 
 #include <algorithm>
@@ -33,10 +32,22 @@ const std::string kHelpText =
     + std::to_string(OddsRequest{}.start)
     + "）\n"
       "  --budget 元      另给出在这么多元内中奖的机会\n"
+      "  --machine 名称   模拟哪种电脑：windows（默认，"
+    + machineText(kWindowsMachine)
+    + "）\n"
+      "                   或 linux（时钟按本系统粗时钟的精度跳，Debian 上是 "
+    + picosecondsIn(kLinuxMachine.tickPicoseconds, kPicosecondsPerMillisecond) + " 毫秒；每次购买 "
+    + picosecondsIn(kLinuxMachine.purchasePicoseconds, kPicosecondsPerNanosecond) + " 纳秒，每批另需 "
+    + picosecondsIn(kLinuxMachine.batchPicoseconds, kPicosecondsPerMicrosecond)
+    + " 微秒）\n"
+      "  --clock-tick 毫秒      时钟多久一跳\n"
+      "  --purchase-time 纳秒   每次购买的用时\n"
+      "  --batch-time 微秒      每批除购买以外的用时（标题、标签和日志行）\n"
+      "                   这三项改动机器的一项，按出现的先后生效；M 小时结果取决于机器\n"
       "  --purchases-per-ms 次数\n"
-      "                   机器每毫秒能买多少人次（默认 "
-    + std::to_string(RunClock::kDefaultPurchasesPerMillisecond)
-    + "），决定时钟走多快；M 小时影响结果\n"
+      "                   旧的写法，相当于时钟每 1 毫秒一跳，每次购买 1/次数 毫秒，每批另需 "
+    + std::to_string(kPurchasesPerRateBatch - 1)
+    + "/次数 毫秒\n"
       "  --threads 线程数 同时使用的线程数（默认为处理器核数），不影响结果\n"
       "  --format 形式    table（默认，给人看）、csv 或 json（给脚本用）\n"
       "  --               其后的参数都是 N 和 M\n";
@@ -51,11 +62,19 @@ struct FieldRule {
     std::int64_t highest;
     std::int64_t saidLowest; // in the reason: N and M below 1 are refused later, for another reason
     void (*store)(OddsRequest&, std::int64_t);
+    // A time is typed in `unit` with decimals and kept in picoseconds; other fields are whole numbers.
+    std::uint64_t picosecondsPerUnit = 0;
+    std::string_view unit = {};
 };
 
 constexpr std::int64_t kMostThreads = 256;
 constexpr std::int64_t kInt32Lowest = std::numeric_limits<std::int32_t>::min();
 constexpr std::int64_t kInt32Highest = std::numeric_limits<std::int32_t>::max();
+
+constexpr std::int64_t picoseconds(std::uint64_t value)
+{
+    return static_cast<std::int64_t>(value);
+}
 
 const std::array kFieldRules{
     FieldRule{OddsField::TotalPersonTimes, "", "N（商品所需总人次数）", kInt32Lowest, kInt32Highest, 1,
@@ -69,17 +88,29 @@ const std::array kFieldRules{
     FieldRule{OddsField::Budget, "--budget", "预算（元）", 0, kMostBudget, 0,
               [](OddsRequest& r, std::int64_t v) { r.budget = v; }},
     FieldRule{
-        OddsField::PurchasesPerMillisecond, "--purchases-per-ms", "每毫秒购买次数", 1,
-        static_cast<std::int64_t>(kMostPurchasesPerMillisecond), 1,
-        [](OddsRequest& r, std::int64_t v) { r.purchasesPerMillisecond = static_cast<std::uint64_t>(v); }},
+        OddsField::ClockTick, "--clock-tick", "时钟一跳", picoseconds(kLeastTick), picoseconds(kMostTick),
+        picoseconds(kLeastTick),
+        [](OddsRequest& r, std::int64_t v) { r.machine.tickPicoseconds = static_cast<std::uint64_t>(v); },
+        kPicosecondsPerMillisecond, "毫秒"},
+    FieldRule{
+        OddsField::BatchTime, "--batch-time", "每批的其余用时", 0, picoseconds(kMostBatchTime), 0,
+        [](OddsRequest& r, std::int64_t v) { r.machine.batchPicoseconds = static_cast<std::uint64_t>(v); },
+        kPicosecondsPerMicrosecond, "微秒"},
+    FieldRule{
+        OddsField::PurchaseTime, "--purchase-time", "每次购买的用时", 1, picoseconds(kMostPurchaseTime), 1,
+        [](OddsRequest& r, std::int64_t v) { r.machine.purchasePicoseconds = static_cast<std::uint64_t>(v); },
+        kPicosecondsPerNanosecond, "纳秒"},
+    FieldRule{OddsField::PurchasesPerMillisecond, "--purchases-per-ms", "每毫秒购买次数", 1,
+              static_cast<std::int64_t>(kMostPurchasesPerMillisecond), 1,
+              [](OddsRequest& r, std::int64_t v) {
+                  r.machine = machineOfPurchaseRate(static_cast<std::uint64_t>(v));
+              }},
     FieldRule{OddsField::Threads, "--threads", "线程数", 1, kMostThreads, 1,
               [](OddsRequest& r, std::int64_t v) { r.threads = static_cast<int>(v); }},
 };
 
-std::optional<std::int64_t> wholeNumber(std::string_view text, std::int64_t lowest, std::int64_t highest)
+std::string_view trimmedNumber(std::string_view digits)
 {
-    const std::string folded = foldFullWidth(text);
-    std::string_view digits = folded;
     auto blank = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
     while (!digits.empty() && blank(digits.front()))
         digits.remove_prefix(1);
@@ -87,12 +118,60 @@ std::optional<std::int64_t> wholeNumber(std::string_view text, std::int64_t lowe
         digits.remove_suffix(1);
     if (digits.starts_with('+'))
         digits.remove_prefix(1);
+    return digits;
+}
+
+std::optional<std::int64_t> wholeNumber(std::string_view text, std::int64_t lowest, std::int64_t highest)
+{
+    const std::string folded = foldFullWidth(text);
+    const std::string_view digits = trimmedNumber(folded);
     std::int64_t value = 0;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
     if (digits.empty() || error != std::errc{} || end != digits.data() + digits.size() || value < lowest
         || value > highest)
         return std::nullopt;
     return value;
+}
+
+// "15.625" in a unit of `picosecondsPerUnit` (a power of ten) as a whole count of picoseconds,
+// exactly: a decimal finer than a picosecond is refused rather than rounded.
+std::optional<std::int64_t> decimalPicoseconds(std::string_view text, std::uint64_t picosecondsPerUnit,
+                                               std::int64_t lowest, std::int64_t highest)
+{
+    const std::string folded = foldFullWidth(text);
+    const std::string_view number = trimmedNumber(folded);
+    const std::size_t point = number.find('.');
+    const std::string_view whole = number.substr(0, point);
+    const std::string_view fraction =
+        point == std::string_view::npos ? std::string_view{} : number.substr(point + 1);
+    auto allDigits = [](std::string_view part) {
+        return std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (whole.empty() && fraction.empty())
+        return std::nullopt;
+    if (!allDigits(whole) || !allDigits(fraction))
+        return std::nullopt;
+    std::uint64_t place = picosecondsPerUnit;
+    std::uint64_t value = 0;
+    for (const char digit : fraction) {
+        place /= 10;
+        if (place == 0)
+            return std::nullopt;
+        value += static_cast<std::uint64_t>(digit - '0') * place;
+    }
+    // Leading zeros aside, more whole digits than the highest value has cannot be in range.
+    const std::string_view significant = whole.substr(std::min(whole.find_first_not_of('0'), whole.size()));
+    if (significant.size() > 12)
+        return std::nullopt;
+    std::uint64_t units = 0;
+    for (const char digit : significant)
+        units = units * 10 + static_cast<std::uint64_t>(digit - '0');
+    if (units > static_cast<std::uint64_t>(highest) / picosecondsPerUnit)
+        return std::nullopt;
+    value += units * picosecondsPerUnit;
+    if (value < static_cast<std::uint64_t>(lowest) || value > static_cast<std::uint64_t>(highest))
+        return std::nullopt;
+    return static_cast<std::int64_t>(value);
 }
 
 const FieldRule& ruleFor(OddsField field)
@@ -120,11 +199,38 @@ bool looksLikeOption(std::string_view argument)
     return argument.size() > 1 && argument[0] == '-' && !(argument[1] >= '0' && argument[1] <= '9');
 }
 
+std::optional<Machine> namedMachine(std::span<const NamedMachine> machines, std::string_view name)
+{
+    const auto found = std::find_if(machines.begin(), machines.end(),
+                                    [name](const NamedMachine& entry) { return entry.name == name; });
+    if (found == machines.end())
+        return std::nullopt;
+    return found->machine;
+}
+
+std::string machineNamesText(std::span<const NamedMachine> machines)
+{
+    std::string names;
+    for (const NamedMachine& entry : machines)
+        names += (names.empty() ? "" : "、") + std::string(entry.name);
+    return names;
+}
+
 } // namespace
 
 std::optional<std::string> readField(OddsField field, std::string_view text, OddsRequest& request)
 {
     const FieldRule& rule = ruleFor(field);
+    if (rule.picosecondsPerUnit != 0) {
+        const auto value = decimalPicoseconds(text, rule.picosecondsPerUnit, rule.lowest, rule.highest);
+        if (!value)
+            return std::string(rule.what) + "应为 "
+                   + picosecondsIn(static_cast<std::uint64_t>(rule.saidLowest), rule.picosecondsPerUnit)
+                   + " 到 " + picosecondsIn(static_cast<std::uint64_t>(rule.highest), rule.picosecondsPerUnit)
+                   + " " + std::string(rule.unit) + "之间的数，而不是" + quotedEntry(text);
+        rule.store(request, *value);
+        return std::nullopt;
+    }
     const auto value = wholeNumber(text, rule.lowest, rule.highest);
     if (!value)
         return std::string(rule.what) + "应为 " + std::to_string(rule.saidLowest) + " 到 "
@@ -134,7 +240,8 @@ std::optional<std::string> readField(OddsField field, std::string_view text, Odd
 }
 
 std::variant<CommandLine, std::string> parseCommandLine(std::span<const std::string_view> arguments,
-                                                        int defaultThreads)
+                                                        int defaultThreads,
+                                                        std::span<const NamedMachine> machines)
 {
     CommandLine line;
     line.request.threads = defaultThreads;
@@ -163,7 +270,7 @@ std::variant<CommandLine, std::string> parseCommandLine(std::span<const std::str
         const auto* rule = std::find_if(kFieldRules.begin(), kFieldRules.end(), [&](const FieldRule& entry) {
             return !entry.option.empty() && entry.option == name;
         });
-        if (name != "--format" && rule == kFieldRules.end())
+        if (name != "--format" && name != "--machine" && rule == kFieldRules.end())
             return "未知的选项" + quotedEntry(name);
         std::string_view value;
         if (equals != std::string_view::npos) {
@@ -172,6 +279,13 @@ std::variant<CommandLine, std::string> parseCommandLine(std::span<const std::str
             value = arguments[++i];
         } else {
             return "选项" + quotedEntry(name) + "缺少值";
+        }
+        if (name == "--machine") {
+            const auto machine = namedMachine(machines, value);
+            if (!machine)
+                return "机器应为 " + machineNamesText(machines) + " 之一，而不是" + quotedEntry(value);
+            line.request.machine = *machine;
+            continue;
         }
         if (name == "--format") {
             const auto* form = std::find_if(kFormNames.begin(), kFormNames.end(),

@@ -20,7 +20,8 @@ struct CommandLine {
 
 inline constexpr const char* kUsageLine =
     "用法：zorvane-odds N M [--runs 次数] [--start 毫秒] [--budget 元] "
-    "[--purchases-per-ms 次数] [--threads 线程数] [--format table|csv|json]";
+    "[--machine windows|linux] [--clock-tick 毫秒] [--purchase-time 纳秒] [--batch-time 微秒] "
+    "[--threads 线程数] [--format table|csv|json]";
 
 // What N, M, 批, 公平抽签 and 起始时钟 mean, and each option; printed after the usage line.
 extern const std::string kHelpText;
@@ -32,6 +33,9 @@ enum class OddsField {
     Runs,
     Start,
     Budget,
+    ClockTick,
+    PurchaseTime,
+    BatchTime,
     PurchasesPerMillisecond,
     Threads
 };
@@ -43,8 +47,10 @@ enum class OddsField {
 std::optional<std::string> readField(OddsField field, std::string_view text, OddsRequest& request);
 
 // The arguments after the program's name. A text that says what is wrong when they do not fit.
-// "--" ends the options: what follows is N and M even when it starts with "-".
-std::variant<CommandLine, std::string> parseCommandLine(std::span<const std::string_view> arguments,
-                                                        int defaultThreads);
+// "--" ends the options: what follows is N and M even when it starts with "-". --machine takes
+// the name of one of `machines`.
+std::variant<CommandLine, std::string>
+parseCommandLine(std::span<const std::string_view> arguments, int defaultThreads,
+                 std::span<const NamedMachine> machines = kNamedMachines);
 
 } // namespace zorvane

@@ -36,8 +36,8 @@ void OddsEngine::work()
         const std::int64_t runs = std::min(kRunsPerGroup, request_.runs - firstRun);
         const auto clockStart = request_.start + static_cast<std::uint32_t>(group) * kGroupStride;
         groups_[static_cast<std::size_t>(group)] =
-            runGroup(request_.totalPersonTimes, request_.personTimesPerBatch, clockStart,
-                     request_.purchasesPerMillisecond, runs, stop_, finishedRuns_);
+            runGroup(request_.totalPersonTimes, request_.personTimesPerBatch, clockStart, request_.machine,
+                     runs, stop_, finishedRuns_);
     }
     busyWorkers_.fetch_sub(1, std::memory_order_release);
 }

@@ -10,8 +10,8 @@ std::optional<std::string> refusalReason(const OddsRequest& request)
         return std::string(kAutoBuyRefusedText);
     if (request.runs < 1 || request.runs > kMostRuns)
         return std::string(kRunsRefusedText);
-    if (request.purchasesPerMillisecond < 1 || request.purchasesPerMillisecond > kMostPurchasesPerMillisecond)
-        return std::string(kPurchaseRateRefusedText);
+    if (auto reason = machineRefusalReason(request.machine))
+        return reason;
     if (request.budget && (*request.budget < 0 || *request.budget > kMostBudget))
         return std::string(kBudgetRefusedText);
     return std::nullopt;

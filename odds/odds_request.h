@@ -1,6 +1,6 @@
 #pragma once
 
-#include "odds/run_clock.h"
+#include "odds/machine.h"
 
 #include <cstdint>
 #include <optional>
@@ -16,8 +16,9 @@ struct OddsRequest {
     std::uint32_t start = 0;
     // Worker threads; the results do not depend on it.
     int threads = 1;
-    // How fast the simulated machine buys: the rate at which its clock moves on.
-    std::uint64_t purchasesPerMillisecond = RunClock::kDefaultPurchasesPerMillisecond;
+    // The computer the runs are simulated on: its clock's tick and the time its purchases and
+    // batches take.
+    Machine machine = kDefaultMachine;
     // Yuan the user is ready to spend; the report gives the chance of a win within them.
     std::optional<std::int64_t> budget;
 };
@@ -26,7 +27,6 @@ struct OddsRequest {
 inline constexpr std::int64_t kMostRuns = 10'000'000;
 inline constexpr const char* kRunsRefusedText = "自动买的次数应在 1 到 10000000 之间。";
 inline constexpr std::uint64_t kMostPurchasesPerMillisecond = 1'000'000'000;
-inline constexpr const char* kPurchaseRateRefusedText = "每毫秒购买次数应在 1 到 1000000000 之间。";
 inline constexpr std::int64_t kMostBudget = 1'000'000'000'000'000;
 inline constexpr const char* kBudgetRefusedText = "预算应在 0 到 1000000000000000 元之间。";
 

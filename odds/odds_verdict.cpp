@@ -96,7 +96,7 @@ std::vector<std::string> oddsVerdict(const OddsReport& report)
     if (request.personTimesPerBatch < kRateSensitiveBelow
         && request.personTimesPerBatch < request.totalPersonTimes)
         lines.push_back("M 小于 " + std::to_string(kRateSensitiveBelow) + " 时，" + kZorvaneDrawsHeading
-                        + "的结果随机器速度（每毫秒购买次数）而变。");
+                        + "的结果随电脑而变：时钟多久一跳，一批又用多少时间。");
     return lines;
 }
 

@@ -52,11 +52,13 @@ std::string formatCsv(const OddsReport& report)
     const OddsRequest& request = report.request;
     std::string text = "statistic,zorvane,zorvane_low_95,zorvane_high_95,fair\n";
     text += "verdict," + csvQuoted(joinedVerdict(report)) + ",,,\n";
-    const std::array<std::pair<const char*, std::string>, 8> requestFields{{
+    const std::array<std::pair<const char*, std::string>, 10> requestFields{{
         {"total_person_times", std::to_string(request.totalPersonTimes)},
         {"person_times_per_batch", std::to_string(request.personTimesPerBatch)},
         {"start", std::to_string(request.start)},
-        {"purchases_per_ms", std::to_string(request.purchasesPerMillisecond)},
+        {"clock_tick_ps", std::to_string(request.machine.tickPicoseconds)},
+        {"purchase_time_ps", std::to_string(request.machine.purchasePicoseconds)},
+        {"batch_time_ps", std::to_string(request.machine.batchPicoseconds)},
         {"runs_requested", std::to_string(request.runs)},
         {"runs_finished", std::to_string(report.runs.count())},
         {"groups", std::to_string(report.groups)},

@@ -44,7 +44,9 @@ std::string formatJson(const OddsReport& report)
     json["total_person_times"] = request.totalPersonTimes;
     json["person_times_per_batch"] = request.personTimesPerBatch;
     json["start"] = request.start;
-    json["purchases_per_ms"] = request.purchasesPerMillisecond;
+    json["clock_tick_ps"] = request.machine.tickPicoseconds;
+    json["purchase_time_ps"] = request.machine.purchasePicoseconds;
+    json["batch_time_ps"] = request.machine.batchPicoseconds;
     json["budget"] = request.budget ? nlohmann::ordered_json(*request.budget) : nullptr;
     json["runs_requested"] = request.runs;
     json["runs_finished"] = report.runs.count();

@@ -45,10 +45,9 @@ std::vector<ReportRow> reportRows(const OddsReport& report)
 
 std::string requestCaption(const OddsRequest& request)
 {
-    return "N = " + std::to_string(request.totalPersonTimes)
-           + "，M = " + std::to_string(request.personTimesPerBatch) + "，自动买 "
-           + std::to_string(request.runs) + " 次，起始时钟 " + std::to_string(request.start)
-           + " 毫秒，每毫秒购买 " + std::to_string(request.purchasesPerMillisecond) + " 次";
+    return "N = " + std::to_string(request.totalPersonTimes) + "，M = "
+           + std::to_string(request.personTimesPerBatch) + "，自动买 " + std::to_string(request.runs)
+           + " 次，起始时钟 " + std::to_string(request.start) + " 毫秒，" + machineText(request.machine);
 }
 
 } // namespace zorvane

@@ -1,3 +1,4 @@
+#include "odds_cli/machines_here.h"
 #include "odds_cli/odds_command.h"
 #include "odds_cli/write_failure.h"
 #include "platform_console/console_output.h"
@@ -36,10 +37,12 @@ int main(int argc, char** argv)
     zorvane::ConsoleStreamBuffer errBuffer(StandardStream::Error);
     std::ostream out(&outBuffer);
     std::ostream err(&errBuffer);
+    const auto machines = zorvane::namedMachinesHere();
     const zorvane::OutputSettings settings{.errIsTerminal = zorvane::isTerminal(StandardStream::Error),
                                            .csvByteOrderMark =
                                                zorvane::spreadsheetsNeedByteOrderMark()
-                                               && !zorvane::isTerminal(StandardStream::Output)};
+                                               && !zorvane::isTerminal(StandardStream::Output),
+                                           .machines = machines};
     const int status = zorvane::runOddsCommand(arguments, out, err, settings, interrupted);
     out.flush();
     // A full disk or a closed pipe must not pass for a report written.

@@ -56,7 +56,7 @@ OddsOutcome runWithProgress(const OddsRequest& request, std::ostream& err, bool 
 int runOddsCommand(std::span<const std::string_view> arguments, std::ostream& out, std::ostream& err,
                    OutputSettings settings, const std::atomic<bool>& interrupted)
 {
-    const auto parsed = parseCommandLine(arguments, processorCount());
+    const auto parsed = parseCommandLine(arguments, processorCount(), settings.machines);
     if (const auto* problem = std::get_if<std::string>(&parsed)) {
         err << "zorvane-odds：" << *problem << "\n" << kUsageLine << "\n";
         return kBadArgumentsStatus;

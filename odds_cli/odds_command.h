@@ -1,5 +1,7 @@
 #pragma once
 
+#include "odds/machine.h"
+
 #include <atomic>
 #include <iosfwd>
 #include <span>
@@ -23,6 +25,8 @@ struct OutputSettings {
     bool errIsTerminal = false;
     // A CSV on `out` starts with a UTF-8 byte order mark, for spreadsheets that need one.
     bool csvByteOrderMark = false;
+    // The machines --machine names.
+    std::span<const NamedMachine> machines = kNamedMachines;
 };
 
 int runOddsCommand(std::span<const std::string_view> arguments, std::ostream& out, std::ostream& err,

@@ -39,9 +39,17 @@ std::array<std::string, kOddsFormFields.size()> oddsFormTexts(const OddsRequest&
         case OddsField::Runs: texts[i] = std::to_string(request.runs); break;
         case OddsField::Start: texts[i] = std::to_string(request.start); break;
         case OddsField::Budget: texts[i] = request.budget ? std::to_string(*request.budget) : ""; break;
-        case OddsField::PurchasesPerMillisecond:
-            texts[i] = std::to_string(request.purchasesPerMillisecond);
+        case OddsField::ClockTick:
+            texts[i] = picosecondsIn(request.machine.tickPicoseconds, kPicosecondsPerMillisecond);
             break;
+        case OddsField::PurchaseTime:
+            texts[i] = picosecondsIn(request.machine.purchasePicoseconds, kPicosecondsPerNanosecond);
+            break;
+        case OddsField::BatchTime:
+            texts[i] = picosecondsIn(request.machine.batchPicoseconds, kPicosecondsPerMicrosecond);
+            break;
+        // Not a box: a rate is shown as the machine it amounts to.
+        case OddsField::PurchasesPerMillisecond: break;
         case OddsField::Threads: texts[i] = std::to_string(request.threads); break;
         }
     }

@@ -26,7 +26,9 @@ inline constexpr std::array kOddsFormFields{
     OddsFormField{"runs", "自动买次数", OddsField::Runs, false},
     OddsFormField{"start", "起始时钟（毫秒）", OddsField::Start, false},
     OddsFormField{"budget", "预算（元）", OddsField::Budget, true},
-    OddsFormField{"purchasesPerMillisecond", "每毫秒购买次数", OddsField::PurchasesPerMillisecond, false},
+    OddsFormField{"clockTick", "时钟一跳（毫秒）", OddsField::ClockTick, false},
+    OddsFormField{"purchaseTime", "每次购买用时（纳秒）", OddsField::PurchaseTime, false},
+    OddsFormField{"batchTime", "每批其余用时（微秒）", OddsField::BatchTime, false},
 };
 
 // The request the boxes' texts (UTF-8, in kOddsFormFields' order) make, or what the status line

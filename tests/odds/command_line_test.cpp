@@ -1,7 +1,6 @@
 #include "odds/command_line.h"
 
 #include "odds/odds_engine.h"
-#include "odds/run_clock.h"
 #include "tests/odds/request_for.h"
 #include "tests/support/joined.h"
 
@@ -40,7 +39,7 @@ TEST_P(GoodArgumentsTest, FillTheRequest)
     EXPECT_EQ(line.request.runs, c.request.runs);
     EXPECT_EQ(line.request.start, c.request.start);
     EXPECT_EQ(line.request.threads, c.request.threads);
-    EXPECT_EQ(line.request.purchasesPerMillisecond, c.request.purchasesPerMillisecond);
+    EXPECT_EQ(line.request.machine, c.request.machine);
     EXPECT_EQ(line.request.budget, c.request.budget);
     EXPECT_EQ(line.form, c.form);
     EXPECT_FALSE(line.helpAsked);
@@ -65,8 +64,23 @@ INSTANTIATE_TEST_SUITE_P(
                  requestFor(7088, 100, 20, 0, kProcessors),
                  OutputForm::Table},
         GoodCase{{"7088", "1", "--budget", "20000", "--purchases-per-ms=5000"},
-                 {7088, 1, 1000, 0, kProcessors, 5000, 20000},
-                 OutputForm::Table}));
+                 {7088, 1, 1000, 0, kProcessors, {kPicosecondsPerMillisecond, 200'000, 63 * 200'000}, 20000},
+                 OutputForm::Table},
+        // A machine by name, then by its parts; each option changes what came before it.
+        GoodCase{{"7088", "1", "--machine", "linux"},
+                 {7088, 1, 1000, 0, kProcessors, kLinuxMachine, std::nullopt},
+                 OutputForm::Table},
+        GoodCase{{"7088", "1", "--machine=linux", "--clock-tick", "15.625", "--batch-time", "０.５",
+                  "--purchase-time", " 7.001 "},
+                 {7088, 1, 1000, 0, kProcessors, {15'625'000'000, 7'001, 500'000}, std::nullopt},
+                 OutputForm::Table},
+        GoodCase{{"7088", "1", "--batch-time", "0", "--clock-tick", "1000", "--machine", "windows"},
+                 {7088, 1, 1000, 0, kProcessors, kWindowsMachine, std::nullopt},
+                 OutputForm::Table},
+        GoodCase{
+            {"7088", "1", "--clock-tick", ".001", "--purchase-time", "1000000", "--batch-time", "1000000."},
+            {7088, 1, 1000, 0, kProcessors, {kLeastTick, kMostPurchaseTime, kMostBatchTime}, std::nullopt},
+            OutputForm::Table}));
 
 struct BadCase {
     std::vector<std::string_view> arguments;
@@ -105,6 +119,20 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{{"7088", "100", "--speed"}, "未知的选项“--speed”"},
         BadCase{{"-x", "7088", "100"}, "未知的选项“-x”"},
         BadCase{{"7088", "100", "--purchases-per-ms", "0"}, "每毫秒购买次数应为 1 到 1000000000"},
+        BadCase{{"7088", "1", "--machine", "mac"}, "机器应为 windows、linux 之一，而不是“mac”"},
+        BadCase{{"7088", "1", "--machine", "Windows"}, "“Windows”"},
+        BadCase{{"7088", "1", "--clock-tick", "0"}, "时钟一跳应为 0.001 到 1000 毫秒之间的数，而不是“0”"},
+        BadCase{{"7088", "1", "--clock-tick", "-4"}, "“-4”"},
+        BadCase{{"7088", "1", "--clock-tick", "1000.000000001"}, "“1000.000000001”"},
+        BadCase{{"7088", "1", "--clock-tick", "0.0000000001"}, "“0.0000000001”"},
+        BadCase{{"7088", "1", "--clock-tick", "99999999999999999999999"}, "时钟一跳应为"},
+        BadCase{{"7088", "1", "--clock-tick", "1e3"}, "“1e3”"},
+        BadCase{{"7088", "1", "--clock-tick", "."}, "“.”"},
+        BadCase{{"7088", "1", "--clock-tick", "1.2.3"}, "“1.2.3”"},
+        BadCase{{"7088", "1", "--purchase-time", "0"}, "每次购买的用时应为 0.001 到 1000000 纳秒之间的数"},
+        BadCase{{"7088", "1", "--purchase-time", "abc"}, "“abc”"},
+        BadCase{{"7088", "1", "--batch-time", "1000001"}, "每批的其余用时应为 0 到 1000000 微秒之间的数"},
+        BadCase{{"7088", "1", "--batch-time", "-0"}, "“-0”"},
         BadCase{{"7088", "100", "--budget", "-1"}, "预算（元）应为 0 到"},
         BadCase{{"7088", "--", "--runs"}, "M（一次买几人次）应为 1 到 2147483647 之间的整数，而不是“--runs”"},
         BadCase{{"7088", "1 00"}, "“1 00”"}));
@@ -118,7 +146,7 @@ TEST(Help, SaysTheEnginesGroupsAndTheDefaults)
         "步长 " + std::to_string(OddsEngine::kGroupStride) + " 毫秒（模 2^32）",
         "自动买的次数（默认 " + std::to_string(OddsRequest{}.runs) + "）",
         "时钟值（默认 " + std::to_string(OddsRequest{}.start) + "）",
-        "每毫秒能买多少人次（默认 " + std::to_string(RunClock::kDefaultPurchasesPerMillisecond) + "）",
+        "windows（默认，" + machineText(kDefaultMachine) + "）",
     };
     for (const std::string& text : said)
         EXPECT_NE(kHelpText.find(text), std::string::npos) << text << " in\n" << kHelpText;

@@ -146,7 +146,7 @@ TEST(GroupedEstimate, TextbookIntervalIsTooNarrowForRunsOnOneStretchOfTheClock)
                 replicateStart + static_cast<std::uint32_t>(first / OddsEngine::kRunsPerGroup) * kSideBySide;
             const auto batches =
                 runGroup(kManyShortRuns.totalPersonTimes, kManyShortRuns.personTimesPerBatch, start,
-                         kManyShortRuns.purchasesPerMillisecond, OddsEngine::kRunsPerGroup, stop, finished);
+                         kManyShortRuns.machine, OddsEngine::kRunsPerGroup, stop, finished);
             runs.insert(runs.end(), batches.begin(), batches.end());
         }
         replicates.means.push_back(mean(runs));

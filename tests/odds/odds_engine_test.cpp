@@ -1,9 +1,8 @@
 #include "odds/odds_engine.h"
 
-#include "odds/run_clock.h"
 #include "simulation/simulator.h"
 #include "tests/odds/request_for.h"
-#include "tests/support/recording_view.h"
+#include "tests/support/reference_batch.h"
 
 #include <gtest/gtest.h>
 
@@ -12,24 +11,67 @@
 namespace zorvane {
 namespace {
 
-// What pressing 自动买 `runs` times in a window whose clock is a RunClock from `start` shows:
-// the number of log lines of each run.
-std::vector<std::int32_t> pressAutoBuy(std::int32_t total, std::int32_t perBatch, std::uint32_t start,
-                                       std::int64_t runs)
-{
-    RunClock clock(start);
-    RandomSource random(clock.reader());
-    testing::RecordingView view;
-    view.totalPersonTimes = total;
-    view.personTimesPerBatch = perBatch;
-    Simulator simulator(view, random);
-    std::vector<std::int32_t> logLines;
-    for (std::int64_t run = 0; run < runs; ++run) {
-        view.calls.clear();
-        simulator.autoBuy();
-        logLines.push_back(static_cast<std::int32_t>(view.callsOf("appendLog").size()));
+// A machine's clock as it is defined: real time counted from the start, and the reading the whole
+// milliseconds that the current tick's start has reached. Every purchase reads it and then takes
+// the purchase time; the log line that ends a batch takes the rest of the batch's time.
+class LiteralMachineClock {
+public:
+    LiteralMachineClock(std::uint32_t start, const Machine& machine)
+        : start_(start)
+        , machine_(machine)
+    {
     }
-    return logLines;
+
+    std::uint32_t readForPurchase()
+    {
+        const std::uint64_t tickStart = now_ / machine_.tickPicoseconds * machine_.tickPicoseconds;
+        now_ += machine_.purchasePicoseconds;
+        return start_ + static_cast<std::uint32_t>(tickStart / kPicosecondsPerMillisecond);
+    }
+    void endBatch() { now_ += machine_.batchPicoseconds; }
+
+private:
+    std::uint32_t start_;
+    Machine machine_;
+    std::uint64_t now_ = 0;
+};
+
+class ClockedView final : public BatchView {
+public:
+    explicit ClockedView(LiteralMachineClock& clock)
+        : clock_(clock)
+    {
+    }
+    std::int32_t readTotalPersonTimes() override { return 0; }
+    std::int32_t readPersonTimesPerBatch() override { return 0; }
+    void setTitle(const std::string&) override {}
+    void setSpentText(const std::string&) override {}
+    void appendLog(const std::string&) override { clock_.endBatch(); }
+    void clearLog() override {}
+    void showInfo(const std::string&) override {}
+
+private:
+    LiteralMachineClock& clock_;
+};
+
+// Pressing 自动买 `runs` times, one run after the other, with the literal batch on the machine.
+std::vector<std::int32_t> literalRuns(std::int32_t total, std::int32_t perBatch, std::uint32_t start,
+                                      const Machine& machine, std::int64_t runs)
+{
+    LiteralMachineClock clock(start, machine);
+    RandomSource random([&clock] { return clock.readForPurchase(); });
+    ClockedView view(clock);
+    std::vector<std::int32_t> bought;
+    std::vector<std::int32_t> batchesToWin;
+    for (std::int64_t run = 0; run < runs; ++run) {
+        SimulatorTallies tallies;
+        do
+            testing::runReferenceBatch(total, perBatch, tallies, random, view, bought,
+                                       testing::ReferencePool::Reachable);
+        while (tallies.wonFlag == 0);
+        batchesToWin.push_back(tallies.batchCount);
+    }
+    return batchesToWin;
 }
 
 std::vector<std::int32_t> runEngine(const OddsRequest& request)
@@ -41,18 +83,68 @@ std::vector<std::int32_t> runEngine(const OddsRequest& request)
     return outcome.batchesToWin;
 }
 
-TEST(OddsEngine, RunsAsRepeatedAutoBuyPressesOneGroupAfterAnother)
+constexpr Machine machineOf(double tickMilliseconds, std::uint64_t purchaseNanoseconds,
+                            std::uint64_t batchMicroseconds)
+{
+    return {static_cast<std::uint64_t>(tickMilliseconds * 1000) * kPicosecondsPerMicrosecond,
+            purchaseNanoseconds * kPicosecondsPerNanosecond, batchMicroseconds * kPicosecondsPerMicrosecond};
+}
+
+// Ticks of Linux's coarse clock, of a fast timer and of Windows; batches from a bare loop's to a
+// slow window's; purchases of compiled code, and slow enough to step the clock within a batch.
+constexpr Machine kMachines[] = {
+    machineOf(1, 20, 1),
+    machineOf(1, 20, 1000),
+    machineOf(4, 20, 1),
+    machineOf(4, 20, 30),
+    machineOf(4, 1000, 300),
+    machineOf(15.625, 20, 1),
+    machineOf(15.625, 20, 30),
+    machineOf(15.625, 20, 300),
+    machineOf(15.625, 20, 1000),
+    machineOf(1, 1000, 0),
+    kWindowsMachine,
+    kLinuxMachine,
+};
+
+TEST(OddsEngine, EachRunCostsWhatTheLiteralBatchOnTheSameMachineCosts)
+{
+    const struct {
+        std::int32_t total;
+        std::int32_t perBatch;
+        std::int64_t runs;
+        std::uint32_t start;
+    } cases[] = {
+        {7088, 1, 2, 0},      {7088, 100, 20, 4'294'967'000}, // the clock wraps during the runs
+        {50, 7, 30, 123'456}, {20000, 7, 1, 99},
+        {1000, 2000, 5, 7}, // more person-times than the goods have
+        {40000, 3000, 3, 0}, // a pool wider than the generator's outputs
+        {40000, 40000, 3, 0}, // every number that can win sold long before the last purchase
+    };
+    for (const Machine& machine : kMachines) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(::testing::Message()
+                         << machineText(machine) << ", N " << c.total << " M " << c.perBatch);
+            OddsRequest request = requestFor(c.total, c.perBatch, c.runs, c.start, 2);
+            request.machine = machine;
+            EXPECT_EQ(runEngine(request), literalRuns(c.total, c.perBatch, c.start, machine, c.runs));
+        }
+    }
+}
+
+TEST(OddsEngine, RunsGroupAfterGroupEachFromItsOwnStart)
 {
     // 250 runs make three groups, each from its own start a fixed spacing apart.
-    const OddsRequest request = requestFor(7088, 100, 250, 123456, 1);
+    const OddsRequest request = requestFor(50, 7, 250, 123456, 3);
     std::vector<std::int32_t> expected;
     for (std::int64_t first = 0; first < request.runs; first += OddsEngine::kRunsPerGroup) {
         const auto start =
             request.start
             + static_cast<std::uint32_t>(first / OddsEngine::kRunsPerGroup) * OddsEngine::kGroupStride;
         const auto runs = std::min(OddsEngine::kRunsPerGroup, request.runs - first);
-        const auto pressed = pressAutoBuy(request.totalPersonTimes, request.personTimesPerBatch, start, runs);
-        expected.insert(expected.end(), pressed.begin(), pressed.end());
+        const auto literal =
+            literalRuns(request.totalPersonTimes, request.personTimesPerBatch, start, request.machine, runs);
+        expected.insert(expected.end(), literal.begin(), literal.end());
     }
     EXPECT_EQ(runEngine(request), expected);
 }
@@ -87,6 +179,13 @@ TEST(OddsEngine, StopEndsEveryRunAndKeepsOnlyFinishedOnes)
         EXPECT_GE(batches, 1);
 }
 
+OddsRequest withMachine(const Machine& machine)
+{
+    OddsRequest request = requestFor(7088, 100, 10, 0, 1);
+    request.machine = machine;
+    return request;
+}
+
 TEST(OddsEngine, RefusesRequestsThatCannotRun)
 {
     const struct {
@@ -98,12 +197,20 @@ TEST(OddsEngine, RefusesRequestsThatCannotRun)
         {requestFor(-5, -5, 10, 0, 1), kAutoBuyRefusedText},
         {requestFor(7088, 100, 0, 0, 1), kRunsRefusedText},
         {requestFor(7088, 100, kMostRuns + 1, 0, 1), kRunsRefusedText},
+        {withMachine({0, 20'000, 0}), "时钟一跳应在 0.001 到 1000 毫秒之间。"},
+        {withMachine({kMostTick + 1, 20'000, 0}), "时钟一跳应在 0.001 到 1000 毫秒之间。"},
+        {withMachine({kLeastTick, 0, 0}), "每次购买的用时应在 0.001 到 1000000 纳秒之间。"},
+        {withMachine({kLeastTick, kMostPurchaseTime + 1, 0}),
+         "每次购买的用时应在 0.001 到 1000000 纳秒之间。"},
+        {withMachine({kMostTick, kMostPurchaseTime, kMostBatchTime + 1}),
+         "每批的其余用时应在 0 到 1000000 微秒之间。"},
     };
     for (const auto& [request, reason] : cases) {
         EXPECT_EQ(refusalReason(request), std::string(reason));
         EXPECT_THROW(OddsEngine{request}, std::invalid_argument);
     }
     EXPECT_EQ(refusalReason(requestFor(1, 1, 1, 0, 1)), std::nullopt);
+    EXPECT_EQ(refusalReason(withMachine({kMostTick, kMostPurchaseTime, kMostBatchTime})), std::nullopt);
 }
 
 } // namespace

@@ -35,13 +35,33 @@ CommandResult runCommand(std::vector<std::string_view> arguments, bool interrupt
 TEST(OddsCommand, BadArgumentsGiveTheReasonTheUsageAndAStatus)
 {
     for (const std::vector<std::string_view>& arguments :
-         {std::vector<std::string_view>{"x", "1"}, std::vector<std::string_view>{"0", "100"}}) {
+         {std::vector<std::string_view>{"x", "1"}, std::vector<std::string_view>{"0", "100"},
+          std::vector<std::string_view>{"7088", "1", "--machine", "amiga"},
+          std::vector<std::string_view>{"7088", "1", "--clock-tick", "0"}}) {
         const CommandResult result = runCommand(arguments);
         EXPECT_EQ(result.status, 2);
         EXPECT_TRUE(result.out.empty());
         EXPECT_NE(result.err.find(kUsageLine), std::string::npos);
     }
     EXPECT_NE(runCommand({"0", "100"}).err.find(kAutoBuyRefusedText), std::string::npos);
+}
+
+// The machines --machine names come from the program, which gives Linux's the system's own tick.
+TEST(OddsCommand, MachinesByTheNamesTheProgramGives)
+{
+    const NamedMachine slow[] = {{"slow", {kMostTick, kMostPurchaseTime, kMostBatchTime}}};
+    const auto caption = [&](std::vector<std::string_view> arguments) {
+        const CommandResult result = runCommand(arguments, false, {.machines = slow});
+        const std::size_t line = result.out.find("N = 7088");
+        return line == std::string::npos ? result.err
+                                         : result.out.substr(line, result.out.find('\n', line) - line);
+    };
+    EXPECT_EQ(caption({"7088", "100", "--runs", "2", "--machine", "slow"}),
+              "N = 7088，M = 100，自动买 2 次，起始时钟 0 毫秒，时钟每 1000 毫秒一跳，每次购买 1000000 "
+              "纳秒，每批另需 "
+              "1000000 微秒");
+    EXPECT_NE(caption({"7088", "100", "--machine", "windows"}).find("机器应为 slow 之一，而不是“windows”"),
+              std::string::npos);
 }
 
 TEST(OddsCommand, PrintsEachFormWithTheSameFigures)
@@ -67,11 +87,12 @@ TEST(OddsCommand, PrintsEachFormWithTheSameFigures)
     EXPECT_EQ(csv.substr(0, csv.find('\n')), "statistic,zorvane,zorvane_low_95,zorvane_high_95,fair");
     EXPECT_EQ(csv.find("\nverdict,\"Zorvane 抽签平均花 "), csv.find('\n'));
     for (const char* line : {"\nruns_finished,20,,,\n", "\npartial,false,,,\n", "\ngroups,1,,,\n",
-                             "\nmean_yuan,", ",7088\n", "\npurchases_per_ms,50000,,,\n"})
+                             "\nmean_yuan,", ",7088\n", "\nclock_tick_ps,15625000000,,,\n"})
         EXPECT_NE(csv.find(line), std::string::npos) << line;
 
     const auto parsed = nlohmann::json::parse(json);
     EXPECT_EQ(parsed["runs_finished"], 20);
+    EXPECT_EQ(parsed["batch_time_ps"], kDefaultMachine.batchPicoseconds);
     EXPECT_EQ(parsed["partial"], false);
     EXPECT_EQ(parsed["fair"]["mean_yuan"], 7088);
     EXPECT_TRUE(parsed["zorvane_95"]["mean_yuan"].is_null()) << "one group gives no interval";
@@ -133,8 +154,8 @@ TEST(OddsCommand, HelpNeedsNoNumbers)
     const CommandResult result = runCommand({"--help"});
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.out.rfind(kUsageLine, 0), 0u);
-    for (const char* term :
-         {"  N ", "  M ", "  批 ", "  公平抽签 ", "  起始时钟 ", "--budget", "--purchases-per-ms", "  -- "})
+    for (const char* term : {"  N ", "  M ", "  批 ", "  公平抽签 ", "  起始时钟 ", "--budget", "--machine",
+                             "--clock-tick", "--purchases-per-ms", "  -- "})
         EXPECT_NE(result.out.find(term), std::string::npos) << term;
 }
 

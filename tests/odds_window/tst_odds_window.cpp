@@ -134,8 +134,8 @@ private slots:
                                         "N（商品所需总人次数）应为 1 到 2147483647 之间的整数，而不是“abc”");
         QTest::newRow("start past int") << "start"
                                         << "4294967296" << QStringLiteral("起始时钟应为 0 到 4294967295");
-        QTest::newRow("rate of 0") << "purchasesPerMillisecond"
-                                   << "0" << QStringLiteral("每毫秒购买次数应为 1 到");
+        QTest::newRow("tick of 0") << "clockTick"
+                                   << "0" << QStringLiteral("时钟一跳应为 0.001 到 1000 毫秒");
     }
 
     void boxesReadAsTheCommandLineAndSayWhatIsWrong()
@@ -161,6 +161,8 @@ private slots:
         control<QLineEdit>(window, "runs")->setText(QStringLiteral("２００"));
         control<QLineEdit>(window, "start")->setText(QStringLiteral("3000000000"));
         control<QLineEdit>(window, "budget")->setText(QStringLiteral("500"));
+        control<QLineEdit>(window, "clockTick")->setText(QStringLiteral("４"));
+        control<QLineEdit>(window, "batchTime")->setText(QStringLiteral("0.5"));
         QTest::mouseClick(control<QPushButton>(window, "startStopButton"), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(!window.running(), 120000);
         QVERIFY(window.report());
@@ -169,8 +171,8 @@ private slots:
         QCOMPARE(window.report()->request.start, 3000000000u);
         QCOMPARE(window.report()->request.budget, std::optional<std::int64_t>(500));
         const QString caption = control<QLabel>(window, "chartCaption")->text();
-        for (const char* part :
-             {"N = 1000", "M = 100", "自动买 200 次", "起始时钟 3000000000 毫秒", "每毫秒购买 50000 次"})
+        for (const char* part : {"N = 1000", "M = 100", "自动买 200 次", "起始时钟 3000000000 毫秒",
+                                 "时钟每 4 毫秒一跳，每次购买 20 纳秒，每批另需 0.5 微秒"})
             QVERIFY2(caption.contains(QString::fromUtf8(part)), qPrintable(caption));
         QVERIFY(
             control<QLabel>(window, "verdict")->text().contains(QStringLiteral("预算 500元内中奖的机会")));

@@ -95,8 +95,8 @@ private slots:
                                << "起始时钟（毫秒）";
         QTest::newRow("budget") << "budget"
                                 << "预算（元）";
-        QTest::newRow("rate") << "purchasesPerMillisecond"
-                              << "每毫秒购买次数";
+        QTest::newRow("tick") << "clockTick"
+                              << "时钟一跳（毫秒）";
     }
 
     void numberBoxesAreNamedByTheCaptionBesideThem()

@@ -31,7 +31,7 @@ TEST(OddsForm, BoxesReadAsTheCommandLineReadsItsArguments)
     EXPECT_EQ(initial.runs, 1000);
     EXPECT_EQ(initial.start, 0u);
     EXPECT_EQ(initial.budget, std::nullopt) << "an empty budget counts for nothing";
-    EXPECT_EQ(initial.purchasesPerMillisecond, 50'000u);
+    EXPECT_EQ(initial.machine, kDefaultMachine);
     EXPECT_EQ(initial.threads, 3);
 
     EXPECT_EQ(std::get<OddsRequest>(readOddsForm(with("start", "4294967295"), 1)).start, 4294967295u)
@@ -48,6 +48,7 @@ TEST(OddsForm, BoxesReadAsTheCommandLineReadsItsArguments)
         {"start", "4294967296", "无法开始：起始时钟应为 0 到 4294967295 之间的整数，而不是“4294967296”"},
         {"budget", "-1", "无法开始：预算（元）应为 0 到 1000000000000000 之间的整数，而不是“-1”"},
         {"runs", "1e3", "无法开始：自动买的次数应为 1 到 10000000 之间的整数，而不是“1e3”"},
+        {"clockTick", "0", "无法开始：时钟一跳应为 0.001 到 1000 毫秒之间的数，而不是“0”"},
     };
     for (const auto& [role, typed, said] : refused) {
         const auto read = readOddsForm(with(role, typed), 1);
@@ -58,12 +59,14 @@ TEST(OddsForm, BoxesReadAsTheCommandLineReadsItsArguments)
 
 TEST(OddsForm, RequestsShowAsTheTextsThatReadBackToThem)
 {
-    OddsRequest request{2147483647, 1, 10'000'000, 4294967295u, 1, 1'000'000'000, 1'000'000'000'000'000};
+    OddsRequest request{2147483647,           1, 10'000'000,
+                        4294967295u,          1, {kLeastTick, 7'001, kMostBatchTime},
+                        1'000'000'000'000'000};
     const auto read = std::get<OddsRequest>(readOddsForm(oddsFormTexts(request), 1));
     EXPECT_EQ(read.totalPersonTimes, request.totalPersonTimes);
     EXPECT_EQ(read.runs, request.runs);
     EXPECT_EQ(read.start, request.start);
-    EXPECT_EQ(read.purchasesPerMillisecond, request.purchasesPerMillisecond);
+    EXPECT_EQ(read.machine, request.machine);
     EXPECT_EQ(read.budget, request.budget);
     request.budget.reset();
     EXPECT_EQ(std::get<OddsRequest>(readOddsForm(oddsFormTexts(request), 1)).budget, std::nullopt);

@@ -136,7 +136,7 @@ TEST_F(OddsWindowSessionTest, OpensOnTheDefaultRequestWithNothingToSave)
     EXPECT_EQ(shown.totalPersonTimes, defaults.totalPersonTimes);
     EXPECT_EQ(shown.personTimesPerBatch, defaults.personTimesPerBatch);
     EXPECT_EQ(shown.runs, defaults.runs);
-    EXPECT_EQ(shown.purchasesPerMillisecond, defaults.purchasesPerMillisecond);
+    EXPECT_EQ(shown.machine, defaults.machine);
     EXPECT_EQ(view_.boxes[4], "") << "the budget starts empty";
     EXPECT_EQ(view_.startStop, kStartText);
     EXPECT_EQ(view_.caption, kNoFiguresYetText);

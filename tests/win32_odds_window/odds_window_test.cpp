@@ -121,8 +121,8 @@ struct BadInput {
 TEST_F(OddsWindowTest, BadInputInABoxSaysWhyAndRunsNothing)
 {
     const BadInput cases[] = {
-        {"totalPersonTimes", "abc"}, {"personTimesPerBatch", "0"},     {"runs", "20000000"}, {"start", "-1"},
-        {"budget", "很多"},          {"purchasesPerMillisecond", "0"},
+        {"totalPersonTimes", "abc"}, {"personTimesPerBatch", "0"}, {"runs", "20000000"}, {"start", "-1"},
+        {"budget", "很多"},          {"clockTick", "0"},
     };
     for (const BadInput& bad : cases) {
         SCOPED_TRACE(bad.role);

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "odds/machine.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace zorvane {
+
+// A machine's millisecond clock as a run spends real time on it, from `start` at the beginning of
+// a tick. The clock keeps only the time since the current tick began, so it never overflows
+// however long a run goes on, and it finds the next step by comparing with the tick: it divides
+// only when a step is passed.
+class MachineClock {
+public:
+    // Requires a machine without a machineRefusalReason.
+    MachineClock(std::uint32_t start, const Machine& machine)
+        : shown_(start)
+        , tick_(machine.tickPicoseconds)
+        , purchase_(machine.purchasePicoseconds)
+        , batch_(machine.batchPicoseconds)
+    {
+    }
+
+    // What a reading taken now gives.
+    std::uint32_t shown() const { return shown_; }
+
+    // How many of the next `purchases` (>= 1) read the value shown now: the reading before each
+    // purchase is taken as it starts, and each purchase takes the machine's purchase time.
+    std::int64_t purchasesBeforeStep(std::int64_t purchases) const
+    {
+        const std::uint64_t left = tick_ - sinceTick_;
+        // Purchase i starts at i purchase times from now; the last one of `purchases` still starts
+        // before the step in the common case, which needs no division.
+        if (static_cast<std::uint64_t>(purchases - 1) * purchase_ < left)
+            return purchases;
+        return static_cast<std::int64_t>((left + purchase_ - 1) / purchase_);
+    }
+
+    void spendPurchases(std::int64_t purchases) { spend(static_cast<std::uint64_t>(purchases) * purchase_); }
+    void spendRestOfBatch() { spend(batch_); }
+
+private:
+    void spend(std::uint64_t picoseconds)
+    {
+        sinceTick_ += picoseconds;
+        if (sinceTick_ < tick_)
+            return;
+        const std::uint64_t ticks = sinceTick_ / tick_;
+        sinceTick_ -= ticks * tick_;
+        // The clock shows the whole milliseconds since the start at the beginning of the tick; the
+        // part of a millisecond it has not shown yet is carried.
+        unshown_ += ticks * tick_;
+        shown_ += static_cast<std::uint32_t>(unshown_ / kPicosecondsPerMillisecond);
+        unshown_ %= kPicosecondsPerMillisecond;
+    }
+
+    std::uint32_t shown_;
+    std::uint64_t tick_;
+    std::uint64_t purchase_;
+    std::uint64_t batch_;
+    std::uint64_t sinceTick_ = 0;
+    std::uint64_t unshown_ = 0;
+};
+
+} // namespace zorvane
