@@ -138,6 +138,37 @@ BENCHMARK(BM_SmallBatches)
     ->Args({2147483647, 1, 0, 1})
     ->Unit(benchmark::kMillisecond);
 
+// What the grid of machines costs where the machine matters: the request's runs alone (grid = 0,
+// its groups one after the other on the benchmark's thread) against the whole engine on one thread
+// (grid = 1), the grid included; the ratio of the two times is the grid's price.
+void BM_GridCost(benchmark::State& state)
+{
+    OddsRequest request;
+    request.totalPersonTimes = static_cast<std::int32_t>(state.range(0));
+    request.personTimesPerBatch = static_cast<std::int32_t>(state.range(1));
+    request.threads = 1;
+    const bool grid = state.range(2) != 0;
+    const std::atomic<bool> stop{false};
+    std::atomic<std::int64_t> finished{0};
+    for (auto _ : state) {
+        if (grid) {
+            OddsEngine engine(request);
+            benchmark::DoNotOptimize(engine.wait());
+        } else {
+            for (std::int64_t group = 0; group * OddsEngine::kRunsPerGroup < request.runs; ++group)
+                benchmark::DoNotOptimize(
+                    runGroup(request.totalPersonTimes, request.personTimesPerBatch,
+                             request.start + static_cast<std::uint32_t>(group) * OddsEngine::kGroupStride,
+                             request.machine, OddsEngine::kRunsPerGroup, stop, finished));
+        }
+        request.start += 1000 * OddsEngine::kGroupStride;
+    }
+}
+BENCHMARK(BM_GridCost)
+    ->ArgNames({"N", "M", "grid"})
+    ->ArgsProduct({{7088}, {1}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
+
 // The whole engine on one and two threads: the wall time gives the speed-up, the process's CPU
 // time what the threads cost together.
 void BM_OddsEngine(benchmark::State& state)

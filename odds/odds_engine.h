@@ -1,5 +1,6 @@
 #pragma once
 
+#include "odds/machine.h"
 #include "odds/odds_request.h"
 
 #include <atomic>
@@ -9,7 +10,9 @@
 
 namespace zorvane {
 
-struct OddsOutcome {
+// The runs on one machine.
+struct MachineRuns {
+    Machine machine;
     // Batches to the win of each finished run, in the order of the runs.
     std::vector<std::int32_t> batchesToWin;
     // How many of those runs each group gave, in order: the independent groups.
@@ -18,10 +21,16 @@ struct OddsOutcome {
     bool partial = false;
 };
 
-// Runs the requested automatic runs on worker threads, starting at construction. The runs are cut
-// into groups of kRunsPerGroup; group i begins at the clock value start + i * kGroupStride
-// (modulo 2^32) with a fresh random source, and the groups are joined in their order, so the
-// outcome is the same whatever the number of threads.
+struct OddsOutcome : MachineRuns {
+    // The same runs on the machines of the grid, where the machine matters (see machine_grid.h).
+    std::vector<MachineRuns> grid;
+};
+
+// Runs the requested automatic runs on worker threads, starting at construction, and then fewer
+// on each machine of the grid when the machine matters. The runs on a machine are cut into groups
+// of kRunsPerGroup (kGridRunsPerGroup on the grid); group i begins at the clock value start + i * kGroupStride (modulo 2^32) with
+// a fresh random source, and the groups are joined in their order, so the outcome is the same
+// whatever the number of threads.
 //
 // A user presses 自动买 at whatever time the clock shows, anywhere in its 2^32 milliseconds, and
 // what a run costs depends on that time: the mean cost of runs begun near one clock value can
@@ -34,6 +43,8 @@ struct OddsOutcome {
 class OddsEngine {
 public:
     static constexpr std::int64_t kRunsPerGroup = 100;
+    // The grid's machines get fewer runs each, in more groups, for an interval that tells.
+    static constexpr std::int64_t kGridRunsPerGroup = 10;
     static constexpr std::uint32_t kGroupStride = 2'654'435'769;
 
     // Requires a request without a refusalReason.
@@ -46,16 +57,27 @@ public:
     void stop();
     bool finished() const;
     std::int64_t finishedRuns() const;
-    std::int64_t requestedRuns() const { return request_.runs; }
+    // The grid's runs included.
+    std::int64_t requestedRuns() const { return requestedRuns_; }
 
     // Waits for the workers; call once.
     OddsOutcome wait();
 
 private:
+    struct Job {
+        Machine machine;
+        std::int64_t runs;
+        std::int64_t runsPerGroup;
+        std::int64_t firstGroup; // among all the jobs' groups
+    };
+
     void work();
 
     OddsRequest request_;
-    std::int64_t groupCount_;
+    // The request's own machine first, then the grid's.
+    std::vector<Job> jobs_;
+    std::int64_t requestedRuns_ = 0;
+    std::int64_t groupCount_ = 0;
     std::vector<std::vector<std::int32_t>> groups_;
     std::atomic<std::int64_t> nextGroup_{0};
     std::atomic<std::int64_t> finishedRuns_{0};

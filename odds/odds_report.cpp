@@ -42,8 +42,20 @@ OddsReport makeOddsReport(const OddsRequest& request, OddsOutcome outcome)
         compareOdds(runs, fair, perBatch, estimates ? std::optional(estimates->meanBatches) : std::nullopt);
     std::vector<CommonCost> commonCosts = mostCommonCosts(runs, fair, perBatch);
     std::vector<HistogramBin> histogram = batchHistogram(runs, fair, OddsReport::kHistogramBins);
+    std::vector<MachineEstimate> grid;
+    bool partial = outcome.partial;
+    for (const MachineRuns& machine : outcome.grid) {
+        MachineEstimate& estimate = grid.emplace_back(MachineEstimate{
+            machine.machine, static_cast<std::int64_t>(machine.batchesToWin.size()), machine.partial, {}});
+        if (!machine.batchesToWin.empty())
+            estimate.costRatio =
+                groupedEstimate(machine.batchesToWin, machine.groupSizes, [](std::int32_t run) {
+                    return static_cast<double>(run);
+                }).scaled(perBatch / fair.meanYuan());
+        partial = partial || machine.partial;
+    }
     return {request,
-            outcome.partial,
+            partial,
             groups,
             std::move(runs),
             fair,
@@ -52,7 +64,8 @@ OddsReport makeOddsReport(const OddsRequest& request, OddsOutcome outcome)
             withinFullPrice,
             withinBudget,
             std::move(commonCosts),
-            std::move(histogram)};
+            std::move(histogram),
+            std::move(grid)};
 }
 
 } // namespace zorvane

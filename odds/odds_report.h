@@ -29,11 +29,20 @@ struct ZorvaneEstimates {
     Estimate costRatio;
 };
 
+// The cost on one machine of the grid, over the fair cost.
+struct MachineEstimate {
+    Machine machine;
+    std::int64_t runs; // finished
+    bool partial;
+    std::optional<Estimate> costRatio; // absent when no run has finished
+};
+
 // Everything shown about one request: Zorvane's draws beside the fair draw.
 struct OddsReport {
     static constexpr int kHistogramBins = 12;
 
     OddsRequest request;
+    // Stopped before every requested run had finished, on the request's machine or the grid's.
     bool partial;
     // Groups of runs that finished at least one run; an interval needs two.
     std::int64_t groups;
@@ -46,6 +55,8 @@ struct OddsReport {
     std::optional<ChanceWithin> withinBudget;
     std::vector<CommonCost> commonCosts;
     std::vector<HistogramBin> histogram;
+    // Where the machine matters: the machines of the grid, in their order.
+    std::vector<MachineEstimate> grid;
 };
 
 // Requires a request without a refusalReason.

@@ -1,15 +1,17 @@
 #include "odds/odds_verdict.h"
 
+#include "odds/machine_grid.h"
 #include "odds/number_texts.h"
 #include "odds/report_texts.h"
 #include "simulation/winnable_purchases.h"
 
+#include <algorithm>
+#include <iterator>
+#include <optional>
+
 namespace zorvane {
 namespace {
 
-// A batch of fewer purchases than this reads the clock once all the same, so the clock rate
-// counts for more.
-constexpr std::int32_t kRateSensitiveBelow = 64;
 // A single exact cost this common is worth saying first.
 constexpr double kNotableShare = 0.25;
 
@@ -46,6 +48,51 @@ std::string comparisonLine(const ZorvaneEstimates& estimates)
            + "，差别超出抽样误差。";
 }
 
+// "15.625 毫秒", "1 微秒".
+std::string durationText(std::uint64_t picoseconds)
+{
+    if (picoseconds >= kPicosecondsPerMillisecond)
+        return picosecondsIn(picoseconds, kPicosecondsPerMillisecond) + " 毫秒";
+    return picosecondsIn(picoseconds, kPicosecondsPerMicrosecond) + " 微秒";
+}
+
+// The range of the cost ratio over some machines of the grid, and whether its direction holds
+// on each of them.
+std::optional<std::string> gridLine(const std::vector<MachineEstimate>& machines, const std::string& where)
+{
+    std::optional<double> lowest;
+    std::optional<double> highest;
+    bool everyCheaper = true;
+    bool everyDearer = true;
+    bool someCheaper = false;
+    bool someDearer = false;
+    for (const MachineEstimate& machine : machines) {
+        if (!machine.costRatio)
+            continue;
+        const Estimate& ratio = *machine.costRatio;
+        lowest = std::min(lowest.value_or(ratio.value), ratio.value);
+        highest = std::max(highest.value_or(ratio.value), ratio.value);
+        const bool cheaper = ratio.interval && ratio.interval->high < 1.0;
+        const bool dearer = ratio.interval && ratio.interval->low > 1.0;
+        everyCheaper = everyCheaper && cheaper;
+        everyDearer = everyDearer && dearer;
+        someCheaper = someCheaper || cheaper;
+        someDearer = someDearer || dearer;
+    }
+    if (!lowest)
+        return std::nullopt;
+    const std::string fair = kFairDrawHeading;
+    const std::string direction = everyCheaper  ? "都比" + fair + "便宜"
+                                  : everyDearer ? "都比" + fair + "贵"
+                                  : someCheaper && someDearer
+                                      ? "有的电脑上更便宜，有的更贵"
+                                      : "有的电脑上与" + fair + "的差别在抽样误差之内";
+    const std::string low = ratioText(*lowest);
+    const std::string high = ratioText(*highest);
+    const std::string range = low == high ? low : low + "–" + high;
+    return where + "，平均花费是" + fair + "的 " + range + " 倍：" + direction + "。";
+}
+
 std::string chanceLine(const std::string& within, const ChanceWithin& chance)
 {
     std::string line = within + "中奖的机会：";
@@ -57,10 +104,20 @@ std::string chanceLine(const std::string& within, const ChanceWithin& chance)
 
 } // namespace
 
-std::string partialResultText(std::int64_t finished, std::int64_t requested)
+std::string partialResultText(const OddsReport& report)
 {
-    return "部分结果：已停止，只完成 " + std::to_string(finished) + " / " + std::to_string(requested)
-           + " 次自动买；停止时还在进行的多是花费大的，没有算进来，所以结果偏低。";
+    const std::string lowBecause = "停止时还在进行的多是花费大的，没有算进来，所以";
+    if (report.runs.count() < report.request.runs)
+        return "部分结果：已停止，只完成 " + std::to_string(report.runs.count()) + " / "
+               + std::to_string(report.request.runs) + " 次自动买；" + lowBecause + "结果偏低。";
+    std::int64_t finished = 0;
+    std::int64_t requested = 0;
+    for (const MachineEstimate& machine : report.grid) {
+        finished += machine.runs;
+        requested += gridRuns(report.request);
+    }
+    return "部分结果：已停止，其他电脑上只完成 " + std::to_string(finished) + " / "
+           + std::to_string(requested) + " 次自动买；" + lowBecause + "那些电脑上的比值偏低。";
 }
 
 std::vector<std::string> oddsVerdict(const OddsReport& report)
@@ -81,7 +138,7 @@ std::vector<std::string> oddsVerdict(const OddsReport& report)
             chanceLine("预算 " + yuanText(static_cast<double>(report.withinBudget->yuan)) + "元内",
                        *report.withinBudget));
     if (report.partial)
-        lines.push_back(partialResultText(report.runs.count(), request.runs));
+        lines.push_back(partialResultText(report));
     if (request.totalPersonTimes > WinnablePurchases::kHighestWinningNumber)
         lines.push_back("N 大于 " + std::to_string(WinnablePurchases::kHighestWinningNumber)
                         + "：开奖号码只在 1 到 " + std::to_string(WinnablePurchases::kHighestWinningNumber)
@@ -93,10 +150,23 @@ std::vector<std::string> oddsVerdict(const OddsReport& report)
     if (!report.commonCosts.empty() && report.commonCosts.front().share >= kNotableShare)
         lines.push_back(percentText(report.commonCosts.front().share) + " 的自动买恰好花费 "
                         + groupedInteger(report.commonCosts.front().yuan) + " 元：同一个种子会连用许多批。");
-    if (request.personTimesPerBatch < kRateSensitiveBelow
-        && request.personTimesPerBatch < request.totalPersonTimes)
-        lines.push_back("M 小于 " + std::to_string(kRateSensitiveBelow) + " 时，" + kZorvaneDrawsHeading
-                        + "的结果随电脑而变：时钟多久一跳，一批又用多少时间。");
+    if (machineMatters(request)) {
+        const auto overGrid =
+            gridLine(report.grid, "在常见的电脑上（时钟每跳 " + durationText(kGridTicks.front()) + "–"
+                                      + durationText(kGridTicks.back()) + "，每批另需 "
+                                      + durationText(kGridBatchTimes.front()) + "–"
+                                      + durationText(kGridBatchTimes.back()) + "）");
+        lines.push_back(overGrid.value_or("M 小于 " + std::to_string(kMachineMattersBelow) + " 时，"
+                                          + kZorvaneDrawsHeading
+                                          + "的结果随电脑而变：时钟多久一跳，一批又用多少时间。"));
+        std::vector<MachineEstimate> windows;
+        std::copy_if(
+            report.grid.begin(), report.grid.end(), std::back_inserter(windows),
+            [](const MachineEstimate& machine) { return machine.machine.tickPicoseconds == kWindowsTick; });
+        if (const auto onWindows =
+                gridLine(windows, "其中在 Windows 电脑上（时钟每跳 " + durationText(kWindowsTick) + "）"))
+            lines.push_back(*onWindows);
+    }
     return lines;
 }
 

@@ -13,8 +13,9 @@ namespace zorvane {
 // known about these N and M to read the figures right.
 std::vector<std::string> oddsVerdict(const OddsReport& report);
 
-// What a stop leaves: "部分结果：已停止，只完成 300 / 1000 次自动买；……所以结果偏低。", the same in the
-// verdict and on an odds window's status line.
-std::string partialResultText(std::int64_t finished, std::int64_t requested);
+// What a stop leaves, for a report that is partial: "部分结果：已停止，只完成 300 / 1000 次自动买；
+// ……所以结果偏低。", or what the grid's machines lack; the same in the verdict and on an odds
+// window's status line.
+std::string partialResultText(const OddsReport& report);
 
 } // namespace zorvane

@@ -74,6 +74,12 @@ std::string formatCsv(const OddsReport& report)
         text += csvChance("chance_within_budget", *report.withinBudget);
     text += csvLine("mean_cost_ratio", report.estimates ? exactNumber(report.estimates->costRatio.value) : "",
                     report.estimates ? std::optional(report.estimates->costRatio) : std::nullopt, "1");
+    // The grid's machines by their tick and batch time (the purchase time is the request's).
+    for (const MachineEstimate& machine : report.grid)
+        text +=
+            csvLine("mean_cost_ratio_tick_" + std::to_string(machine.machine.tickPicoseconds) + "ps_batch_"
+                        + std::to_string(machine.machine.batchPicoseconds) + "ps",
+                    machine.costRatio ? exactNumber(machine.costRatio->value) : "", machine.costRatio, "1");
     return text;
 }
 

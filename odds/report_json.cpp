@@ -85,6 +85,17 @@ std::string formatJson(const OddsReport& report)
                         {"runs", bin.runs},
                         {"fair_runs", number(bin.fairRuns)}});
     json["histogram"] = bins;
+    nlohmann::ordered_json machines = nlohmann::ordered_json::array();
+    for (const MachineEstimate& machine : report.grid)
+        machines.push_back(
+            {{"clock_tick_ps", machine.machine.tickPicoseconds},
+             {"purchase_time_ps", machine.machine.purchasePicoseconds},
+             {"batch_time_ps", machine.machine.batchPicoseconds},
+             {"runs_finished", machine.runs},
+             {"partial", machine.partial},
+             {"mean_cost_ratio", machine.costRatio ? number(machine.costRatio->value) : nullptr},
+             {"mean_cost_ratio_95", machine.costRatio ? intervalJson(*machine.costRatio) : nullptr}});
+    json["machines"] = machines;
     return json.dump(2) + "\n";
 }
 

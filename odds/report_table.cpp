@@ -1,6 +1,7 @@
 #include "odds/report_table.h"
 
 #include "odds/display_width.h"
+#include "odds/machine_grid.h"
 #include "odds/number_texts.h"
 #include "odds/odds_verdict.h"
 #include "odds/report_rows.h"
@@ -88,6 +89,55 @@ std::string commonCostLines(const OddsReport& report)
     return text;
 }
 
+// The cost ratio on each machine of the grid: a row a tick, a column a batch time.
+std::string gridLines(const OddsReport& report)
+{
+    if (report.grid.empty())
+        return {};
+    std::vector<std::uint64_t> ticks;
+    std::vector<std::uint64_t> batches;
+    for (const MachineEstimate& machine : report.grid) {
+        if (std::find(ticks.begin(), ticks.end(), machine.machine.tickPicoseconds) == ticks.end())
+            ticks.push_back(machine.machine.tickPicoseconds);
+        if (std::find(batches.begin(), batches.end(), machine.machine.batchPicoseconds) == batches.end())
+            batches.push_back(machine.machine.batchPicoseconds);
+    }
+    std::vector<std::vector<std::string>> cells{{"时钟每跳 \\ 每批另需"}};
+    for (const std::uint64_t batch : batches)
+        cells.front().push_back(picosecondsIn(batch, kPicosecondsPerMicrosecond) + " 微秒");
+    for (const std::uint64_t tick : ticks) {
+        std::vector<std::string>& row = cells.emplace_back();
+        row.push_back(picosecondsIn(tick, kPicosecondsPerMillisecond) + " 毫秒");
+        for (const std::uint64_t batch : batches) {
+            const auto machine =
+                std::find_if(report.grid.begin(), report.grid.end(), [&](const MachineEstimate& m) {
+                    return m.machine.tickPicoseconds == tick && m.machine.batchPicoseconds == batch;
+                });
+            std::string cell;
+            if (machine != report.grid.end() && machine->costRatio) {
+                cell = ratioText(machine->costRatio->value);
+                if (machine->costRatio->interval)
+                    cell += "（" + intervalText(*machine->costRatio, ratioText) + "）";
+            }
+            row.push_back(cell);
+        }
+    }
+    std::vector<int> widths(cells.front().size());
+    for (const auto& row : cells)
+        for (std::size_t i = 0; i < row.size(); ++i)
+            widths[i] = std::max(widths[i], displayWidth(row[i]) + kColumnGap);
+    std::string text = "\n不同电脑上的平均花费之比（" + std::string(kFairDrawHeading)
+                       + "为 1，括号内为 95% 区间；每台电脑自动买 " + std::to_string(gridRuns(report.request))
+                       + " 次）\n";
+    for (const auto& row : cells) {
+        text += padRight(row.front(), widths.front());
+        for (std::size_t i = 1; i < row.size(); ++i)
+            text += padLeft(row[i], widths[i]);
+        text += "\n";
+    }
+    return text;
+}
+
 std::string verdictLines(const OddsReport& report)
 {
     std::string text = "结论：\n";
@@ -113,7 +163,7 @@ std::string formatTable(const OddsReport& report)
     for (const ReportRow& row : lines)
         text += padRight(row.label, widths[0]) + padLeft(row.zorvane, widths[1])
                 + padLeft(row.interval, widths[2]) + padLeft(row.fair, widths[3]) + "\n";
-    return text + commonCostLines(report) + histogramLines(report);
+    return text + gridLines(report) + commonCostLines(report) + histogramLines(report);
 }
 
 } // namespace zorvane

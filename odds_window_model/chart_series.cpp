@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace zorvane {
 namespace {
@@ -100,6 +101,46 @@ std::string chanceReadout(const OddsReport& report, double yuan)
     return "花 " + yuanText(yuan) + " 元以内中奖的机会：" + kZorvaneDrawsHeading + " "
            + percentText(report.runs.chanceWonWithin(batches)) + "，" + kFairDrawHeading + " "
            + percentText(report.fair.chanceWonWithin(static_cast<double>(batches)));
+}
+
+std::optional<MachineGridChart> machineGridChart(const OddsReport& report)
+{
+    MachineGridChart chart;
+    chart.title = kMachineGridTitle;
+    chart.xTitle = "每批另需（微秒，对数刻度）";
+    chart.yTitle = std::string("平均花费之比（") + kFairDrawHeading + " = 1）";
+    double least = chart.fairRatio;
+    double most = chart.fairRatio;
+    bool anyPoint = false;
+    chart.xLeast = std::numeric_limits<double>::infinity();
+    chart.xMost = 0;
+    for (const MachineEstimate& machine : report.grid) {
+        const std::string name = "时钟每 "
+                                 + picosecondsIn(machine.machine.tickPicoseconds, kPicosecondsPerMillisecond)
+                                 + " 毫秒一跳";
+        auto line = std::find_if(chart.lines.begin(), chart.lines.end(),
+                                 [&name](const MachineGridChart::Line& each) { return each.name == name; });
+        if (line == chart.lines.end())
+            line = chart.lines.insert(chart.lines.end(), {name, {}});
+        const double microseconds = static_cast<double>(machine.machine.batchPicoseconds)
+                                    / static_cast<double>(kPicosecondsPerMicrosecond);
+        chart.xLeast = std::min(chart.xLeast, microseconds);
+        chart.xMost = std::max(chart.xMost, microseconds);
+        if (!machine.costRatio)
+            continue;
+        const Estimate& ratio = *machine.costRatio;
+        line->points.push_back({microseconds, ratio.value, ratio.interval});
+        least = std::min({least, ratio.value, ratio.interval ? ratio.interval->low : ratio.value});
+        most = std::max({most, ratio.value, ratio.interval ? ratio.interval->high : ratio.value});
+        anyPoint = true;
+    }
+    if (!anyPoint)
+        return std::nullopt;
+    // A tenth of the span spare on either side, never below nothing.
+    const double spare = (most - least) / 10;
+    chart.yLeast = std::max(0.0, least - spare);
+    chart.yMost = most + spare;
+    return chart;
 }
 
 } // namespace zorvane

@@ -2,6 +2,7 @@
 
 #include "odds/odds_report.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,15 +41,43 @@ struct HistogramChart {
     double axisStep = 1;
 };
 
+// The cost ratio over the machines of the grid: one line a clock tick, the ratio against the
+// batch time on a logarithmic axis in microseconds, each point with its interval where it has
+// one, and the fair draw's ratio of 1 marked across.
+struct MachineGridChart {
+    struct Point {
+        double batchMicroseconds;
+        double ratio;
+        std::optional<Interval> interval;
+    };
+    struct Line {
+        std::string name; // "时钟每 15.625 毫秒一跳"
+        std::vector<Point> points;
+    };
+    std::string title;
+    std::string xTitle;
+    std::string yTitle;
+    double xLeast = 1;
+    double xMost = 1;
+    // Covers every point, every interval and the fair ratio.
+    double yLeast = 0;
+    double yMost = 2;
+    double fairRatio = 1;
+    std::vector<Line> lines;
+};
+
 // Requires a report with at least one finished run.
 WinChanceChart winChanceChart(const OddsReport& report);
 HistogramChart histogramChart(const OddsReport& report);
+// Nothing where the report has no grid, or no machine of it finished a run.
+std::optional<MachineGridChart> machineGridChart(const OddsReport& report);
 
 // "花 3.012万 元以内中奖的机会：Zorvane 抽签 83%，公平抽签 60.1%": the value under the pointer.
 std::string chanceReadout(const OddsReport& report, double yuan);
 
 inline constexpr const char* kWinChanceTitle = "花费多少元后已中奖的机会";
 inline constexpr const char* kHistogramTitle = "中奖前的批数";
+inline constexpr const char* kMachineGridTitle = "不同电脑上的平均花费之比";
 inline constexpr const char* kReadoutHint = "把指针移到曲线上，可看花多少元以内中奖的机会";
 
 } // namespace zorvane

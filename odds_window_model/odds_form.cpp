@@ -59,7 +59,7 @@ std::array<std::string, kOddsFormFields.size()> oddsFormTexts(const OddsRequest&
 std::string finishedText(const OddsReport& report)
 {
     if (report.partial)
-        return partialResultText(report.runs.count(), report.request.runs);
+        return partialResultText(report);
     return "完成 " + std::to_string(report.runs.count()) + " 次自动买";
 }
 

@@ -1,5 +1,7 @@
 #include "odds/odds_engine.h"
 
+#include "odds/machine_grid.h"
+#include "odds/run_group.h"
 #include "simulation/simulator.h"
 #include "tests/odds/request_for.h"
 #include "tests/support/reference_batch.h"
@@ -79,7 +81,7 @@ std::vector<std::int32_t> runEngine(const OddsRequest& request)
     OddsEngine engine(request);
     OddsOutcome outcome = engine.wait();
     EXPECT_FALSE(outcome.partial);
-    EXPECT_EQ(engine.finishedRuns(), request.runs);
+    EXPECT_EQ(engine.finishedRuns(), engine.requestedRuns());
     return outcome.batchesToWin;
 }
 
@@ -109,6 +111,11 @@ constexpr Machine kMachines[] = {
 
 TEST(OddsEngine, EachRunCostsWhatTheLiteralBatchOnTheSameMachineCosts)
 {
+#ifdef __SANITIZE_THREAD__
+    // One thread, and the literal batch slowed a hundredfold: the plain and the address-sanitized
+    // suites run it.
+    GTEST_SKIP() << "single-threaded";
+#endif
     const struct {
         std::int32_t total;
         std::int32_t perBatch;
@@ -125,9 +132,10 @@ TEST(OddsEngine, EachRunCostsWhatTheLiteralBatchOnTheSameMachineCosts)
         for (const auto& c : cases) {
             SCOPED_TRACE(::testing::Message()
                          << machineText(machine) << ", N " << c.total << " M " << c.perBatch);
-            OddsRequest request = requestFor(c.total, c.perBatch, c.runs, c.start, 2);
-            request.machine = machine;
-            EXPECT_EQ(runEngine(request), literalRuns(c.total, c.perBatch, c.start, machine, c.runs));
+            const std::atomic<bool> stop{false};
+            std::atomic<std::int64_t> finished{0};
+            EXPECT_EQ(runGroup(c.total, c.perBatch, c.start, machine, c.runs, stop, finished),
+                      literalRuns(c.total, c.perBatch, c.start, machine, c.runs));
         }
     }
 }
@@ -149,6 +157,43 @@ TEST(OddsEngine, RunsGroupAfterGroupEachFromItsOwnStart)
     EXPECT_EQ(runEngine(request), expected);
 }
 
+// Where the machine matters, the same runs again on each machine of the grid, each machine's in
+// small groups from the same starts.
+TEST(OddsEngine, RunsTheGridsMachinesWhereTheMachineMatters)
+{
+    const OddsRequest request = requestFor(50, 7, 120, 99, 3);
+    OddsEngine engine(request);
+    const OddsOutcome outcome = engine.wait();
+    const std::vector<Machine> machines = gridMachines(request);
+    ASSERT_EQ(machines.size(), kGridTicks.size() * kGridBatchTimes.size());
+    ASSERT_EQ(outcome.grid.size(), machines.size());
+    EXPECT_EQ(engine.requestedRuns(),
+              request.runs + gridRuns(request) * static_cast<std::int64_t>(machines.size()));
+    EXPECT_EQ(engine.finishedRuns(), engine.requestedRuns());
+    for (std::size_t m = 0; m < machines.size(); ++m) {
+        const MachineRuns& runs = outcome.grid[m];
+        SCOPED_TRACE(machineText(runs.machine));
+        EXPECT_EQ(runs.machine, machines[m]);
+        EXPECT_FALSE(runs.partial);
+        std::vector<std::int32_t> expected;
+        for (std::int64_t first = 0; first < gridRuns(request); first += OddsEngine::kGridRunsPerGroup) {
+            const auto start = request.start
+                               + static_cast<std::uint32_t>(first / OddsEngine::kGridRunsPerGroup)
+                                     * OddsEngine::kGroupStride;
+            const auto literal = literalRuns(request.totalPersonTimes, request.personTimesPerBatch, start,
+                                             runs.machine, OddsEngine::kGridRunsPerGroup);
+            expected.insert(expected.end(), literal.begin(), literal.end());
+        }
+        EXPECT_EQ(runs.batchesToWin, expected);
+        EXPECT_EQ(runs.groupSizes.size(),
+                  static_cast<std::size_t>(gridRuns(request) / OddsEngine::kGridRunsPerGroup));
+    }
+    // From M = 64 on, or with every number bought in one batch, the machine does not matter.
+    for (const OddsRequest& unmoved :
+         {requestFor(7088, kMachineMattersBelow, 10, 0, 2), requestFor(50, 50, 10, 0, 2)})
+        EXPECT_TRUE(OddsEngine(unmoved).wait().grid.empty());
+}
+
 TEST(OddsEngine, SameRequestSameOutcomeWhateverTheThreads)
 {
     OddsRequest request = requestFor(1000000, 100, 450, 42, 1);
@@ -157,6 +202,13 @@ TEST(OddsEngine, SameRequestSameOutcomeWhateverTheThreads)
         request.threads = threads;
         EXPECT_EQ(runEngine(request), oneThread) << threads << " threads";
     }
+    OddsRequest small = requestFor(300, 3, 150, 7, 1);
+    const OddsOutcome alone = OddsEngine(small).wait();
+    small.threads = 5;
+    const OddsOutcome shared = OddsEngine(small).wait();
+    ASSERT_EQ(shared.grid.size(), alone.grid.size());
+    for (std::size_t m = 0; m < alone.grid.size(); ++m)
+        EXPECT_EQ(shared.grid[m].batchesToWin, alone.grid[m].batchesToWin) << "grid machine " << m;
     // Starts a millisecond apart give the same seeds within a few purchases; seconds apart they
     // land elsewhere in the generator's cycle.
     request.start += 5000;

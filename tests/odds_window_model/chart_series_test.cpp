@@ -1,5 +1,6 @@
 #include "odds_window_model/chart_series.h"
 
+#include "odds/machine_grid.h"
 #include "tests/odds/request_for.h"
 
 #include <gtest/gtest.h>
@@ -87,6 +88,41 @@ TEST(ChartSeries, TheCountAxisStepsInWholeRuns)
         EXPECT_GE(bars.axisMost, bars.most);
         EXPECT_LE(bars.axisMost / bars.axisStep, 5);
     }
+}
+
+TEST(ChartSeries, MachineGridIsALineATickAgainstTheBatchTime)
+{
+    const OddsRequest request = requestFor(1000, 10, 1000, 0, 1);
+    OddsOutcome outcome = oneGroup({100});
+    EXPECT_FALSE(machineGridChart(makeOddsReport(request, outcome)).has_value()) << "no grid, no chart";
+    // Two groups each: the ratio is batches / 100, the faster clock's machines the dearer.
+    for (const Machine& machine : gridMachines(request)) {
+        MachineRuns& runs = outcome.grid.emplace_back();
+        runs.machine = machine;
+        const std::int32_t batches = machine.tickPicoseconds == kGridTicks.front() ? 150 : 60;
+        runs.batchesToWin = {batches, batches};
+        runs.groupSizes = {1, 1};
+    }
+    outcome.grid.back().batchesToWin.clear(); // stopped before the last machine finished a run
+    outcome.grid.back().groupSizes = {0, 0};
+    const auto chart = machineGridChart(makeOddsReport(request, outcome));
+    ASSERT_TRUE(chart);
+    ASSERT_EQ(chart->lines.size(), kGridTicks.size());
+    EXPECT_EQ(chart->lines.front().name, "时钟每 1 毫秒一跳");
+    EXPECT_EQ(chart->lines.back().name, "时钟每 15.625 毫秒一跳");
+    EXPECT_EQ(chart->lines.back().points.size(), kGridBatchTimes.size() - 1);
+    const MachineGridChart::Point& first = chart->lines.front().points.front();
+    EXPECT_DOUBLE_EQ(first.batchMicroseconds, 1);
+    EXPECT_DOUBLE_EQ(first.ratio, 1.5);
+    ASSERT_TRUE(first.interval);
+    EXPECT_DOUBLE_EQ(first.interval->low, 1.5);
+    EXPECT_DOUBLE_EQ(chart->lines[1].points.back().batchMicroseconds, 1000);
+    EXPECT_DOUBLE_EQ(chart->lines[1].points.back().ratio, 0.6);
+    EXPECT_DOUBLE_EQ(chart->xLeast, 1);
+    EXPECT_DOUBLE_EQ(chart->xMost, 1000);
+    EXPECT_LT(chart->yLeast, 0.6);
+    EXPECT_GT(chart->yMost, 1.5);
+    EXPECT_DOUBLE_EQ(chart->fairRatio, 1);
 }
 
 } // namespace
