@@ -39,6 +39,7 @@ public:
 
     void spendPurchases(std::int64_t purchases) { spend(static_cast<std::uint64_t>(purchases) * purchase_); }
     void spendRestOfBatch() { spend(batch_); }
+    void spendOnePurchaseAndRestOfBatch() { spend(purchase_ + batch_); }
 
 private:
     void spend(std::uint64_t picoseconds)

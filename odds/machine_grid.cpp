@@ -26,7 +26,7 @@ std::vector<Machine> gridMachines(const OddsRequest& request)
 std::int64_t gridRuns(const OddsRequest& request)
 {
     constexpr std::int64_t kLeast = 10 * OddsEngine::kGridRunsPerGroup;
-    return std::max(request.runs / 6, kLeast);
+    return std::max(request.runs / 8, kLeast);
 }
 
 } // namespace zorvane

@@ -30,8 +30,9 @@ bool machineMatters(const OddsRequest& request);
 // purchase time; none when the machine does not matter.
 std::vector<Machine> gridMachines(const OddsRequest& request);
 
-// Runs on each machine of the grid: a sixth of the request's, so that the twelve together take
-// twice the request's own, but at least enough for an interval that can tell a difference.
+// Runs on each machine of the grid: an eighth of the request's, so that the twelve together take
+// about one and a half times the request's own, but at least enough for an interval that can
+// tell a difference.
 std::int64_t gridRuns(const OddsRequest& request);
 
 } // namespace zorvane

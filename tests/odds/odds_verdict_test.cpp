@@ -188,7 +188,7 @@ TEST(OddsVerdictGrid, GivesTheRangeOverTheMachinesAndWhetherItsDirectionHolds)
          {"都比"}},
         {"stopped during the grid",
          withGrid([](const Machine&) { return std::vector<std::int32_t>{50}; }, 40),
-         {"部分结果：已停止，其他电脑上只完成 480 / 1992 次自动买", "0.500 倍：都比公平抽签便宜"},
+         {"部分结果：已停止，其他电脑上只完成 480 / 1500 次自动买", "0.500 倍：都比公平抽签便宜"},
          {"M 小于"}},
         {"stopped before the grid",
          withGrid([](const Machine&) { return std::vector<std::int32_t>{50}; }, 0),
