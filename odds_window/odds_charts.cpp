@@ -10,22 +10,37 @@
 #include <QChartView>
 #include <QImageWriter>
 #include <QLabel>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QLogValueAxis>
+#include <QPainter>
 #include <QPen>
 #include <QPixmap>
+#include <QTabWidget>
 #include <QVBoxLayout>
 #include <QValueAxis>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <vector>
 
 namespace zorvane {
 namespace {
 
-// One colour for each kind of draw in both charts.
+// One colour for each kind of draw in every chart.
 const QColor kZorvaneDrawsColour(0x1F, 0x77, 0xB4);
 const QColor kFairDrawColour(0xFF, 0x7F, 0x0E);
+// The grid's ticks, each in a colour of its own and none in the fair draw's.
+const std::array kTickColours{kZorvaneDrawsColour, QColor(0x2C, 0xA0, 0x2C), QColor(0x94, 0x67, 0xBD)};
+// The batch-time axis reaches this factor beyond the grid's least and most batch times, so that
+// the plot's edge cuts neither the end points' markers nor their intervals.
+constexpr double kBatchAxisSpare = 2;
+// An interval's caps reach this factor either side of its batch time.
+constexpr double kIntervalCapSpread = 1.1;
+// Intervals in a lighter shade of their line, so that where they overlap the points still read.
+constexpr int kIntervalAlpha = 140;
 
 QChartView* makeChartView(const char* title, QWidget* parent)
 {
@@ -128,26 +143,138 @@ void fillHistogram(QChart* chart, const HistogramChart& drawn)
     attachAxes(chart, rangeAxis, countAxis(drawn));
 }
 
+QLogValueAxis* batchTimeAxis(const MachineGridChart& chart)
+{
+    auto* axis = new QLogValueAxis;
+    axis->setTitleText(QString::fromStdString(chart.xTitle));
+    axis->setBase(10);
+    axis->setLabelFormat(QStringLiteral("%g"));
+    axis->setRange(chart.xLeast / kBatchAxisSpare, chart.xMost * kBatchAxisSpare);
+    return axis;
+}
+
+QValueAxis* ratioAxis(const MachineGridChart& chart)
+{
+    auto* axis = new QValueAxis;
+    axis->setTitleText(QString::fromStdString(chart.yTitle));
+    axis->setRange(chart.yLeast, chart.yMost);
+    axis->setLabelFormat(QStringLiteral("%g"));
+    axis->applyNiceNumbers();
+    return axis;
+}
+
+// One stroke: along the lower cap, up the bar, along the upper cap.
+QLineSeries* intervalBar(double batchMicroseconds, const Interval& interval, QColor colour)
+{
+    const double left = batchMicroseconds / kIntervalCapSpread;
+    const double right = batchMicroseconds * kIntervalCapSpread;
+    auto* bar = new QLineSeries;
+    bar->append({{left, interval.low},
+                 {right, interval.low},
+                 {batchMicroseconds, interval.low},
+                 {batchMicroseconds, interval.high},
+                 {left, interval.high},
+                 {right, interval.high}});
+    colour.setAlpha(kIntervalAlpha);
+    bar->setPen(QPen(colour, 1.5));
+    return bar;
+}
+
+void fillMachineGrid(QChart* chart, const MachineGridChart& drawn)
+{
+    QLogValueAxis* batchAxis = batchTimeAxis(drawn);
+    std::vector<QLineSeries*> bars;
+    std::vector<QLineSeries*> lines;
+    for (std::size_t i = 0; i < drawn.lines.size(); ++i) {
+        const QColor& colour = kTickColours[i % kTickColours.size()];
+        auto* line = new QLineSeries;
+        line->setName(QString::fromStdString(drawn.lines[i].name));
+        for (const MachineGridChart::Point& point : drawn.lines[i].points) {
+            line->append(point.batchMicroseconds, point.ratio);
+            if (point.interval)
+                bars.push_back(intervalBar(point.batchMicroseconds, *point.interval, colour));
+        }
+        line->setPen(QPen(colour, 2));
+        line->setPointsVisible(true);
+        // A line's marker size is the dot's radius, not its width.
+        line->setMarkerSize(4);
+        lines.push_back(line);
+    }
+    // Across the whole axis: the fair draw is the same on every machine.
+    auto* fair = new QLineSeries;
+    fair->setName(QString::fromUtf8(kFairDrawHeading));
+    fair->append(batchAxis->min(), drawn.fairRatio);
+    fair->append(batchAxis->max(), drawn.fairRatio);
+    fair->setPen(QPen(kFairDrawColour, 2, Qt::DashLine));
+
+    // The intervals first, so that the lines and their markers lie over them.
+    for (QLineSeries* bar : bars)
+        chart->addSeries(bar);
+    for (QLineSeries* line : lines)
+        chart->addSeries(line);
+    chart->addSeries(fair);
+    for (QLineSeries* bar : bars)
+        for (QLegendMarker* marker : chart->legend()->markers(bar))
+            marker->setVisible(false);
+    attachAxes(chart, batchAxis, ratioAxis(drawn));
+}
+
+// The parts one under another, as wide as the widest, at the parts' own pixel density.
+QImage stackedPicture(const std::vector<QPixmap>& parts, int spacing, const QColor& background)
+{
+    const qreal pixelRatio = parts.front().devicePixelRatio();
+    QSizeF size(0, 0);
+    for (const QPixmap& part : parts) {
+        size.setWidth(std::max(size.width(), part.deviceIndependentSize().width()));
+        size.rheight() += part.deviceIndependentSize().height();
+    }
+    size.rheight() += static_cast<qreal>(spacing) * static_cast<qreal>(parts.size() - 1);
+    QImage picture((size * pixelRatio).toSize(), QImage::Format_RGB32);
+    picture.setDevicePixelRatio(pixelRatio);
+    picture.fill(background);
+    QPainter painter(&picture);
+    qreal top = 0;
+    for (const QPixmap& part : parts) {
+        painter.drawPixmap(QPointF(0, top), part);
+        top += part.deviceIndependentSize().height() + spacing;
+    }
+    return picture;
+}
+
 } // namespace
 
 OddsCharts::OddsCharts(QWidget* parent)
     : QWidget(parent)
     , caption_(new QLabel(this))
-    , readout_(new QLabel(this))
-    , winChanceView_(makeChartView(kWinChanceTitle, this))
-    , histogramView_(makeChartView(kHistogramTitle, this))
+    , tabs_(new QTabWidget(this))
+    , readout_(new QLabel)
+    , winChanceView_(makeChartView(kWinChanceTitle, nullptr))
+    , histogramView_(makeChartView(kHistogramTitle, nullptr))
+    , machineGridView_(makeChartView(kMachineGridTitle, nullptr))
 {
     caption_->setObjectName(QStringLiteral("chartCaption"));
     caption_->setWordWrap(true);
     caption_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     readout_->setObjectName(QStringLiteral("readout"));
     readout_->setAccessibleName(QString::fromUtf8("指针处的值"));
+    tabs_->setObjectName(QStringLiteral("chartTabs"));
+    tabs_->setDocumentMode(true);
+    machineGridView_->setObjectName(QStringLiteral("machineGridView"));
+
+    // The readout under the chart it reads, on the same tab.
+    auto* winChancePage = new QWidget;
+    auto* winChanceLayout = new QVBoxLayout(winChancePage);
+    winChanceLayout->setContentsMargins(0, 0, 0, 0);
+    winChanceLayout->addWidget(winChanceView_, 1);
+    winChanceLayout->addWidget(readout_);
+    tabs_->addTab(winChancePage, winChanceView_->chart()->title());
+    tabs_->addTab(histogramView_, histogramView_->chart()->title());
+    tabs_->addTab(machineGridView_, machineGridView_->chart()->title());
+
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(caption_);
-    layout->addWidget(winChanceView_, 3);
-    layout->addWidget(readout_);
-    layout->addWidget(histogramView_, 2);
+    layout->addWidget(tabs_, 1);
     clear();
 }
 
@@ -160,6 +287,10 @@ void OddsCharts::showReport(const OddsReport& report)
     const WinChanceChart winChance = zorvane::winChanceChart(report);
     fillWinChance(winChanceChart(), winChance);
     fillHistogram(histogramChart(), zorvane::histogramChart(report));
+    if (const auto machineGrid = zorvane::machineGridChart(report)) {
+        fillMachineGrid(machineGridChart(), *machineGrid);
+        showMachineGridTab(true);
+    }
     for (QAbstractSeries* series : winChanceChart()->series())
         connect(static_cast<QLineSeries*>(series), &QLineSeries::hovered, this,
                 [this, yuanPerUnit = winChance.yuanPerUnit](const QPointF& point, bool entered) {
@@ -173,6 +304,8 @@ void OddsCharts::clear()
 {
     clearChart(winChanceChart());
     clearChart(histogramChart());
+    clearChart(machineGridChart());
+    showMachineGridTab(false);
     shown_.reset();
     readout_->setText(QString::fromUtf8(kReadoutHint));
 }
@@ -183,12 +316,28 @@ void OddsCharts::setCaption(const QString& caption)
     caption_->setAccessibleName(caption);
 }
 
+void OddsCharts::showMachineGridTab(bool shown)
+{
+    tabs_->setTabVisible(tabs_->indexOf(machineGridView_), shown);
+}
+
+// Every chart whose tab is shown, each as large as the one in front: one behind has the size it
+// last had on the screen, or none yet. The pointer's readout belongs to the screen, not to the
+// picture.
 std::optional<QString> OddsCharts::saveAsPng(const QString& path)
 {
-    // The pointer's readout belongs to the screen, not to the picture.
-    readout_->hide();
-    const QImage picture = grab().toImage();
-    readout_->show();
+    const std::array viewsByTab{winChanceView_, histogramView_, machineGridView_};
+    QChartView* inFront = viewsByTab.at(static_cast<std::size_t>(tabs_->currentIndex()));
+    std::vector<QPixmap> parts{caption_->grab()};
+    for (int tab = 0; tab < tabs_->count(); ++tab) {
+        if (!tabs_->isTabVisible(tab))
+            continue;
+        QChartView* view = viewsByTab.at(static_cast<std::size_t>(tab));
+        if (view != inFront)
+            view->resize(inFront->size());
+        parts.push_back(view->grab());
+    }
+    const QImage picture = stackedPicture(parts, layout()->spacing(), palette().color(QPalette::Window));
     QImageWriter writer(path, "PNG");
     if (!writer.write(picture))
         return writer.errorString();
@@ -203,6 +352,11 @@ QChart* OddsCharts::winChanceChart() const
 QChart* OddsCharts::histogramChart() const
 {
     return histogramView_->chart();
+}
+
+QChart* OddsCharts::machineGridChart() const
+{
+    return machineGridView_->chart();
 }
 
 } // namespace zorvane

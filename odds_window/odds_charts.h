@@ -9,13 +9,18 @@
 class QChart;
 class QChartView;
 class QLabel;
+class QTabWidget;
 
 namespace zorvane {
 
-// What the figures belong to (N, M, runs, start, clock rate) over the chance of having won
-// against yuan spent (Zorvane's draws as a step curve over the fair curve, on a logarithmic
-// axis when the two draws' ranges are orders of magnitude apart, with the value under the
-// pointer) and the histogram of batches to the win. The saved picture holds all of it.
+// What the figures belong to (N, M, runs, start, clock rate) over the charts, a tab each: the
+// chance of having won against yuan spent (Zorvane's draws as a step curve over the fair curve,
+// on a logarithmic axis when the two draws' ranges are orders of magnitude apart, with the value
+// under the pointer), the histogram of batches to the win and, only where the machine matters,
+// the cost ratio on each machine of the grid. Three charts one under another would leave each a
+// sliver of a 768-pixel screen, and side by side their legends would not fit; a tab gives each
+// the whole height. The saved picture holds the caption and every chart whose tab is shown, one
+// under another.
 class OddsCharts : public QWidget {
     Q_OBJECT
 
@@ -31,12 +36,17 @@ public:
 
     QChart* winChanceChart() const;
     QChart* histogramChart() const;
+    QChart* machineGridChart() const;
 
 private:
+    void showMachineGridTab(bool shown);
+
     QLabel* caption_;
+    QTabWidget* tabs_;
     QLabel* readout_;
     QChartView* winChanceView_;
     QChartView* histogramView_;
+    QChartView* machineGridView_;
     std::optional<OddsReport> shown_;
 };
 

@@ -1,21 +1,35 @@
+#include "odds/machine_grid.h"
 #include "odds/report_csv.h"
 #include "odds/report_rows.h"
+#include "odds/report_texts.h"
 #include "odds_window/odds_charts.h"
 #include "odds_window/odds_window.h"
+#include "odds_window_model/chart_series.h"
 #include "simulation/simulator.h"
 #include "tests/odds_window/odds_window_control.h"
 
 #include <QChart>
+#include <QChartView>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QLineEdit>
+#include <QLineSeries>
+#include <QLogValueAxis>
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QValueAxis>
 #include <QtTest>
+
+#include <algorithm>
+#include <tuple>
+#include <vector>
 
 using namespace zorvane;
 
@@ -30,6 +44,22 @@ private:
         control<QLineEdit>(window, "runs")->setText(QString::number(runs));
         QTest::mouseClick(control<QPushButton>(window, "startStopButton"), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(!window.running(), 120000);
+    }
+
+    bool machineGridShown(OddsWindow& window)
+    {
+        auto* tabs = control<QTabWidget>(window, "chartTabs");
+        const int tab = tabs->indexOf(control<QChartView>(window, "machineGridView"));
+        return tab >= 0 && tabs->isTabVisible(tab);
+    }
+
+    static QList<QLineSeries*> lineSeriesNamed(QChart* chart, const QString& name)
+    {
+        QList<QLineSeries*> named;
+        for (QAbstractSeries* series : chart->series())
+            if (series->name() == name)
+                named.append(qobject_cast<QLineSeries*>(series));
+        return named;
     }
 
 private slots:
@@ -70,6 +100,157 @@ private slots:
         QCOMPARE(charts->winChanceChart()->series().size(), 2);
         QCOMPARE(charts->histogramChart()->series().size(), 1);
         QVERIFY(control<QPushButton>(window, "saveChartButton")->isEnabled());
+    }
+
+    // Where the machine matters the grid's chart draws what the model makes of the report: a line
+    // a tick through its batch times, each point's interval as a bar in its line's colour, and the
+    // fair ratio across the whole axis.
+    void theMachineGridChartDrawsTheGridOfTheReport()
+    {
+        OddsWindow window;
+        window.show();
+        runToTheEnd(window, 50, 7, 100);
+        QVERIFY(window.report() && !window.report()->partial);
+        const std::optional<MachineGridChart> expected = zorvane::machineGridChart(*window.report());
+        QVERIFY(expected);
+        QVERIFY(machineGridShown(window));
+        QChart* chart = control<OddsCharts>(window, "charts")->machineGridChart();
+
+        using Bar = std::tuple<QRgb, double, double, double>; // colour, batch time, low, high
+        std::vector<Bar> expectedBars;
+        QStringList expectedLegend;
+        QCOMPARE(expected->lines.size(), kGridTicks.size());
+        for (const MachineGridChart::Line& line : expected->lines) {
+            const QString name = QString::fromStdString(line.name);
+            expectedLegend << name;
+            const QList<QLineSeries*> named = lineSeriesNamed(chart, name);
+            QCOMPARE(named.size(), 1);
+            const QList<QPointF> drawn = named.front()->points();
+            QCOMPARE(line.points.size(), kGridBatchTimes.size());
+            QCOMPARE(drawn.size(), static_cast<qsizetype>(line.points.size()));
+            for (std::size_t i = 0; i < line.points.size(); ++i) {
+                const MachineGridChart::Point& point = line.points[i];
+                QCOMPARE(drawn[static_cast<qsizetype>(i)], QPointF(point.batchMicroseconds, point.ratio));
+                if (point.interval)
+                    expectedBars.emplace_back(named.front()->pen().color().rgb(), point.batchMicroseconds,
+                                              point.interval->low, point.interval->high);
+            }
+        }
+        QVERIFY2(!expectedBars.empty(), "ten groups a machine give intervals");
+        expectedLegend << QString::fromUtf8(kFairDrawHeading);
+
+        auto* batchAxis = qobject_cast<QLogValueAxis*>(chart->axes(Qt::Horizontal).value(0));
+        auto* ratioAxis = qobject_cast<QValueAxis*>(chart->axes(Qt::Vertical).value(0));
+        QVERIFY(batchAxis && ratioAxis);
+        QCOMPARE(batchAxis->titleText(), QString::fromStdString(expected->xTitle));
+        QCOMPARE(ratioAxis->titleText(), QString::fromStdString(expected->yTitle));
+        QVERIFY(batchAxis->min() < expected->xLeast && batchAxis->max() > expected->xMost);
+        QVERIFY(ratioAxis->min() <= expected->yLeast && ratioAxis->max() >= expected->yMost);
+
+        const QList<QLineSeries*> fair = lineSeriesNamed(chart, QString::fromUtf8(kFairDrawHeading));
+        QCOMPARE(fair.size(), 1);
+        QCOMPARE(fair.front()->points(), (QList<QPointF>{{batchAxis->min(), expected->fairRatio},
+                                                         {batchAxis->max(), expected->fairRatio}}));
+        QCOMPARE(expected->fairRatio, 1.0);
+        QCOMPARE(fair.front()->pen().style(), Qt::DashLine);
+
+        std::vector<Bar> drawnBars;
+        for (QLineSeries* bar : lineSeriesNamed(chart, QString())) {
+            const QList<QPointF> stroke = bar->points();
+            QCOMPARE(stroke.size(), 6);
+            QCOMPARE(stroke[2].x(), stroke[3].x());
+            drawnBars.emplace_back(bar->pen().color().rgb(), stroke[2].x(), stroke[2].y(), stroke[3].y());
+        }
+        std::sort(expectedBars.begin(), expectedBars.end());
+        std::sort(drawnBars.begin(), drawnBars.end());
+        QVERIFY(drawnBars == expectedBars);
+
+        for (QAbstractSeries* series : chart->series())
+            QCOMPARE(series->attachedAxes(), (QList<QAbstractAxis*>{batchAxis, ratioAxis}));
+        QStringList legend;
+        for (QLegendMarker* marker : chart->legend()->markers())
+            if (marker->isVisible())
+                legend << marker->label();
+        QCOMPARE(legend, expectedLegend);
+    }
+
+    // After a run with a grid, a run on which the machine has no bearing leaves no grid behind.
+    void noMachineGridWhereTheMachineDoesNotMatter_data()
+    {
+        QTest::addColumn<int>("total");
+        QTest::addColumn<int>("perBatch");
+        QTest::newRow("M of 64") << 1000 << static_cast<int>(kMachineMattersBelow);
+        QTest::newRow("M of N") << 50 << 50;
+    }
+
+    void noMachineGridWhereTheMachineDoesNotMatter()
+    {
+        QFETCH(int, total);
+        QFETCH(int, perBatch);
+        OddsWindow window;
+        window.show();
+        runToTheEnd(window, 50, 7, 100);
+        QVERIFY(machineGridShown(window));
+        runToTheEnd(window, total, perBatch, 100);
+        QVERIFY(window.report() && window.report()->grid.empty());
+        QVERIFY(!machineGridShown(window));
+        QChart* chart = control<OddsCharts>(window, "charts")->machineGridChart();
+        QVERIFY(chart->series().isEmpty());
+        QVERIFY(chart->axes().isEmpty());
+    }
+
+    void aNewRunClearsTheMachineGrid()
+    {
+        OddsWindow window;
+        window.show();
+        runToTheEnd(window, 50, 7, 100);
+        QChart* chart = control<OddsCharts>(window, "charts")->machineGridChart();
+        QVERIFY(!chart->series().isEmpty());
+
+        control<QLineEdit>(window, "totalPersonTimes")->setText(QString::number(1000000));
+        control<QLineEdit>(window, "runs")->setText(QString::number(10000000));
+        auto* button = control<QPushButton>(window, "startStopButton");
+        QTest::mouseClick(button, Qt::LeftButton);
+        QVERIFY(window.running());
+        QVERIFY(!machineGridShown(window));
+        QVERIFY(chart->series().isEmpty());
+        QVERIFY(chart->axes().isEmpty());
+        QTest::mouseClick(button, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!window.running(), 30000);
+    }
+
+    // The picture ends with the grid's chart where there is one, with the histogram where not.
+    void theSavedChartEndsWithTheLastChartShown_data()
+    {
+        QTest::addColumn<int>("perBatch");
+        QTest::addColumn<QString>("lastChart");
+        QTest::newRow("machine grid") << 7 << QString::fromUtf8(kMachineGridTitle);
+        QTest::newRow("no grid") << 100 << QString::fromUtf8(kHistogramTitle);
+    }
+
+    void theSavedChartEndsWithTheLastChartShown()
+    {
+        QFETCH(int, perBatch);
+        QFETCH(QString, lastChart);
+        OddsWindow window;
+        window.show();
+        runToTheEnd(window, 1000, perBatch, 100);
+        QTemporaryDir directory;
+        QVERIFY(directory.isValid());
+        const QString png = directory.filePath(QStringLiteral("chart.png"));
+        QCOMPARE(window.saveChart(png), std::nullopt);
+        const QImage picture(png);
+
+        QChartView* last = nullptr;
+        for (QChartView* view : control<OddsCharts>(window, "charts")->findChildren<QChartView*>())
+            if (view->chart()->title() == lastChart)
+                last = view;
+        QVERIFY(last);
+        // As the chart stands once its tab's events are all handled: not caught half laid out.
+        QTest::qWait(100);
+        const QImage shown = last->grab().toImage().convertToFormat(picture.format());
+        QVERIFY(picture.height() > shown.height());
+        QCOMPARE(picture.copy(0, picture.height() - shown.height(), shown.width(), shown.height()), shown);
     }
 
     void staysResponsiveAndStopsALongRun()

@@ -16,10 +16,12 @@ Q_DECLARE_METATYPE(QAccessible::Role)
 
 namespace {
 
-// Roles that only hold other controls; a screen reader says the controls inside them.
+// Roles that only hold other controls; a screen reader says the controls inside them. The pages
+// of tabs lie in a layered pane, and each tab is named by its text.
 bool holdsOnlyOtherControls(QAccessible::Role role)
 {
-    return role == QAccessible::Client || role == QAccessible::Grouping || role == QAccessible::Pane;
+    return role == QAccessible::Client || role == QAccessible::Grouping || role == QAccessible::Pane
+           || role == QAccessible::LayeredPane;
 }
 
 QString describe(QAccessibleInterface* node)
@@ -60,18 +62,22 @@ private slots:
     void everyVisibleControlHasAName_data()
     {
         QTest::addColumn<int>("runs");
-        QTest::newRow("idle") << 0;
-        QTest::newRow("after a run") << 200;
+        QTest::addColumn<int>("perBatch");
+        QTest::newRow("idle") << 0 << 100;
+        QTest::newRow("after a run") << 200 << 100;
+        QTest::newRow("after a run with the machines' grid") << 200 << 10;
     }
 
     void everyVisibleControlHasAName()
     {
         QFETCH(int, runs);
+        QFETCH(int, perBatch);
         OddsWindow window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         if (runs > 0) {
             control<QLineEdit>(window, "totalPersonTimes")->setText(QString::number(1000));
+            control<QLineEdit>(window, "personTimesPerBatch")->setText(QString::number(perBatch));
             control<QLineEdit>(window, "runs")->setText(QString::number(runs));
             control<QPushButton>(window, "startStopButton")->click();
             QTRY_VERIFY_WITH_TIMEOUT(!window.running(), 120000);
@@ -149,7 +155,7 @@ private slots:
     {
         OddsWindow window;
         const QList<QChartView*> views = control<OddsCharts>(window, "charts")->findChildren<QChartView*>();
-        QCOMPARE(views.size(), 2);
+        QCOMPARE(views.size(), 3);
         for (QChartView* view : views) {
             QVERIFY(!view->chart()->title().isEmpty());
             QCOMPARE(accessibleName(view), view->chart()->title());
