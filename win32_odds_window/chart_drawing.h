@@ -1,26 +1,11 @@
 #pragma once
 
 #include "odds_window_model/chart_series.h"
+#include "win32_odds_window/chart_axes.h"
 
 #include <windows.h>
 
 namespace zorvane::win32_odds {
-
-// Where a chart's values land in its rectangle: the same mapping draws the curves and reads the
-// pointer back into yuan.
-struct PlotArea {
-    RECT rect{};
-    double xLeast = 0;
-    double xMost = 1;
-    bool logarithmic = false;
-    double yMost = 100;
-
-    int xPixel(double x) const;
-    int yPixel(double y) const;
-    // The x value under a pixel column, clamped to the axis.
-    double xAt(int pixel) const;
-    bool contains(POINT point) const;
-};
 
 // The rectangle inside `bounds` (title, axes, legend around it) where the curves go.
 PlotArea winChancePlotArea(const WinChanceChart& chart, const RECT& bounds, int dpi);

@@ -3,13 +3,18 @@
 #include "win32_common/dpi_scaling.h"
 #include "win32_common/wide_text.h"
 #include "win32_odds_window/chart_drawing.h"
+#include "win32_odds_window/machine_grid_drawing.h"
 #include "win32_odds_window/png_file.h"
+
+#include <utility>
+#include <vector>
 
 namespace zorvane::win32_odds {
 namespace {
 
 constexpr int kCaptionHeight = 40;
 constexpr int kReadoutHeight = 24;
+constexpr int kChartGap = 8;
 
 void registerCanvasClass(HINSTANCE instance, WNDPROC procedure)
 {
@@ -45,11 +50,21 @@ int heightOf(HWND window)
     return area.bottom - area.top;
 }
 
+// How far right of the other window this one starts.
+int leftOf(HWND window, HWND other)
+{
+    RECT place{};
+    RECT otherPlace{};
+    GetWindowRect(window, &place);
+    GetWindowRect(other, &otherPlace);
+    return place.left - otherPlace.left;
+}
+
 } // namespace
 
 ChartPanel::~ChartPanel()
 {
-    for (HWND canvas : {winChanceCanvas_, histogramCanvas_})
+    for (HWND canvas : {winChanceCanvas_, histogramCanvas_, machineGridCanvas_})
         if (canvas && IsWindow(canvas))
             SetWindowLongPtrW(canvas, GWLP_USERDATA, 0);
 }
@@ -65,18 +80,25 @@ bool ChartPanel::create(HWND parent, HINSTANCE instance, HFONT font, int dpi)
     readout_ = createStatic(parent, instance, font, SS_LEFT | SS_ENDELLIPSIS);
     histogramCanvas_ = CreateWindowExW(0, kChartWindowClass, win32::wideFromUtf8(kHistogramTitle).c_str(),
                                        WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, parent, nullptr, instance, nullptr);
-    if (!caption_ || !winChanceCanvas_ || !readout_ || !histogramCanvas_)
+    // Shown only with a report that has a grid.
+    machineGridCanvas_ = CreateWindowExW(0, kChartWindowClass, win32::wideFromUtf8(kMachineGridTitle).c_str(),
+                                         WS_CHILD, 0, 0, 0, 0, parent, nullptr, instance, nullptr);
+    if (!caption_ || !winChanceCanvas_ || !readout_ || !histogramCanvas_ || !machineGridCanvas_)
         return false;
-    for (HWND canvas : {winChanceCanvas_, histogramCanvas_})
+    for (HWND canvas : {winChanceCanvas_, histogramCanvas_, machineGridCanvas_})
         SetWindowLongPtrW(canvas, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     clear();
     return true;
 }
 
 // The win-chance chart takes three fifths of what the caption and the readout leave, as in the
-// Qt window.
+// Qt window. The grid's chart shares the band below with the histogram, side by side: stacked
+// under them, each of the three would be too short for its axis at 768 pixels high, while a half
+// of the band's width still holds four batch times and two lines of legend. The chances, read
+// most closely and under the pointer, keep the whole width.
 void ChartPanel::place(const RECT& area)
 {
+    area_ = area;
     const int width = area.right - area.left;
     const int captionHeight = win32::scaledForDpi(kCaptionHeight, dpi_);
     const int readoutHeight = win32::scaledForDpi(kReadoutHeight, dpi_);
@@ -89,7 +111,26 @@ void ChartPanel::place(const RECT& area)
     top += winChanceHeight;
     MoveWindow(readout_, area.left, top, width, readoutHeight, TRUE);
     top += readoutHeight;
-    MoveWindow(histogramCanvas_, area.left, top, width, area.bottom - top, TRUE);
+    const int bandHeight = area.bottom - top;
+    if (!machineGrid_) {
+        ShowWindow(machineGridCanvas_, SW_HIDE);
+        MoveWindow(histogramCanvas_, area.left, top, width, bandHeight, TRUE);
+        return;
+    }
+    const int gap = win32::scaledForDpi(kChartGap, dpi_);
+    const int histogramWidth = (width - gap) / 2;
+    MoveWindow(histogramCanvas_, area.left, top, histogramWidth, bandHeight, TRUE);
+    MoveWindow(machineGridCanvas_, area.left + histogramWidth + gap, top, width - histogramWidth - gap,
+               bandHeight, TRUE);
+    ShowWindow(machineGridCanvas_, SW_SHOWNA);
+}
+
+void ChartPanel::showMachineGrid(std::optional<MachineGridChart> chart)
+{
+    const bool wasShown = machineGrid_.has_value();
+    machineGrid_ = std::move(chart);
+    if (area_ && machineGrid_.has_value() != wasShown)
+        place(*area_);
 }
 
 void ChartPanel::showReport(const OddsReport& report)
@@ -100,8 +141,9 @@ void ChartPanel::showReport(const OddsReport& report)
         winChance_ = winChanceChart(report);
         histogram_ = histogramChart(report);
     }
-    InvalidateRect(winChanceCanvas_, nullptr, FALSE);
-    InvalidateRect(histogramCanvas_, nullptr, FALSE);
+    showMachineGrid(machineGridChart(report));
+    for (HWND canvas : {winChanceCanvas_, histogramCanvas_, machineGridCanvas_})
+        InvalidateRect(canvas, nullptr, FALSE);
 }
 
 void ChartPanel::clear()
@@ -109,9 +151,10 @@ void ChartPanel::clear()
     shown_.reset();
     winChance_.reset();
     histogram_.reset();
+    showMachineGrid(std::nullopt);
     SetWindowTextW(readout_, win32::wideFromUtf8(kReadoutHint).c_str());
-    InvalidateRect(winChanceCanvas_, nullptr, FALSE);
-    InvalidateRect(histogramCanvas_, nullptr, FALSE);
+    for (HWND canvas : {winChanceCanvas_, histogramCanvas_, machineGridCanvas_})
+        InvalidateRect(canvas, nullptr, FALSE);
 }
 
 void ChartPanel::setCaption(const std::string& caption)
@@ -162,6 +205,8 @@ void ChartPanel::drawCanvas(HWND canvas, HDC dc, const RECT& bounds) const
         drawWinChanceChart(dc, *winChance_, bounds, dpi_);
     if (canvas == histogramCanvas_ && histogram_)
         drawHistogramChart(dc, *histogram_, bounds, dpi_);
+    if (canvas == machineGridCanvas_ && machineGrid_)
+        drawMachineGridChart(dc, *machineGrid_, bounds, dpi_);
 }
 
 void ChartPanel::showReadout(POINT point)
@@ -184,8 +229,9 @@ std::optional<std::string> ChartPanel::saveAsPng(const std::wstring& path) const
     const int width = canvas.right;
     const int captionHeight = heightOf(caption_);
     const int winChanceHeight = heightOf(winChanceCanvas_);
-    const int histogramHeight = heightOf(histogramCanvas_);
-    BgraPicture picture{width, captionHeight + winChanceHeight + histogramHeight, {}};
+    // The histogram's band, with the grid's chart where it is shown.
+    const int bandHeight = heightOf(histogramCanvas_);
+    BgraPicture picture{width, captionHeight + winChanceHeight + bandHeight, {}};
     if (picture.width <= 0 || picture.height <= 0)
         return "图表还没有大小";
 
@@ -200,8 +246,8 @@ std::optional<std::string> ChartPanel::saveAsPng(const std::wstring& path) const
         return "内存不足，画不出图表";
     }
     const HGDIOBJ previousBitmap = SelectObject(memory, bitmap);
-    RECT band{0, 0, width, captionHeight};
-    FillRect(memory, &band, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    const RECT whole{0, 0, picture.width, picture.height};
+    FillRect(memory, &whole, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
     const HGDIOBJ previousFont = SelectObject(memory, font_);
     SetBkMode(memory, TRANSPARENT);
     SetTextColor(memory, RGB(0, 0, 0));
@@ -212,8 +258,15 @@ std::optional<std::string> ChartPanel::saveAsPng(const std::wstring& path) const
     SelectObject(memory, previousFont);
     SetViewportOrgEx(memory, 0, captionHeight, nullptr);
     drawCanvas(winChanceCanvas_, memory, {0, 0, width, winChanceHeight});
-    SetViewportOrgEx(memory, 0, captionHeight + winChanceHeight, nullptr);
-    drawCanvas(histogramCanvas_, memory, {0, 0, width, histogramHeight});
+    std::vector<HWND> band{histogramCanvas_};
+    if (machineGrid_)
+        band.push_back(machineGridCanvas_);
+    for (HWND canvas : band) {
+        RECT bounds{};
+        GetClientRect(canvas, &bounds);
+        SetViewportOrgEx(memory, leftOf(canvas, winChanceCanvas_), captionHeight + winChanceHeight, nullptr);
+        drawCanvas(canvas, memory, bounds);
+    }
     GdiFlush();
     const auto* pixels = static_cast<const std::uint32_t*>(bits);
     picture.pixels.assign(pixels, pixels + static_cast<std::size_t>(picture.width) * picture.height);

@@ -13,8 +13,9 @@ namespace zorvane::win32_odds {
 inline constexpr wchar_t kChartWindowClass[] = L"ZorvaneOddsChart";
 
 // What the figures belong to over the chance of having won against yuan spent, the value under
-// the pointer, and the histogram of batches to the win, drawn with GDI at the system's density.
-// The saved picture holds the caption and both charts.
+// the pointer, and the histogram of batches to the win, drawn with GDI at the system's density;
+// where the report has a grid of machines, its chart stands beside the histogram. The saved
+// picture holds the caption and the charts shown.
 class ChartPanel {
 public:
     ChartPanel() = default;
@@ -36,12 +37,17 @@ public:
     HWND caption() const { return caption_; }
     HWND readout() const { return readout_; }
     HWND winChanceCanvas() const { return winChanceCanvas_; }
+    HWND histogramCanvas() const { return histogramCanvas_; }
+    HWND machineGridCanvas() const { return machineGridCanvas_; }
+    const std::optional<MachineGridChart>& machineGrid() const { return machineGrid_; }
 
 private:
     static LRESULT CALLBACK canvasProcedure(HWND canvas, UINT message, WPARAM wParam, LPARAM lParam);
     void paintCanvas(HWND canvas);
     void drawCanvas(HWND canvas, HDC dc, const RECT& bounds) const;
     void showReadout(POINT point);
+    // The histogram makes room for the grid's chart where the panel was placed last.
+    void showMachineGrid(std::optional<MachineGridChart> chart);
 
     int dpi_ = 96;
     HFONT font_ = nullptr;
@@ -49,9 +55,12 @@ private:
     HWND winChanceCanvas_ = nullptr;
     HWND readout_ = nullptr;
     HWND histogramCanvas_ = nullptr;
+    HWND machineGridCanvas_ = nullptr;
+    std::optional<RECT> area_;
     std::optional<OddsReport> shown_;
     std::optional<WinChanceChart> winChance_;
     std::optional<HistogramChart> histogram_;
+    std::optional<MachineGridChart> machineGrid_;
 };
 
 } // namespace zorvane::win32_odds

@@ -1,3 +1,4 @@
+#include "odds/machine_grid.h"
 #include "odds/report_csv.h"
 #include "odds/report_rows.h"
 #include "odds_window_model/chart_series.h"
@@ -5,6 +6,7 @@
 #include "tests/win32_odds_window/png_reading.h"
 #include "tests/win32_odds_window/temporary_folder.h"
 #include "win32_odds_window/chart_drawing.h"
+#include "win32_odds_window/machine_grid_drawing.h"
 #include "win32_odds_window/system_error_text.h"
 
 #include <algorithm>
@@ -31,6 +33,25 @@ std::string withoutCarriageReturns(std::string text)
     return text;
 }
 
+// Where a window lies in its parent's client area.
+RECT placeOf(HWND child)
+{
+    RECT place{};
+    GetWindowRect(child, &place);
+    MapWindowPoints(nullptr, GetParent(child), reinterpret_cast<POINT*>(&place), 2);
+    return place;
+}
+
+int widthOf(const RECT& area)
+{
+    return area.right - area.left;
+}
+
+struct NamedWindow {
+    const char* name;
+    HWND window;
+};
+
 class OddsWindowTest : public OddsWindowFixture {
 protected:
     void runToTheEnd()
@@ -39,6 +60,25 @@ protected:
         click(OddsControl::StartStop);
         ASSERT_TRUE(waitForTheEnd());
         ASSERT_TRUE(window_.report().has_value());
+    }
+
+    void runOn(std::string_view goods, std::string_view perBatch)
+    {
+        setBox(fieldNamed("totalPersonTimes"), goods);
+        setBox(fieldNamed("personTimesPerBatch"), perBatch);
+        setBox(fieldNamed("runs"), "300");
+        runToTheEnd();
+    }
+
+    // Whether the grid's chart is shown beside the histogram, each with half the band.
+    bool gridChartShown() const
+    {
+        const bool beside = widthOf(placeOf(window_.charts().histogramCanvas()))
+                            < widthOf(placeOf(window_.charts().winChanceCanvas()));
+        const bool visible = IsWindowVisible(window_.charts().machineGridCanvas()) != FALSE;
+        EXPECT_EQ(beside, visible) << "the histogram makes room for the grid's chart only while it is shown";
+        EXPECT_EQ(visible, window_.charts().machineGrid().has_value());
+        return visible;
     }
 };
 
@@ -290,6 +330,137 @@ TEST_F(OddsWindowTest, ThePointerOverTheWinChanceChartReadsItsValue)
                   chanceReadout(*window_.report(), area.xAt(x) * chart.yuanPerUnit))
             << share;
     }
+}
+
+// N = 50 and M = 7: the machine matters, and the twelve machines of the grid are run too.
+TEST_F(OddsWindowTest, WhereTheMachineMattersItsChartStandsBesideTheHistogram)
+{
+    runOn("50", "7");
+    const std::optional<MachineGridChart>& grid = window_.charts().machineGrid();
+    ASSERT_TRUE(grid.has_value());
+    ASSERT_EQ(grid->lines.size(), kGridTicks.size());
+    for (const MachineGridChart::Line& line : grid->lines)
+        EXPECT_EQ(line.points.size(), kGridBatchTimes.size()) << line.name;
+    EXPECT_TRUE(gridChartShown());
+
+    const NamedWindow parts[] = {
+        {"caption", window_.charts().caption()},
+        {"win-chance chart", window_.charts().winChanceCanvas()},
+        {"readout", window_.charts().readout()},
+        {"histogram", window_.charts().histogramCanvas()},
+        {"grid chart", window_.charts().machineGridCanvas()},
+        {"figures", window_.control(OddsControl::Figures)},
+    };
+    const RECT histogram = placeOf(window_.charts().histogramCanvas());
+    const RECT gridPlace = placeOf(window_.charts().machineGridCanvas());
+    const RECT winChance = placeOf(window_.charts().winChanceCanvas());
+    EXPECT_EQ(gridPlace.top, histogram.top);
+    EXPECT_EQ(gridPlace.bottom, histogram.bottom);
+    EXPECT_GT(gridPlace.left, histogram.right) << "apart from the histogram";
+    EXPECT_EQ(histogram.left, winChance.left);
+    EXPECT_EQ(gridPlace.right, winChance.right);
+    RECT client{};
+    GetClientRect(window_.handle(), &client);
+    for (std::size_t i = 0; i < std::size(parts); ++i) {
+        const RECT place = placeOf(parts[i].window);
+        RECT within{};
+        IntersectRect(&within, &place, &client);
+        EXPECT_TRUE(EqualRect(&within, &place)) << parts[i].name << " lies within the window";
+        for (std::size_t j = i + 1; j < std::size(parts); ++j) {
+            const RECT other = placeOf(parts[j].window);
+            RECT overlap{};
+            EXPECT_FALSE(IntersectRect(&overlap, &place, &other))
+                << parts[i].name << " and " << parts[j].name;
+        }
+    }
+    const int dpi = win32::systemDpi();
+    RECT bounds{};
+    GetClientRect(window_.charts().machineGridCanvas(), &bounds);
+    const RECT plot = win32_odds::machineGridPlotArea(*grid, bounds, dpi).rect;
+    EXPECT_GE(plot.bottom - plot.top, win32::scaledForDpi(100, dpi)) << "room for the ratios";
+    EXPECT_GE(plot.right - plot.left, win32::scaledForDpi(180, dpi)) << "room for three decades";
+    // The window as it opens fits a screen of 1366 by 768 at the layout's density.
+    if (dpi == win32::kLayoutDpi) {
+        RECT outer{};
+        GetWindowRect(window_.handle(), &outer);
+        EXPECT_LE(outer.right - outer.left, 1366);
+        EXPECT_LE(outer.bottom - outer.top, 768);
+    }
+}
+
+struct Goods {
+    const char* total;
+    const char* perBatch;
+};
+
+// From 64 a batch on, or with the goods bought in one batch, the machine does not matter: the
+// histogram takes the whole band again, even after a run that had the grid.
+TEST_F(OddsWindowTest, WhereTheMachineDoesNotMatterThereIsNoGridChart)
+{
+    runOn("50", "7");
+    ASSERT_TRUE(gridChartShown());
+    const Goods cases[] = {{"1000", "64"}, {"50", "50"}};
+    for (const Goods& goods : cases) {
+        SCOPED_TRACE(std::string(goods.total) + " / " + goods.perBatch);
+        runOn(goods.total, goods.perBatch);
+        EXPECT_TRUE(window_.report()->grid.empty());
+        EXPECT_FALSE(gridChartShown());
+        EXPECT_EQ(placeOf(window_.charts().histogramCanvas()).right,
+                  placeOf(window_.charts().winChanceCanvas()).right);
+    }
+}
+
+TEST_F(OddsWindowTest, ANewRunClearsTheGridChart)
+{
+    runOn("50", "7");
+    ASSERT_TRUE(gridChartShown());
+    setBox(fieldNamed("totalPersonTimes"), "1000000");
+    setBox(fieldNamed("runs"), std::to_string(kMostRuns));
+    click(OddsControl::StartStop);
+    ASSERT_TRUE(window_.running());
+    EXPECT_FALSE(gridChartShown());
+    click(OddsControl::StartStop);
+    ASSERT_TRUE(waitForTheEnd());
+}
+
+TEST_F(OddsWindowTest, TheSavedChartsHoldTheGridChartBesideTheHistogram)
+{
+    runOn("50", "7");
+    ASSERT_TRUE(gridChartShown());
+    TemporaryFolder folder;
+    const std::wstring path = folder.file(L"图表.png");
+    ASSERT_EQ(window_.saveChart(path), std::nullopt);
+    const std::optional<DecodedPicture> picture = readPng(path);
+    ASSERT_TRUE(picture.has_value());
+
+    RECT caption{};
+    RECT winChance{};
+    RECT histogram{};
+    RECT grid{};
+    GetClientRect(window_.charts().caption(), &caption);
+    GetClientRect(window_.charts().winChanceCanvas(), &winChance);
+    GetClientRect(window_.charts().histogramCanvas(), &histogram);
+    GetClientRect(window_.charts().machineGridCanvas(), &grid);
+    const int bandTop = caption.bottom + winChance.bottom;
+    EXPECT_EQ(picture->width, static_cast<unsigned>(winChance.right));
+    EXPECT_EQ(picture->height, static_cast<unsigned>(bandTop + histogram.bottom));
+    EXPECT_TRUE(holdsColourWithin(*picture, {0, bandTop, histogram.right, bandTop + histogram.bottom},
+                                  win32_odds::kZorvaneDrawsColour))
+        << "the histogram keeps the band's left half";
+
+    const win32_odds::PlotArea area =
+        win32_odds::machineGridPlotArea(*window_.charts().machineGrid(), grid, win32::systemDpi());
+    const int gridLeft =
+        placeOf(window_.charts().machineGridCanvas()).left - placeOf(window_.charts().winChanceCanvas()).left;
+    RECT plot = area.rect;
+    OffsetRect(&plot, gridLeft, bandTop);
+    for (std::size_t line = 0; line < kGridTicks.size(); ++line)
+        EXPECT_TRUE(holdsColourWithin(*picture, plot, win32_odds::machineLineColour(line)))
+            << "line " << line;
+    const int fairY = bandTop + area.yPixel(window_.charts().machineGrid()->fairRatio);
+    EXPECT_TRUE(holdsColourWithin(*picture, {plot.left, fairY - 1, plot.right, fairY + 2},
+                                  win32_odds::kFairDrawColour))
+        << "the fair ratio is marked across at 1";
 }
 
 } // namespace
