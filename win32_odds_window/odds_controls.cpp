@@ -25,7 +25,9 @@ constexpr std::array<ControlRecord, kOddsControlCount> kControlRecords{{
     {OddsControl::StartStop, L"BUTTON", BS_DEFPUSHBUTTON | WS_TABSTOP, 0, kStartText},
     {OddsControl::Progress, PROGRESS_CLASSW, PBS_SMOOTH, 0, kProgressName},
     {OddsControl::Status, L"STATIC", SS_LEFT | SS_NOPREFIX, 0, ""},
-    {OddsControl::Verdict, L"STATIC", SS_LEFT | SS_NOPREFIX, 0, ""},
+    // A verdict can run longer than its place (the grid's lines), so it scrolls, and it can be
+    // copied; read-only, it takes the window's face like the static texts.
+    {OddsControl::Verdict, L"EDIT", ES_MULTILINE | ES_READONLY | WS_VSCROLL, 0, ""},
     {OddsControl::Figures, WC_LISTVIEWW, LVS_REPORT | LVS_NOSORTHEADER | LVS_SINGLESEL | WS_TABSTOP,
      WS_EX_CLIENTEDGE, "Zorvane 抽签与公平抽签"},
     {OddsControl::SaveChart, L"BUTTON", BS_PUSHBUTTON | WS_TABSTOP | WS_DISABLED, 0, kChartSave.button},

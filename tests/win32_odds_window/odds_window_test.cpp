@@ -395,6 +395,19 @@ struct Goods {
 
 // From 64 a batch on, or with the goods bought in one batch, the machine does not matter: the
 // histogram takes the whole band again, even after a run that had the grid.
+// With one purchase a batch the verdict adds the grid's lines, more than its place holds: the
+// last of them must still be reachable.
+TEST_F(OddsWindowTest, ALongVerdictScrollsToItsLastLine)
+{
+    runOn("7088", "1");
+    HWND verdict = window_.control(OddsControl::Verdict);
+    EXPECT_NE(withoutCarriageReturns(shown(OddsControl::Verdict)).find("其中在 Windows 电脑上"),
+              std::string::npos);
+    SendMessageW(verdict, EM_LINESCROLL, 0, 100);
+    const auto firstShown = SendMessageW(verdict, EM_GETFIRSTVISIBLELINE, 0, 0);
+    EXPECT_GT(firstShown, 0) << "the verdict's lines beyond its place cannot be scrolled to";
+}
+
 TEST_F(OddsWindowTest, WhereTheMachineDoesNotMatterThereIsNoGridChart)
 {
     runOn("50", "7");
