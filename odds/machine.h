@@ -3,7 +3,6 @@
 #include <array>
 #include <cstdint>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -66,7 +65,7 @@ Machine machineOfPurchaseRate(std::uint64_t purchasesPerMillisecond);
 // Why the machine cannot be simulated, or nothing when it can.
 std::optional<std::string> machineRefusalReason(const Machine& machine);
 
-// "时钟每 15.625 毫秒一跳，每批 50 微秒，每次购买 20 纳秒".
+// "时钟每 15.625 毫秒一跳，每次购买 20 纳秒，每批另需 50 微秒".
 std::string machineText(const Machine& machine);
 
 // A count of picoseconds in a larger unit, with as many decimals as it needs: 15625000000 in

@@ -2,7 +2,6 @@
 
 #include "odds/machine.h"
 
-#include <algorithm>
 #include <cstdint>
 
 namespace zorvane {

@@ -62,29 +62,25 @@ std::optional<std::string> gridLine(const std::vector<MachineEstimate>& machines
 {
     std::optional<double> lowest;
     std::optional<double> highest;
-    bool everyCheaper = true;
-    bool everyDearer = true;
-    bool someCheaper = false;
-    bool someDearer = false;
+    int measured = 0;
+    int cheaper = 0;
+    int dearer = 0;
     for (const MachineEstimate& machine : machines) {
         if (!machine.costRatio)
             continue;
         const Estimate& ratio = *machine.costRatio;
         lowest = std::min(lowest.value_or(ratio.value), ratio.value);
         highest = std::max(highest.value_or(ratio.value), ratio.value);
-        const bool cheaper = ratio.interval && ratio.interval->high < 1.0;
-        const bool dearer = ratio.interval && ratio.interval->low > 1.0;
-        everyCheaper = everyCheaper && cheaper;
-        everyDearer = everyDearer && dearer;
-        someCheaper = someCheaper || cheaper;
-        someDearer = someDearer || dearer;
+        ++measured;
+        cheaper += ratio.interval && ratio.interval->high < 1.0 ? 1 : 0;
+        dearer += ratio.interval && ratio.interval->low > 1.0 ? 1 : 0;
     }
-    if (!lowest)
+    if (measured == 0)
         return std::nullopt;
     const std::string fair = kFairDrawHeading;
-    const std::string direction = everyCheaper  ? "都比" + fair + "便宜"
-                                  : everyDearer ? "都比" + fair + "贵"
-                                  : someCheaper && someDearer
+    const std::string direction = cheaper == measured  ? "都比" + fair + "便宜"
+                                  : dearer == measured ? "都比" + fair + "贵"
+                                  : cheaper > 0 && dearer > 0
                                       ? "有的电脑上更便宜，有的更贵"
                                       : "有的电脑上与" + fair + "的差别在抽样误差之内";
     const std::string low = ratioText(*lowest);
@@ -111,11 +107,9 @@ std::string partialResultText(const OddsReport& report)
         return "部分结果：已停止，只完成 " + std::to_string(report.runs.count()) + " / "
                + std::to_string(report.request.runs) + " 次自动买；" + lowBecause + "结果偏低。";
     std::int64_t finished = 0;
-    std::int64_t requested = 0;
-    for (const MachineEstimate& machine : report.grid) {
+    for (const MachineEstimate& machine : report.grid)
         finished += machine.runs;
-        requested += gridRuns(report.request);
-    }
+    const std::int64_t requested = gridRuns(report.request) * static_cast<std::int64_t>(report.grid.size());
     return "部分结果：已停止，其他电脑上只完成 " + std::to_string(finished) + " / "
            + std::to_string(requested) + " 次自动买；" + lowBecause + "那些电脑上的比值偏低。";
 }
