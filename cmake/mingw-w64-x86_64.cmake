@@ -17,8 +17,9 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 # Everything the compiler brings is linked in, so an .exe needs no DLL beside it.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
 
-# Programs built here run on this machine through Wine.
+# Programs built here run on this machine through Wine, by way of a script that asks again for a
+# suite's list of cases when Wine fails to start.
 find_program(ZORVANE_WINE wine)
 if(ZORVANE_WINE)
-  set(CMAKE_CROSSCOMPILING_EMULATOR ${ZORVANE_WINE})
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/../tools/wine/wine-for-tests.sh)
 endif()
