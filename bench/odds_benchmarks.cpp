@@ -27,10 +27,10 @@ void BM_RunGroup(benchmark::State& state)
     std::int64_t purchases = 0;
     for (auto _ : state) {
         purchases += purchasesOf(
-            runGroup(total, personTimes, start, kDefaultMachine, OddsEngine::kRunsPerGroup, stop, finished),
+            runGroup(total, personTimes, start, kDefaultMachine, OddsPlan::kRunsPerGroup, stop, finished),
             personTimes);
         // The same start would repeat the same runs.
-        start += OddsEngine::kGroupStride;
+        start += OddsPlan::kGroupStride;
     }
     state.SetItemsProcessed(purchases);
 }
@@ -124,10 +124,10 @@ void BM_SmallBatches(benchmark::State& state)
     std::int64_t batches = 0;
     for (auto _ : state) {
         const auto runs =
-            engine ? runGroup(total, personTimes, start, machine, OddsEngine::kRunsPerGroup, stop, finished)
-                   : plainRuns(total, personTimes, start, machine, OddsEngine::kRunsPerGroup);
+            engine ? runGroup(total, personTimes, start, machine, OddsPlan::kRunsPerGroup, stop, finished)
+                   : plainRuns(total, personTimes, start, machine, OddsPlan::kRunsPerGroup);
         batches += std::accumulate(runs.begin(), runs.end(), std::int64_t{0});
-        start += OddsEngine::kGroupStride;
+        start += OddsPlan::kGroupStride;
     }
     state.SetItemsProcessed(batches);
 }
@@ -155,13 +155,13 @@ void BM_GridCost(benchmark::State& state)
             OddsEngine engine(request);
             benchmark::DoNotOptimize(engine.wait());
         } else {
-            for (std::int64_t group = 0; group * OddsEngine::kRunsPerGroup < request.runs; ++group)
+            for (std::int64_t group = 0; group * OddsPlan::kRunsPerGroup < request.runs; ++group)
                 benchmark::DoNotOptimize(
                     runGroup(request.totalPersonTimes, request.personTimesPerBatch,
-                             request.start + static_cast<std::uint32_t>(group) * OddsEngine::kGroupStride,
-                             request.machine, OddsEngine::kRunsPerGroup, stop, finished));
+                             request.start + static_cast<std::uint32_t>(group) * OddsPlan::kGroupStride,
+                             request.machine, OddsPlan::kRunsPerGroup, stop, finished));
         }
-        request.start += 1000 * OddsEngine::kGroupStride;
+        request.start += 1000 * OddsPlan::kGroupStride;
     }
 }
 BENCHMARK(BM_GridCost)
@@ -182,7 +182,7 @@ void BM_OddsEngine(benchmark::State& state)
     for (auto _ : state) {
         OddsEngine engine(request);
         purchases += purchasesOf(engine.wait().batchesToWin, request.personTimesPerBatch);
-        request.start += 1000 * OddsEngine::kGroupStride;
+        request.start += 1000 * OddsPlan::kGroupStride;
     }
     state.SetItemsProcessed(purchases);
 }

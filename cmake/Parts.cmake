@@ -19,7 +19,7 @@ set(ZORVANE_PARTS
     "odds_window:qt_common,odds_window_model,odds,simulation"
     "win32_window:win32_common,window_model,simulation,platform_clock"
     "win32_odds_window:win32_common,odds_window_model,odds,simulation"
-    "web:window_model,simulation")
+    "web:odds_window_model,odds,window_model,simulation")
 
 # Sets `out` to the parts that `part` may use, or to NOTFOUND when `part` is not a part.
 function(zorvane_part_uses part out)

@@ -1,6 +1,6 @@
 #include "odds/command_line.h"
 
-#include "odds/odds_engine.h"
+#include "odds/odds_plan.h"
 #include "odds/quoted_entry.h"
 #include "simulation/number_readers.h"
 
@@ -22,10 +22,10 @@ const std::string kHelpText =
     "  公平抽签         每批以 M/N 的机会中奖的理想抽签，与 Zorvane 抽签对照\n"
     "  起始时钟         Zorvane 抽签用时钟（毫秒）给随机数播种；相同的起始时钟给出相同的结果\n"
     "  --runs 次数      自动买的次数（默认 "
-    + std::to_string(OddsRequest{}.runs) + "）；每 " + std::to_string(OddsEngine::kRunsPerGroup)
+    + std::to_string(OddsRequest{}.runs) + "）；每 " + std::to_string(OddsPlan::kRunsPerGroup)
     + " 次为一组，各组的起始时钟依次\n"
       "                   相差黄金分割步长 "
-    + std::to_string(OddsEngine::kGroupStride)
+    + std::to_string(OddsPlan::kGroupStride)
     + " 毫秒（模 2^32），散布在整个时钟上；\n"
       "                   区间由各组的平均数算出，至少要 2 组\n"
       "  --start 毫秒     第一组开始时的时钟值（默认 "
@@ -40,6 +40,9 @@ const std::string kHelpText =
     + picosecondsIn(kLinuxMachine.purchasePicoseconds, kPicosecondsPerNanosecond) + " 纳秒，每批另需 "
     + picosecondsIn(kLinuxMachine.batchPicoseconds, kPicosecondsPerMicrosecond)
     + " 微秒）\n"
+      "                   或 browser（网页版："
+    + machineText(kBrowserMachine)
+    + "）\n"
       "  --clock-tick 毫秒      时钟多久一跳\n"
       "  --purchase-time 纳秒   每次购买的用时\n"
       "  --batch-time 微秒      每批除购买以外的用时（标题、标签和日志行）\n"

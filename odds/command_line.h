@@ -20,7 +20,7 @@ struct CommandLine {
 
 inline constexpr const char* kUsageLine =
     "用法：zorvane-odds N M [--runs 次数] [--start 毫秒] [--budget 元] "
-    "[--machine windows|linux] [--clock-tick 毫秒] [--purchase-time 纳秒] [--batch-time 微秒] "
+    "[--machine windows|linux|browser] [--clock-tick 毫秒] [--purchase-time 纳秒] [--batch-time 微秒] "
     "[--threads 线程数] [--format table|csv|json]";
 
 // What N, M, 批, 公平抽签 and 起始时钟 mean, and each option; printed after the usage line.

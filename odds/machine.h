@@ -44,6 +44,11 @@ inline constexpr Machine kWindowsMachine{15'625 * kPicosecondsPerMicrosecond, 20
 // The batch time is the Qt window's, from its benchmark (2 µs a batch on an AMD EPYC core).
 inline constexpr Machine kLinuxMachine{4 * kPicosecondsPerMillisecond, 20 * kPicosecondsPerNanosecond,
                                        2 * kPicosecondsPerMicrosecond};
+// The browser edition reseeds from Date.now(), which chromium moves on every millisecond. Its
+// purchase and batch times are the simulator page's, from its benchmark (bench/web, on an AMD
+// EPYC core in headless chromium).
+inline constexpr Machine kBrowserMachine{1 * kPicosecondsPerMillisecond, 30 * kPicosecondsPerNanosecond,
+                                         20 * kPicosecondsPerMicrosecond};
 inline constexpr Machine kDefaultMachine = kWindowsMachine;
 
 struct NamedMachine {
@@ -52,7 +57,8 @@ struct NamedMachine {
 };
 
 inline constexpr std::array kNamedMachines{NamedMachine{"windows", kWindowsMachine},
-                                           NamedMachine{"linux", kLinuxMachine}};
+                                           NamedMachine{"linux", kLinuxMachine},
+                                           NamedMachine{"browser", kBrowserMachine}};
 
 // A --purchases-per-ms rate moved the clock on by 64 purchases at every reading, and a batch of
 // a few purchases read it once: so a batch of one purchase took the time of 64.

@@ -1,6 +1,6 @@
 #include "odds/machine_grid.h"
 
-#include "odds/odds_engine.h"
+#include "odds/odds_plan.h"
 
 #include <algorithm>
 
@@ -25,7 +25,7 @@ std::vector<Machine> gridMachines(const OddsRequest& request)
 
 std::int64_t gridRuns(const OddsRequest& request)
 {
-    constexpr std::int64_t kLeast = 10 * OddsEngine::kGridRunsPerGroup;
+    constexpr std::int64_t kLeast = 10 * OddsPlan::kGridRunsPerGroup;
     return std::max(request.runs / 8, kLeast);
 }
 

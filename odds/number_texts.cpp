@@ -1,5 +1,7 @@
 #include "odds/number_texts.h"
 
+#include "odds/shortest_double.h"
+
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -108,9 +110,13 @@ std::string groupedInteger(std::int64_t value)
 
 std::string exactNumber(double value)
 {
+#if defined(__cpp_lib_to_chars)
     std::array<char, 64> buffer{};
     const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
     return std::string(buffer.data(), result.ptr);
+#else
+    return shortestDoubleTextByPrecisionSearch(value);
+#endif
 }
 
 } // namespace zorvane

@@ -6,7 +6,7 @@
 #include "odds/grouped_estimate.h"
 #include "odds/observed_runs.h"
 #include "odds/odds_comparison.h"
-#include "odds/odds_engine.h"
+#include "odds/odds_outcome.h"
 #include "odds/odds_request.h"
 
 #include <optional>

@@ -2,6 +2,7 @@
 
 #include "odds/machine_grid.h"
 #include "odds/number_texts.h"
+#include "odds/odds_plan.h"
 #include "odds/report_texts.h"
 #include "simulation/winnable_purchases.h"
 
@@ -30,7 +31,7 @@ std::string costLine(const OddsReport& report, const ZorvaneEstimates& estimates
                        + "平均花 " + yuanText(report.fair.meanYuan()) + "元。";
     if (!estimates.meanYuan.interval)
         line += "只有 " + std::to_string(report.groups) + " 组自动买（每组 "
-                + std::to_string(OddsEngine::kRunsPerGroup) + " 次），算不出区间：至少要 2 组。";
+                + std::to_string(OddsPlan::kRunsPerGroup) + " 次），算不出区间：至少要 2 组。";
     return line;
 }
 

@@ -1,5 +1,7 @@
 #include "odds_window_model/odds_run.h"
 
+#include "odds/odds_engine.h"
+
 namespace zorvane {
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "odds/odds_engine.h"
+#include "odds/odds_outcome.h"
 #include "odds/odds_request.h"
 
 #include <functional>

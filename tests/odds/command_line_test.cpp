@@ -1,6 +1,6 @@
 #include "odds/command_line.h"
 
-#include "odds/odds_engine.h"
+#include "odds/odds_plan.h"
 #include "tests/odds/request_for.h"
 #include "tests/support/joined.h"
 
@@ -142,8 +142,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Help, SaysTheEnginesGroupsAndTheDefaults)
 {
     const std::string said[] = {
-        "每 " + std::to_string(OddsEngine::kRunsPerGroup) + " 次为一组",
-        "步长 " + std::to_string(OddsEngine::kGroupStride) + " 毫秒（模 2^32）",
+        "每 " + std::to_string(OddsPlan::kRunsPerGroup) + " 次为一组",
+        "步长 " + std::to_string(OddsPlan::kGroupStride) + " 毫秒（模 2^32）",
         "自动买的次数（默认 " + std::to_string(OddsRequest{}.runs) + "）",
         "时钟值（默认 " + std::to_string(OddsRequest{}.start) + "）",
         "windows（默认，" + machineText(kDefaultMachine) + "）",

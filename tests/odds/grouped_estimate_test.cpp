@@ -77,11 +77,11 @@ TEST(GroupedEstimate, CoversTheFairMeanNineteenTimesInTwenty)
     constexpr int kRepetitions = 2000;
     std::mt19937_64 generator(20261217);
     for (const std::int64_t groups : {2, 3, 10, 50}) {
-        const std::vector<std::int64_t> sizes(static_cast<std::size_t>(groups), OddsEngine::kRunsPerGroup);
+        const std::vector<std::int64_t> sizes(static_cast<std::size_t>(groups), OddsPlan::kRunsPerGroup);
         int covered = 0;
         for (int repetition = 0; repetition < kRepetitions; ++repetition) {
             const auto runs = fairRuns(generator, fair.winChancePerBatch(),
-                                       static_cast<std::size_t>(groups * OddsEngine::kRunsPerGroup));
+                                       static_cast<std::size_t>(groups * OddsPlan::kRunsPerGroup));
             covered += groupedEstimate(runs, sizes, identity).excludes(fair.meanBatches()) ? 0 : 1;
         }
         // Within about three standard errors of 95 % (sqrt(0.95 * 0.05 / 2000) = 0.5 %).
@@ -139,14 +139,14 @@ TEST(GroupedEstimate, TextbookIntervalIsTooNarrowForRunsOnOneStretchOfTheClock)
     Replicates replicates;
     for (const std::uint32_t replicateStart : replicateStarts()) {
         std::vector<double> runs;
-        for (std::int64_t first = 0; first < kManyShortRuns.runs; first += OddsEngine::kRunsPerGroup) {
+        for (std::int64_t first = 0; first < kManyShortRuns.runs; first += OddsPlan::kRunsPerGroup) {
             const std::atomic<bool> stop{false};
             std::atomic<std::int64_t> finished{0};
             const auto start =
-                replicateStart + static_cast<std::uint32_t>(first / OddsEngine::kRunsPerGroup) * kSideBySide;
+                replicateStart + static_cast<std::uint32_t>(first / OddsPlan::kRunsPerGroup) * kSideBySide;
             const auto batches =
                 runGroup(kManyShortRuns.totalPersonTimes, kManyShortRuns.personTimesPerBatch, start,
-                         kManyShortRuns.machine, OddsEngine::kRunsPerGroup, stop, finished);
+                         kManyShortRuns.machine, OddsPlan::kRunsPerGroup, stop, finished);
             runs.insert(runs.end(), batches.begin(), batches.end());
         }
         replicates.means.push_back(mean(runs));

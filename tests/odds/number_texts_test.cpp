@@ -1,11 +1,17 @@
 #include "odds/number_texts.h"
 
+#include "odds/shortest_double.h"
+
 #include <gtest/gtest.h>
 
+#include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <random>
 #include <string>
+#include <vector>
 
 namespace zorvane {
 namespace {
@@ -62,6 +68,55 @@ TEST(NumberTexts, ExactNumbersReadBackToTheSameDouble)
     }
     EXPECT_EQ(exactNumber(7088), "7088");
     EXPECT_EQ(exactNumber(0.1), "0.1");
+}
+
+std::string toCharsText(double value)
+{
+    std::array<char, 64> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    return std::string(buffer.data(), result.ptr);
+}
+
+// Builds without std::to_chars for doubles (the browser's) write the files' numbers by a search
+// over printf's precisions; it must give std::to_chars's text to the byte.
+TEST(NumberTexts, ThePrecisionSearchWritesWhatToCharsWrites)
+{
+    std::vector<double> values{0.0,
+                               -0.0,
+                               1.0,
+                               -1.0,
+                               0.1,
+                               1.0 / 3,
+                               5549.64,
+                               1e15,
+                               1e16,
+                               1e22,
+                               1e23,
+                               123456789012345678.0,
+                               1e-5,
+                               1.5e-7,
+                               0.001,
+                               2147483647.0,
+                               9007199254740993.0,
+                               5e-324,
+                               std::numeric_limits<double>::max(),
+                               std::numeric_limits<double>::min(),
+                               std::numeric_limits<double>::infinity(),
+                               -std::numeric_limits<double>::infinity()};
+    for (int exponent = -1074; exponent <= 1023; ++exponent) {
+        values.push_back(std::ldexp(1.0, exponent));
+        values.push_back(std::nextafter(std::ldexp(1.0, exponent), 0.0));
+    }
+    std::mt19937_64 bits(20261218);
+    for (int i = 0; i < 200'000; ++i) {
+        values.push_back(std::bit_cast<double>(bits()));
+        values.push_back(static_cast<double>(bits() % 100'000'000) / 100.0);
+    }
+    for (const double value : values) {
+        if (std::isnan(value))
+            continue;
+        ASSERT_EQ(shortestDoubleTextByPrecisionSearch(value), toCharsText(value)) << std::hexfloat << value;
+    }
 }
 
 } // namespace

@@ -145,11 +145,11 @@ TEST(OddsEngine, RunsGroupAfterGroupEachFromItsOwnStart)
     // 250 runs make three groups, each from its own start a fixed spacing apart.
     const OddsRequest request = requestFor(50, 7, 250, 123456, 3);
     std::vector<std::int32_t> expected;
-    for (std::int64_t first = 0; first < request.runs; first += OddsEngine::kRunsPerGroup) {
+    for (std::int64_t first = 0; first < request.runs; first += OddsPlan::kRunsPerGroup) {
         const auto start =
             request.start
-            + static_cast<std::uint32_t>(first / OddsEngine::kRunsPerGroup) * OddsEngine::kGroupStride;
-        const auto runs = std::min(OddsEngine::kRunsPerGroup, request.runs - first);
+            + static_cast<std::uint32_t>(first / OddsPlan::kRunsPerGroup) * OddsPlan::kGroupStride;
+        const auto runs = std::min(OddsPlan::kRunsPerGroup, request.runs - first);
         const auto literal =
             literalRuns(request.totalPersonTimes, request.personTimesPerBatch, start, request.machine, runs);
         expected.insert(expected.end(), literal.begin(), literal.end());
@@ -176,17 +176,17 @@ TEST(OddsEngine, RunsTheGridsMachinesWhereTheMachineMatters)
         EXPECT_EQ(runs.machine, machines[m]);
         EXPECT_FALSE(runs.partial);
         std::vector<std::int32_t> expected;
-        for (std::int64_t first = 0; first < gridRuns(request); first += OddsEngine::kGridRunsPerGroup) {
-            const auto start = request.start
-                               + static_cast<std::uint32_t>(first / OddsEngine::kGridRunsPerGroup)
-                                     * OddsEngine::kGroupStride;
+        for (std::int64_t first = 0; first < gridRuns(request); first += OddsPlan::kGridRunsPerGroup) {
+            const auto start =
+                request.start
+                + static_cast<std::uint32_t>(first / OddsPlan::kGridRunsPerGroup) * OddsPlan::kGroupStride;
             const auto literal = literalRuns(request.totalPersonTimes, request.personTimesPerBatch, start,
-                                             runs.machine, OddsEngine::kGridRunsPerGroup);
+                                             runs.machine, OddsPlan::kGridRunsPerGroup);
             expected.insert(expected.end(), literal.begin(), literal.end());
         }
         EXPECT_EQ(runs.batchesToWin, expected);
         EXPECT_EQ(runs.groupSizes.size(),
-                  static_cast<std::size_t>(gridRuns(request) / OddsEngine::kGridRunsPerGroup));
+                  static_cast<std::size_t>(gridRuns(request) / OddsPlan::kGridRunsPerGroup));
     }
     // From M = 64 on, or with every number bought in one batch, the machine does not matter.
     for (const OddsRequest& unmoved :

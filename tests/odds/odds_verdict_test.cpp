@@ -1,6 +1,8 @@
 #include "odds/odds_verdict.h"
 
 #include "odds/machine_grid.h"
+#include "odds/odds_engine.h"
+#include "odds/odds_plan.h"
 #include "odds/odds_report.h"
 #include "tests/odds/request_for.h"
 #include "tests/support/joined.h"
@@ -19,10 +21,10 @@ OddsOutcome groupsOf(std::int64_t groups, std::vector<std::int32_t> batches, boo
 {
     OddsOutcome outcome;
     for (std::int64_t g = 0; g < groups; ++g) {
-        for (std::int64_t i = 0; i < OddsEngine::kRunsPerGroup; ++i)
+        for (std::int64_t i = 0; i < OddsPlan::kRunsPerGroup; ++i)
             outcome.batchesToWin.push_back(
                 batches[static_cast<std::size_t>((g + i) % static_cast<std::int64_t>(batches.size()))]);
-        outcome.groupSizes.push_back(OddsEngine::kRunsPerGroup);
+        outcome.groupSizes.push_back(OddsPlan::kRunsPerGroup);
     }
     outcome.partial = partial;
     return outcome;
@@ -139,8 +141,8 @@ OddsOutcome withGrid(const std::function<std::vector<std::int32_t>(const Machine
         const std::vector<std::int32_t> batches = batchesOn(machine);
         for (std::int64_t run = 0; run < gridRunsFinished; ++run) {
             runs.batchesToWin.push_back(
-                batches[static_cast<std::size_t>(run / OddsEngine::kGridRunsPerGroup) % batches.size()]);
-            if (run % OddsEngine::kGridRunsPerGroup == 0)
+                batches[static_cast<std::size_t>(run / OddsPlan::kGridRunsPerGroup) % batches.size()]);
+            if (run % OddsPlan::kGridRunsPerGroup == 0)
                 runs.groupSizes.push_back(0);
             ++runs.groupSizes.back();
         }

@@ -1,0 +1,106 @@
+#include "odds/command_line.h"
+#include "odds/odds_plan.h"
+#include "odds/odds_report.h"
+#include "odds/report_csv.h"
+#include "odds/report_json.h"
+#include "odds/report_table.h"
+#include "odds_window_model/odds_form.h"
+#include "web/wasm/page_odds_request.h"
+#include "web/wasm/page_odds_window.h"
+
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <atomic>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zorvane::web {
+namespace {
+
+using emscripten::val;
+
+val formFields()
+{
+    val fields = val::array();
+    for (const OddsFormField& field : kOddsFormFields) {
+        val described = val::object();
+        described.set("role", std::string(field.role));
+        described.set("label", std::string(field.label));
+        described.set("optional", field.optional);
+        fields.call<void>("push", described);
+    }
+    return fields;
+}
+
+// A worker's work: one group of a request's runs, as an Int32Array of batches to the win.
+val runOddsGroup(const val& request, double group)
+{
+    const OddsPlan plan(groupsRequestOf(request));
+    const std::atomic<bool> never{false};
+    std::atomic<std::int64_t> finishedRuns{0};
+    const std::vector<std::int32_t> batches =
+        plan.runGroup(static_cast<std::int64_t>(group), never, finishedRuns);
+    return val::global("Int32Array").new_(emscripten::typed_memory_view(batches.size(), batches.data()));
+}
+
+// What zorvane-odds writes for the arguments, run here group after group: the same figures, since
+// they depend only on the request. {status, out, err} as the command line would end.
+val oddsCommand(const val& arguments)
+{
+    const std::vector<std::string> texts = emscripten::vecFromJSArray<std::string>(arguments);
+    const std::vector<std::string_view> views(texts.begin(), texts.end());
+    val result = val::object();
+    result.set("status", 0);
+    result.set("out", std::string());
+    result.set("err", std::string());
+    const auto parsed = parseCommandLine(views, 1, kNamedMachines);
+    const auto* line = std::get_if<CommandLine>(&parsed);
+    const std::optional<std::string> problem =
+        line ? refusalReason(line->request) : std::optional<std::string>(std::get<std::string>(parsed));
+    if (problem) {
+        result.set("status", 2);
+        result.set("err", "zorvane-odds：" + *problem + "\n" + kUsageLine + "\n");
+        return result;
+    }
+    if (line->helpAsked) {
+        result.set("out", std::string(kUsageLine) + "\n" + kHelpText);
+        return result;
+    }
+    const OddsPlan plan(line->request);
+    std::vector<std::vector<std::int32_t>> groups;
+    const std::atomic<bool> never{false};
+    std::atomic<std::int64_t> finishedRuns{0};
+    for (std::int64_t group = 0; group < plan.groupCount(); ++group)
+        groups.push_back(plan.runGroup(group, never, finishedRuns));
+    const OddsReport report = makeOddsReport(line->request, plan.outcome(groups));
+    switch (line->form) {
+    case OutputForm::Table: result.set("out", formatTable(report)); break;
+    case OutputForm::Csv: result.set("out", formatCsv(report)); break;
+    case OutputForm::Json: result.set("out", formatJson(report)); break;
+    }
+    return result;
+}
+
+} // namespace
+
+EMSCRIPTEN_BINDINGS(zorvane_odds_page)
+{
+    emscripten::class_<PageOddsWindow>("PageOddsWindow")
+        .constructor<val>()
+        .function("open", &PageOddsWindow::open)
+        .function("startOrStop", &PageOddsWindow::startOrStop)
+        .function("boxEdited", &PageOddsWindow::boxEdited)
+        .function("followProgress", &PageOddsWindow::followProgress)
+        .function("startWithArguments", &PageOddsWindow::startWithArguments)
+        .function("groupFinished", &PageOddsWindow::groupFinished)
+        .function("csv", &PageOddsWindow::csv)
+        .function("chanceReadout", &PageOddsWindow::chanceReadout)
+        .function("caption", &PageOddsWindow::caption);
+    emscripten::function("oddsFormFields", &formFields);
+    emscripten::function("runOddsGroup", &runOddsGroup);
+    emscripten::function("oddsCommand", &oddsCommand);
+}
+
+} // namespace zorvane::web
