@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Builds the browser edition: the WebAssembly module (Debian's emscripten) and the site's files
-# into build/web/site/, the icon's PNGs from data/zorvane.svg, and the zip of the site,
-# build/web/zorvane-<version>-web.zip.
+# Builds the browser edition: the WebAssembly modules (Debian's emscripten), the charting library
+# and the site's files into build/web/site/, the icon's PNGs from data/zorvane.svg, and the zip of
+# the site, build/web/zorvane-<version>-web.zip.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -22,7 +22,12 @@ nice -n 5 cmake --build "$wasm_dir" -j2
 rm -rf "$site_dir"
 mkdir -p "$site_dir/icons"
 cp -r web/site/. "$site_dir/"
-cp "$wasm_dir/zorvane.mjs" "$wasm_dir/zorvane.wasm" "$site_dir/"
+cp "$wasm_dir/zorvane.mjs" "$wasm_dir/zorvane.wasm" "$wasm_dir/zorvane-odds.mjs" "$wasm_dir/zorvane-odds.wasm" "$site_dir/"
+# The charting library (uPlot) from the locked npm packages, served by the site itself.
+(cd web && npm ci --no-audit --no-fund --loglevel=error >/dev/null)
+mkdir -p "$site_dir/vendor"
+cp web/node_modules/uplot/dist/uPlot.iife.min.js web/node_modules/uplot/dist/uPlot.min.css \
+  web/node_modules/uplot/LICENSE "$site_dir/vendor/"
 cp data/zorvane.svg "$site_dir/icons/zorvane.svg"
 for size in 48 192 512; do
   rsvg-convert -w "$size" -h "$size" data/zorvane.svg -o "$site_dir/icons/zorvane-$size.png"

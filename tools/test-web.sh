@@ -13,7 +13,6 @@ if [[ ! -x $reference ]]; then
 fi
 
 tools/build-web.sh >/dev/null
-(cd web && npm ci --no-audit --no-fund --loglevel=error >/dev/null)
 
 export ZORVANE_PAGE_REFERENCE="$reference"
 export ZORVANE_SITE_DIR="$PWD/build/web/site"

@@ -4,7 +4,10 @@
 #include "odds/report_csv.h"
 #include "odds/report_json.h"
 #include "odds/report_table.h"
+#include "odds/report_texts.h"
+#include "odds_window_model/chart_series.h"
 #include "odds_window_model/odds_form.h"
+#include "odds_window_model/odds_window_texts.h"
 #include "web/wasm/page_odds_request.h"
 #include "web/wasm/page_odds_window.h"
 
@@ -32,6 +35,30 @@ val formFields()
         fields.call<void>("push", described);
     }
     return fields;
+}
+
+// The odds window's own words, for the page's headings, labels and buttons.
+val pageTexts()
+{
+    val texts = val::object();
+    texts.set("title", std::string(kOddsWindowTitle));
+    texts.set("optionalFieldHint", std::string(kOptionalFieldHint));
+    texts.set("startText", std::string(kStartText));
+    texts.set("verdictName", std::string(kVerdictName));
+    texts.set("progressName", std::string(kProgressName));
+    texts.set("statusName", std::string(kStatusName));
+    texts.set("noFiguresYet", std::string(kNoFiguresYetText));
+    texts.set("zorvaneHeading", std::string(kZorvaneDrawsHeading));
+    texts.set("fairHeading", std::string(kFairDrawHeading));
+    texts.set("intervalHeading", std::string(kIntervalHeading));
+    texts.set("saveChart", std::string(kChartSave.button));
+    texts.set("saveChartName", std::string(kChartSave.suggestedName));
+    texts.set("saveFigures", std::string(kFiguresSave.button));
+    texts.set("saveFiguresName", std::string(kFiguresSave.suggestedName));
+    texts.set("winChanceTitle", std::string(kWinChanceTitle));
+    texts.set("histogramTitle", std::string(kHistogramTitle));
+    texts.set("machineGridTitle", std::string(kMachineGridTitle));
+    return texts;
 }
 
 // A worker's work: one group of a request's runs, as an Int32Array of batches to the win.
@@ -99,6 +126,7 @@ EMSCRIPTEN_BINDINGS(zorvane_odds_page)
         .function("chanceReadout", &PageOddsWindow::chanceReadout)
         .function("caption", &PageOddsWindow::caption);
     emscripten::function("oddsFormFields", &formFields);
+    emscripten::function("oddsPageTexts", &pageTexts);
     emscripten::function("runOddsGroup", &runOddsGroup);
     emscripten::function("oddsCommand", &oddsCommand);
 }

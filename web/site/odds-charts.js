@@ -1,0 +1,249 @@
+// The odds page's charts, drawn with uPlot from the series the C++ gives: the chance of a win
+// against the yuan spent, the histogram of batches to the win, and the cost ratio over the
+// machines of the grid. The value under the pointer or the finger is written below each chart.
+const { uPlot } = globalThis;
+
+const zorvaneColour = '#c0392b';
+const fairColour = '#1f5fa8';
+const gridColours = ['#1b7f3b', '#8e44ad', '#c05a00', '#2c3e50'];
+const axisFont = '12px "Microsoft YaHei", "WenQuanYi Micro Hei", "Noto Sans CJK SC", sans-serif';
+
+function plotWidth(host) {
+  return Math.max(200, host.clientWidth);
+}
+
+function axis(label, extra = {}) {
+  return { label, font: axisFont, labelFont: axisFont, stroke: '#222', grid: { stroke: '#e3e3e3' }, ...extra };
+}
+
+// A touch moves the cursor as the mouse does, so a finger can read a value too.
+function followFinger(plot) {
+  const over = plot.over;
+  const move = (event) => {
+    if (event.pointerType === 'mouse') {
+      return;
+    }
+    const box = over.getBoundingClientRect();
+    plot.setCursor({ left: event.clientX - box.left, top: event.clientY - box.top });
+  };
+  over.addEventListener('pointerdown', move);
+  over.addEventListener('pointermove', move);
+  over.style.touchAction = 'pan-y';
+}
+
+// The value of a step curve (the last point at or before x) and of a smooth one (between points).
+function stepValue(points, x) {
+  let value = null;
+  for (const [px, py] of points) {
+    if (px > x) {
+      break;
+    }
+    value = py;
+  }
+  return value;
+}
+
+function lineValue(points, x) {
+  for (let i = 1; i < points.length; ++i) {
+    const [x0, y0] = points[i - 1];
+    const [x1, y1] = points[i];
+    if (x >= x0 && x <= x1) {
+      return x1 === x0 ? y1 : y0 + ((y1 - y0) * (x - x0)) / (x1 - x0);
+    }
+  }
+  return null;
+}
+
+export class OddsCharts {
+  constructor(figures, texts, chanceReadout) {
+    this.figures = figures;
+    this.texts = texts;
+    this.chanceReadout = chanceReadout;
+    this.plots = [];
+    // The plots follow their boxes' width as the screen turns or the window narrows.
+    this.resizing = new ResizeObserver(() => {
+      for (const plot of this.plots) {
+        const width = plotWidth(plot.root.parentElement);
+        if (width !== plot.width) {
+          plot.setSize({ width, height: plot.height });
+        }
+      }
+    });
+  }
+
+  clear() {
+    for (const plot of this.plots) {
+      this.resizing.unobserve(plot.root.parentElement);
+      plot.destroy();
+    }
+    this.plots = [];
+    for (const figure of Object.values(this.figures)) {
+      figure.hidden = true;
+      figure.querySelector('.readout').textContent = '';
+    }
+  }
+
+  show(charts) {
+    this.clear();
+    if (charts.winChance) {
+      this.showWinChance(charts.winChance);
+    }
+    if (charts.histogram) {
+      this.showHistogram(charts.histogram);
+    }
+    if (charts.machineGrid) {
+      this.showMachineGrid(charts.machineGrid);
+    }
+  }
+
+  place(figure, title, options, data, readout) {
+    figure.hidden = false;
+    figure.querySelector('figcaption').textContent = title;
+    const host = figure.querySelector('.plot');
+    host.replaceChildren();
+    const readoutLine = figure.querySelector('.readout');
+    const plot = new uPlot(
+      {
+        width: plotWidth(host),
+        height: 260,
+        legend: { live: false },
+        cursor: { drag: { x: false, y: false } },
+        hooks: {
+          setCursor: [
+            (u) => {
+              if (u.cursor.idx != null && u.cursor.left >= 0) {
+                readoutLine.textContent = readout(u.posToVal(u.cursor.left, 'x'), u.cursor.idx);
+              }
+            },
+          ],
+        },
+        ...options,
+      },
+      data,
+      host,
+    );
+    followFinger(plot);
+    this.plots.push(plot);
+    this.resizing.observe(host);
+  }
+
+  showWinChance(chart) {
+    const xs = [...new Set([...chart.zorvaneDraws, ...chart.fairDraw].map(([x]) => x))].sort((a, b) => a - b);
+    const data = [
+      xs,
+      xs.map((x) => stepValue(chart.zorvaneDraws, x)),
+      xs.map((x) => lineValue(chart.fairDraw, x)),
+    ];
+    this.place(
+      this.figures.winChance,
+      chart.title,
+      {
+        scales: { x: { time: false, distr: chart.logarithmic ? 3 : 1, range: [chart.xLeast, chart.xMost] }, y: { range: [0, 100] } },
+        axes: [axis(chart.xTitle), axis(chart.yTitle, { size: 50 })],
+        series: [
+          {},
+          { label: this.texts.zorvaneHeading, stroke: zorvaneColour, width: 2, paths: uPlot.paths.stepped({ align: 1 }), points: { show: false } },
+          { label: this.texts.fairHeading, stroke: fairColour, width: 2, points: { show: false } },
+        ],
+      },
+      data,
+      (x) => this.chanceReadout(x * chart.yuanPerUnit),
+    );
+  }
+
+  showHistogram(chart) {
+    const xs = chart.labels.map((_, i) => i);
+    const bars = (align) => uPlot.paths.bars({ size: [0.4, 40], align });
+    this.place(
+      this.figures.histogram,
+      chart.title,
+      {
+        scales: { x: { time: false, range: [-0.6, xs.length - 0.4] }, y: { range: [0, chart.axisMost] } },
+        axes: [
+          axis(chart.xTitle, { values: (_, ticks) => ticks.map((t) => chart.labels[t] ?? ''), splits: () => xs, rotate: 0 }),
+          axis(chart.yTitle, { size: 50 }),
+        ],
+        series: [
+          {},
+          { label: this.texts.zorvaneHeading, fill: zorvaneColour, stroke: zorvaneColour, paths: bars(-1), points: { show: false } },
+          { label: this.texts.fairHeading, fill: fairColour, stroke: fairColour, paths: bars(1), points: { show: false } },
+        ],
+      },
+      [xs, chart.zorvaneRuns, chart.fairRuns],
+      (_, i) =>
+        `${chart.labels[i]}：${this.texts.zorvaneHeading} ${chart.zorvaneRuns[i]}，${this.texts.fairHeading} ${Number(chart.fairRuns[i].toFixed(1))}`,
+    );
+  }
+
+  showMachineGrid(chart) {
+    const xs = [...new Set(chart.lines.flatMap((line) => line.points.map((p) => p.batchMicroseconds)))].sort((a, b) => a - b);
+    const valueAt = (line, x) => line.points.find((p) => p.batchMicroseconds === x)?.ratio ?? null;
+    const data = [xs, ...chart.lines.map((line) => xs.map((x) => valueAt(line, x))), xs.map(() => chart.fairRatio)];
+    this.place(
+      this.figures.machineGrid,
+      chart.title,
+      {
+        scales: { x: { time: false, distr: 3, range: [chart.xLeast, chart.xMost] }, y: { range: [chart.yLeast, chart.yMost] } },
+        axes: [axis(chart.xTitle), axis(chart.yTitle, { size: 50 })],
+        series: [
+          {},
+          ...chart.lines.map((line, i) => ({ label: line.name, stroke: gridColours[i % gridColours.length], width: 2, points: { size: 6 } })),
+          { label: this.texts.fairHeading, stroke: '#777', dash: [6, 4], width: 1, points: { show: false } },
+        ],
+      },
+      data,
+      (_, i) =>
+        chart.lines
+          .map((line) => {
+            const point = line.points.find((p) => p.batchMicroseconds === xs[i]);
+            if (!point) {
+              return null;
+            }
+            const interval = point.low != null ? `（${point.low.toFixed(2)}–${point.high.toFixed(2)}）` : '';
+            return `${line.name}：${point.ratio.toFixed(2)}${interval}`;
+          })
+          .filter(Boolean)
+          .join('；'),
+    );
+  }
+
+  // The shown charts in one picture under the caption, with each chart's title and legend.
+  picture(caption) {
+    const scale = 2;
+    const margin = 16;
+    const lineHeight = 20;
+    const shown = this.plots;
+    const width = Math.max(...shown.map((plot) => plot.width), 360) + 2 * margin;
+    const heights = shown.map((plot) => plot.height + 3 * lineHeight);
+    const canvas = document.createElement('canvas');
+    canvas.width = width * scale;
+    canvas.height = (margin * 2 + lineHeight * 2 + heights.reduce((a, b) => a + b, 0)) * scale;
+    const context = canvas.getContext('2d');
+    context.scale(scale, scale);
+    context.fillStyle = '#fff';
+    context.fillRect(0, 0, width, canvas.height);
+    context.fillStyle = '#222';
+    context.font = axisFont;
+    context.textBaseline = 'top';
+    let y = margin;
+    context.fillText(caption, margin, y, width - 2 * margin);
+    y += lineHeight * 2;
+    shown.forEach((plot, i) => {
+      context.font = `bold ${axisFont}`;
+      context.fillStyle = '#222';
+      context.fillText(plot.root.closest('figure').querySelector('figcaption').textContent, margin, y);
+      context.font = axisFont;
+      let x = margin;
+      for (const series of plot.series.slice(1)) {
+        context.fillStyle = series._stroke ?? series.stroke?.() ?? '#222';
+        context.fillRect(x, y + lineHeight + 4, 14, 8);
+        context.fillStyle = '#222';
+        context.fillText(series.label, x + 18, y + lineHeight);
+        x += 24 + context.measureText(series.label).width;
+      }
+      context.drawImage(plot.ctx.canvas, margin, y + 2 * lineHeight, plot.width, plot.height);
+      y += heights[i];
+    });
+    return canvas;
+  }
+}

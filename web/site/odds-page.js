@@ -1,0 +1,183 @@
+import createZorvaneOddsModule from './zorvane-odds.mjs';
+import { OddsCharts } from './odds-charts.js';
+import { OddsWorkers } from './odds-workers.js';
+
+const element = (id) => document.getElementById(id);
+
+function download(name, blob) {
+  const link = document.createElement('a');
+  link.href = URL.createObjectURL(blob);
+  link.download = name;
+  document.body.append(link);
+  link.click();
+  link.remove();
+  setTimeout(() => URL.revokeObjectURL(link.href), 10000);
+}
+
+function showMessage(text) {
+  const dialog = element('message-box');
+  element('message-box-text').textContent = text;
+  if (!dialog.open) {
+    dialog.showModal();
+  }
+}
+
+// The address's arguments as zorvane-odds takes them: n and m first, every other one as its option.
+function addressArguments(search) {
+  const parameters = new URLSearchParams(search);
+  const positional = ['n', 'm'].filter((key) => parameters.has(key)).map((key) => parameters.get(key));
+  const options = [...parameters].filter(([key]) => key !== 'n' && key !== 'm').flatMap(([key, value]) => [`--${key}`, value]);
+  return [...positional, ...options];
+}
+
+function buildBoxes(fields, texts, onEdit) {
+  const host = element('fields');
+  return fields.map((field) => {
+    const label = document.createElement('label');
+    label.className = 'field';
+    const name = document.createElement('span');
+    name.textContent = field.label;
+    const box = document.createElement('input');
+    box.id = field.role;
+    box.name = field.role;
+    box.type = 'text';
+    box.inputMode = 'decimal';
+    box.autocomplete = 'off';
+    box.spellcheck = false;
+    if (field.optional) {
+      box.placeholder = texts.optionalFieldHint;
+    }
+    box.addEventListener('input', onEdit);
+    label.append(name, box);
+    host.append(label);
+    return box;
+  });
+}
+
+function showRows(rows) {
+  const body = element('figures').tBodies[0];
+  body.replaceChildren(
+    ...rows.map((row) => {
+      const line = document.createElement('tr');
+      const heading = document.createElement('th');
+      heading.scope = 'row';
+      heading.textContent = row.label;
+      line.append(heading);
+      for (const value of [row.zorvane, row.interval, row.fair]) {
+        const cell = document.createElement('td');
+        cell.textContent = value;
+        line.append(cell);
+      }
+      return line;
+    }),
+  );
+}
+
+async function open() {
+  const odds = await createZorvaneOddsModule();
+  const texts = odds.oddsPageTexts();
+  document.title = texts.title;
+  element('odds-title').textContent = texts.title;
+  element('verdict-heading').textContent = texts.verdictName;
+  element('progress').setAttribute('aria-label', texts.progressName);
+  element('status').setAttribute('aria-label', texts.statusName);
+  element('save-figures').textContent = texts.saveFigures;
+  element('save-chart').textContent = texts.saveChart;
+  const headings = element('figures').tHead.rows[0].cells;
+  [texts.zorvaneHeading, texts.intervalHeading, texts.fairHeading].forEach((text, i) => {
+    headings[i + 1].textContent = text;
+  });
+
+  let oddsWindow = null;
+  let progressTimer = null;
+  const workers = new OddsWorkers(
+    (group, batchesToWin) => oddsWindow.groupFinished(group, batchesToWin),
+    (reason) => {
+      oddsWindow.startOrStop();
+      oddsWindow.followProgress();
+      showMessage(reason);
+    },
+  );
+  const charts = new OddsCharts(
+    { winChance: element('win-chance'), histogram: element('histogram'), machineGrid: element('machine-grid') },
+    texts,
+    (yuan) => oddsWindow.chanceReadout(yuan),
+  );
+  const boxes = buildBoxes(odds.oddsFormFields(), texts, () => oddsWindow.boxEdited());
+  const progress = element('progress');
+
+  const view = {
+    boxText: (field) => boxes[field].value,
+    setBoxText: (field, text) => {
+      boxes[field].value = text;
+    },
+    showStatus: (text) => {
+      element('status').textContent = text;
+    },
+    showStartStopText: (text) => {
+      element('start-stop').textContent = text;
+    },
+    enableSaves: (enabled) => {
+      element('save-figures').disabled = !enabled;
+      element('save-chart').disabled = !enabled;
+    },
+    showProgress: (finished, requested) => {
+      progress.max = Math.max(1, requested);
+      progress.value = Math.min(finished, progress.max);
+    },
+    showFigures: (figures) => {
+      element('verdict').textContent = figures.verdict;
+      showRows(figures.rows);
+      charts.show(figures);
+    },
+    clearFigures: () => {
+      element('verdict').textContent = '';
+      showRows([]);
+      charts.clear();
+    },
+    showCaption: (text) => {
+      element('caption').textContent = text;
+    },
+    setProgressTimer: (on) => {
+      clearInterval(progressTimer);
+      progressTimer = on ? setInterval(() => oddsWindow.followProgress(), 100) : null;
+    },
+    showMessage,
+    startWorkers: (request, groupCount) => workers.start(request, groupCount),
+    stopWorkers: () => workers.stop(),
+  };
+  oddsWindow = new odds.PageOddsWindow(view);
+  oddsWindow.open();
+
+  element('odds-form').addEventListener('submit', (event) => {
+    event.preventDefault();
+    oddsWindow.startOrStop();
+    oddsWindow.followProgress();
+  });
+  element('save-figures').addEventListener('click', () => {
+    download(texts.saveFiguresName, new Blob([oddsWindow.csv()], { type: 'text/csv;charset=utf-8' }));
+  });
+  element('save-chart').addEventListener('click', () => {
+    charts.picture(oddsWindow.caption()).toBlob((blob) => download(texts.saveChartName, blob), 'image/png');
+  });
+
+  element('start-stop').disabled = false;
+  element('odds').removeAttribute('aria-busy');
+  element('loading').hidden = true;
+
+  const startUp = addressArguments(location.search);
+  if (startUp.length > 0) {
+    const problem = oddsWindow.startWithArguments(startUp);
+    if (problem) {
+      showMessage(problem);
+    }
+  }
+}
+
+open().catch((error) => {
+  element('loading').textContent = `无法载入：${error.message ?? error}`;
+});
+
+if ('serviceWorker' in navigator) {
+  navigator.serviceWorker.register('service-worker.js').catch(() => {});
+}
