@@ -14,6 +14,13 @@ fi
 
 tools/build-web.sh >/dev/null
 
+odds_command="$PWD/$native_build_dir/odds_cli/zorvane-odds"
+if [[ ! -x $odds_command ]]; then
+  echo "No $odds_command: build the native programs first (cmake --build $native_build_dir --target zorvane-odds)" >&2
+  exit 1
+fi
+
 export ZORVANE_PAGE_REFERENCE="$reference"
+export ZORVANE_ODDS_COMMAND="$odds_command"
 export ZORVANE_SITE_DIR="$PWD/build/web/site"
 node --test --test-timeout=300000 web/tests/

@@ -155,7 +155,7 @@ async function open() {
     oddsWindow.followProgress();
   });
   element('save-figures').addEventListener('click', () => {
-    download(texts.saveFiguresName, new Blob([oddsWindow.csv()], { type: 'text/csv;charset=utf-8' }));
+    download(texts.saveFiguresName, new Blob([oddsWindow.csvFile()], { type: 'text/csv;charset=utf-8' }));
   });
   element('save-chart').addEventListener('click', () => {
     charts.picture(oddsWindow.caption()).toBlob((blob) => download(texts.saveChartName, blob), 'image/png');
@@ -164,6 +164,7 @@ async function open() {
   element('start-stop').disabled = false;
   element('odds').removeAttribute('aria-busy');
   element('loading').hidden = true;
+  document.documentElement.dataset.ready = '';
 
   const startUp = addressArguments(location.search);
   if (startUp.length > 0) {

@@ -122,7 +122,7 @@ EMSCRIPTEN_BINDINGS(zorvane_odds_page)
         .function("followProgress", &PageOddsWindow::followProgress)
         .function("startWithArguments", &PageOddsWindow::startWithArguments)
         .function("groupFinished", &PageOddsWindow::groupFinished)
-        .function("csv", &PageOddsWindow::csv)
+        .function("csvFile", &PageOddsWindow::csvFile)
         .function("chanceReadout", &PageOddsWindow::chanceReadout)
         .function("caption", &PageOddsWindow::caption);
     emscripten::function("oddsFormFields", &formFields);

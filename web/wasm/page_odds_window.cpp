@@ -79,10 +79,12 @@ void PageOddsWindow::groupFinished(double group, const emscripten::val& batchesT
     ++state->receivedGroups;
 }
 
-std::string PageOddsWindow::csv() const
+emscripten::val PageOddsWindow::csvFile() const
 {
-    return session_.report() ? std::string(kUtf8ByteOrderMark) + formatCsv(*session_.report())
-                             : std::string();
+    const std::string file =
+        session_.report() ? std::string(kUtf8ByteOrderMark) + formatCsv(*session_.report()) : std::string();
+    return emscripten::val::global("Uint8Array")
+        .new_(emscripten::typed_memory_view(file.size(), file.data()));
 }
 
 std::string PageOddsWindow::chanceReadout(double yuan) const

@@ -28,8 +28,9 @@ public:
     std::string startWithArguments(const emscripten::val& arguments);
     void groupFinished(double group, const emscripten::val& batchesToWin);
 
-    // Of the figures shown; empty before any.
-    std::string csv() const;
+    // Of the figures shown; empty before any. The file's bytes, byte-order mark first, as a
+    // Uint8Array: a string would lose the mark to the UTF-8 decoder on its way to JavaScript.
+    emscripten::val csvFile() const;
     std::string chanceReadout(double yuan) const;
     std::string caption() const;
 

@@ -1,0 +1,55 @@
+import assert from 'node:assert/strict';
+import { spawnSync } from 'node:child_process';
+import { test } from 'node:test';
+
+import { loadOddsModule, siteDir } from './load-module.mjs';
+
+// Requests as zorvane-odds takes them: grids (M below 64) and none, every machine, a clock near
+// its wrap, a budget, M above N, the three forms, and arguments the command line refuses.
+const requests = [
+  ['7088', '100', '--runs', '300', '--format', 'json'],
+  ['7088', '1', '--runs', '200', '--format', 'json'],
+  ['20000', '7', '--runs', '150', '--start', '4294967000', '--machine', 'browser', '--budget', '5000', '--format', 'json'],
+  ['32768', '1', '--runs', '120', '--clock-tick', '4', '--batch-time', '2.5', '--purchase-time', '35', '--format', 'csv'],
+  ['5', '9', '--runs', '50', '--machine', 'windows', '--format', 'json'],
+  ['1000', '3', '--runs', '100', '--purchases-per-ms', '500'],
+  ['0', '1'],
+  ['7088'],
+  ['7088', '100', '--runs', '1e3'],
+  ['7088', '100', '--machine', 'mac'],
+];
+
+function nativeOdds(args) {
+  const command = process.env.ZORVANE_ODDS_COMMAND;
+  assert.ok(command, 'ZORVANE_ODDS_COMMAND names the native zorvane-odds');
+  // The linux machine's tick is this system's; the others are the same everywhere.
+  const run = spawnSync(command, [...args, '--threads', '2'], { encoding: 'utf8', maxBuffer: 1 << 26 });
+  return { status: run.status, out: run.stdout, err: run.stderr };
+}
+
+test('the odds module writes what the native zorvane-odds writes, to the byte', async () => {
+  const odds = await loadOddsModule(siteDir);
+  for (const args of requests) {
+    const native = nativeOdds(args);
+    const page = odds.oddsCommand(args);
+    assert.equal(page.status, native.status, args.join(' '));
+    assert.equal(page.out, native.out, args.join(' '));
+    if (native.status !== 0) {
+      assert.equal(page.err, native.err, args.join(' '));
+    }
+  }
+});
+
+// A worker runs one group at a time; the groups joined in their order are the command line's runs.
+test('the groups a worker runs are the runs of the command line, group by group', async () => {
+  const odds = await loadOddsModule(siteDir);
+  const request = {
+    totalPersonTimes: 7088, personTimesPerBatch: 1, runs: 250, start: 12345,
+    tickPicoseconds: 15625e6, purchasePicoseconds: 20e3, batchPicoseconds: 50e6,
+  };
+  const native = JSON.parse(nativeOdds(['7088', '1', '--runs', '250', '--start', '12345', '--format', 'json']).out);
+  const groups = [0, 1, 2].map((group) => [...odds.runOddsGroup(request, group)]);
+  assert.deepEqual(groups.map((group) => group.length), [100, 100, 50]);
+  const mean = groups.flat().reduce((sum, batches) => sum + batches, 0) / 250;
+  assert.equal(mean, native.zorvane.mean_batches);
+});

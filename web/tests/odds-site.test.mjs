@@ -1,0 +1,173 @@
+import assert from 'node:assert/strict';
+import { spawnSync } from 'node:child_process';
+import { readFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
+import { after, before, test } from 'node:test';
+
+import { launchChromium } from './browser.mjs';
+import { siteDir } from './load-module.mjs';
+import { serveFolder } from './static-server.mjs';
+
+let server;
+let browser;
+
+before(async () => {
+  server = await serveFolder(siteDir);
+  browser = await launchChromium();
+});
+
+after(async () => {
+  await browser?.close();
+  server?.close();
+});
+
+function nativeOdds(args) {
+  const run = spawnSync(process.env.ZORVANE_ODDS_COMMAND, args, { encoding: 'utf8', maxBuffer: 1 << 26 });
+  return { status: run.status, out: run.stdout, err: run.stderr };
+}
+
+async function openOdds(address = '', { viewport = { width: 1280, height: 900 }, serviceWorkers = 'block' } = {}) {
+  const context = await browser.newContext({ viewport, serviceWorkers, acceptDownloads: true });
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(error.message));
+  await page.goto(`${server.address}odds.html${address}`);
+  await page.waitForSelector('html[data-ready]');
+  return { page, context, errors };
+}
+
+const finished = (page, timeout = 120000) =>
+  page.waitForFunction(
+    () => document.getElementById('start-stop').textContent === '开始' && document.getElementById('verdict').textContent !== '',
+    null,
+    { timeout },
+  );
+
+const text = (page, selector) => page.locator(selector).textContent();
+
+async function downloaded(page, button) {
+  const [download] = await Promise.all([page.waitForEvent('download'), page.click(button)]);
+  return { name: download.suggestedFilename(), bytes: readFileSync(await download.path()) };
+}
+
+test('a run from the address gives the command line verdict, figures and CSV, and the chart as a picture', async () => {
+  const { page, context, errors } = await openOdds('?n=7088&m=1&runs=500&start=99');
+  await finished(page);
+  const native = JSON.parse(nativeOdds(['7088', '1', '--runs', '500', '--start', '99', '--format', 'json']).out);
+  assert.equal(await text(page, '#verdict'), native.verdict.join('\n'));
+  assert.equal(await text(page, '#status'), '完成 500 次自动买');
+  assert.deepEqual(
+    await page.evaluate(() => ['totalPersonTimes', 'personTimesPerBatch', 'runs', 'start'].map((id) => document.getElementById(id).value)),
+    ['7088', '1', '500', '99'],
+  );
+  assert.equal(await page.locator('#figures tbody tr').count() > 5, true);
+  assert.equal(await page.locator('#machine-grid').isVisible(), true);
+
+  const csv = await downloaded(page, '#save-figures');
+  assert.equal(csv.name, 'zorvane-odds.csv');
+  const nativeCsv = nativeOdds(['7088', '1', '--runs', '500', '--start', '99', '--format', 'csv']).out;
+  assert.equal(csv.bytes.toString('utf8'), `\ufeff${nativeCsv}`);
+
+  const picture = await downloaded(page, '#save-chart');
+  assert.equal(picture.name, 'zorvane-odds.png');
+  assert.deepEqual([...picture.bytes.subarray(0, 8)], [0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]);
+  assert.ok(picture.bytes.readUInt32BE(20) > 600, 'the picture holds the charts one above the other');
+
+  await page.locator('#win-chance .plot').hover({ position: { x: 160, y: 100 } });
+  assert.match(await text(page, '#win-chance .readout'), /^花 .+ 元以内中奖的机会：Zorvane 抽签 [\d.]+%，公平抽签 [\d.]+%$/);
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test('停止 ends a long run at once and shows what it gathered as a partial result', async () => {
+  const { page, context } = await openOdds();
+  await page.fill('#totalPersonTimes', '1000000');
+  await page.fill('#personTimesPerBatch', '1');
+  await page.fill('#runs', '100000');
+  await page.click('#start-stop');
+  assert.equal(await text(page, '#start-stop'), '停止');
+  await page.waitForFunction(() => document.getElementById('progress').value > 0, null, { timeout: 60000 });
+  assert.ok(page.workers().length > 0);
+  await page.click('#start-stop');
+  await finished(page, 10000);
+  // The workers end with the run rather than going on with groups nobody will read.
+  for (let wait = 0; page.workers().length > 0 && wait < 50; ++wait) {
+    await page.waitForTimeout(100);
+  }
+  assert.equal(page.workers().length, 0);
+  assert.match(await text(page, '#verdict'), /部分结果：已停止，只完成 \d+ \/ 100000 次自动买/);
+  assert.equal(await page.locator('#save-figures').isEnabled(), true);
+  await context.close();
+});
+
+test('input that cannot run is named, in the boxes and in the address, and nothing is lost', async () => {
+  const { page, context } = await openOdds();
+  await page.fill('#totalPersonTimes', 'abc');
+  await page.click('#start-stop');
+  assert.match(await text(page, '#status'), /^无法开始：/);
+  assert.equal(await page.inputValue('#totalPersonTimes'), 'abc');
+  assert.equal(await text(page, '#start-stop'), '开始');
+  await context.close();
+
+  for (const [address, args] of [
+    ['?n=7088&m=1&runs=1e3', ['7088', '1', '--runs', '1e3']],
+    ['?n=7088&m=1&machine=mac', ['7088', '1', '--machine', 'mac']],
+    ['?n=7088', ['7088']],
+  ]) {
+    const opened = await openOdds(address);
+    await opened.page.waitForSelector('#message-box[open]');
+    const reason = nativeOdds(args).err.split('\n')[0].replace(/^zorvane-odds：/, '');
+    assert.equal(await text(opened.page, '#message-box-text'), reason, address);
+    assert.equal(await opened.page.inputValue('#totalPersonTimes'), '7088');
+    await opened.context.close();
+  }
+});
+
+test('on a 375 × 667 screen the odds page, with its figures, needs no sideways scrolling', async () => {
+  const { page, context } = await openOdds('?n=7088&m=1&runs=300', { viewport: { width: 375, height: 667 } });
+  await finished(page);
+  const layout = await page.evaluate(() => ({
+    scrollWidth: document.documentElement.scrollWidth,
+    clientWidth: document.documentElement.clientWidth,
+    reach: [...document.querySelectorAll('input, button, canvas')].map((element) => element.getBoundingClientRect().right),
+  }));
+  assert.ok(layout.scrollWidth <= layout.clientWidth, JSON.stringify(layout));
+  assert.ok(layout.reach.every((right) => right <= 375), JSON.stringify(layout.reach));
+  await context.close();
+});
+
+test('an accessibility scan of the odds page finds no serious or critical fault, before and after a run', async () => {
+  const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
+  const { page, context } = await openOdds();
+  await page.addScriptTag({ content: axeSource });
+  const scan = () =>
+    page.evaluate(async () => {
+      const result = await window.axe.run(document);
+      return result.violations
+        .filter((violation) => ['serious', 'critical'].includes(violation.impact))
+        .map((violation) => `${violation.id}: ${violation.nodes.map((node) => node.target.join(' ')).join(', ')}`);
+    });
+  assert.deepEqual(await scan(), []);
+  await page.fill('#runs', '300');
+  await page.fill('#personTimesPerBatch', '1');
+  await page.click('#start-stop');
+  await finished(page);
+  assert.deepEqual(await scan(), []);
+  await context.close();
+});
+
+test('once visited, the odds page reloads and runs without a network', async () => {
+  const { page, context } = await openOdds('', { serviceWorkers: 'allow' });
+  await page.evaluate(async () => {
+    await navigator.serviceWorker.ready;
+    if (!navigator.serviceWorker.controller) {
+      await new Promise((resolve) => navigator.serviceWorker.addEventListener('controllerchange', resolve, { once: true }));
+    }
+  });
+  await context.setOffline(true);
+  await page.goto(`${server.address}odds.html?n=7088&m=100&runs=200`);
+  await page.waitForSelector('html[data-ready]');
+  await finished(page);
+  assert.equal(await text(page, '#status'), '完成 200 次自动买');
+  await context.close();
+});
