@@ -44,11 +44,12 @@ inline constexpr Machine kWindowsMachine{15'625 * kPicosecondsPerMicrosecond, 20
 // The batch time is the Qt window's, from its benchmark (2 µs a batch on an AMD EPYC core).
 inline constexpr Machine kLinuxMachine{4 * kPicosecondsPerMillisecond, 20 * kPicosecondsPerNanosecond,
                                        2 * kPicosecondsPerMicrosecond};
-// The browser edition reseeds from Date.now(), which chromium moves on every millisecond. Its
-// purchase and batch times are the simulator page's, from its benchmark (bench/web, on an AMD
-// EPYC core in headless chromium).
-inline constexpr Machine kBrowserMachine{1 * kPicosecondsPerMillisecond, 30 * kPicosecondsPerNanosecond,
-                                         20 * kPicosecondsPerMicrosecond};
+// The browser edition reseeds from Date.now(), which chromium moves on every millisecond (only
+// its high-resolution timer is coarsened). Its purchase and batch times are the simulator page's
+// in chromium, from the browser benchmark (bench/web, on an AMD EPYC core): the page puts a
+// batch's texts on the screen once the run returns, so a batch costs little more than its draws.
+inline constexpr Machine kBrowserMachine{1 * kPicosecondsPerMillisecond, 90 * kPicosecondsPerNanosecond,
+                                         3 * kPicosecondsPerMicrosecond};
 inline constexpr Machine kDefaultMachine = kWindowsMachine;
 
 struct NamedMachine {

@@ -1,5 +1,8 @@
 // What the window's handlers show, reached from the WebAssembly module through the page's view:
 // the title, the painted total, the log and the boxes, which wait until the handler returns.
+// The browser paints nothing while a handler runs, so what a batch shows is kept and put on the
+// page once, when the handler returns (flush): an automatic run of thousands of batches would
+// otherwise repaint the total and lay out the log for each of them, unseen.
 export class PageView {
   constructor({ titleLine, totalPersonTimesBox, personTimesPerBatchBox, log, spentLabel }) {
     this.titleLine = titleLine;
@@ -8,6 +11,7 @@ export class PageView {
     this.log = log;
     this.spentLabel = spentLabel;
     this.waitingBoxes = [];
+    this.shown = { title: null, spent: null, logEmptied: false, logLines: [] };
   }
 
   totalPersonTimesText() {
@@ -19,21 +23,39 @@ export class PageView {
   }
 
   showTitle(caption) {
-    this.titleLine.textContent = caption;
-    document.title = caption;
+    this.shown.title = caption;
   }
 
   showSpentText(spent) {
-    this.spentLabel.show(spent);
+    this.shown.spent = spent;
   }
 
   addToLog(lines) {
-    this.log.value += lines;
-    this.log.scrollTop = this.log.scrollHeight;
+    this.shown.logLines.push(lines);
   }
 
   emptyLog() {
-    this.log.value = '';
+    this.shown.logEmptied = true;
+    this.shown.logLines = [];
+  }
+
+  flush() {
+    const { title, spent, logEmptied, logLines } = this.shown;
+    this.shown = { title: null, spent: null, logEmptied: false, logLines: [] };
+    if (title !== null) {
+      this.titleLine.textContent = title;
+      document.title = title;
+    }
+    if (spent !== null) {
+      this.spentLabel.show(spent);
+    }
+    if (logEmptied) {
+      this.log.value = '';
+    }
+    if (logLines.length > 0) {
+      this.log.value += logLines.join('');
+      this.log.scrollTop = this.log.scrollHeight;
+    }
   }
 
   showBox(text) {
@@ -52,11 +74,5 @@ export class PageView {
 
   showNormal() {
     document.body.classList.remove('busy');
-  }
-
-  // The clock the draws reseed from: the page's wall clock in milliseconds, which ticks every
-  // millisecond in chromium (only the high-resolution timer is coarsened).
-  now() {
-    return Date.now();
   }
 }

@@ -215,6 +215,7 @@ async function start() {
 
   const tabOrder = windowTemplate.controls.filter((control) => control.tabStop).map((control) => elements[control.name]);
   const afterHandler = async () => {
+    view.flush();
     heldUntil = performance.now();
     const boxes = view.takeWaitingBoxes();
     if (boxes.length === 0) {
@@ -279,6 +280,7 @@ async function start() {
   const rescale = () => scaleToScreen(frame, windowElement, paintedLabel);
   window.addEventListener('resize', rescale);
   pageWindow.created();
+  view.flush();
   client.removeAttribute('aria-busy');
   document.getElementById('loading').hidden = true;
   rescale();

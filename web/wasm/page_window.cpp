@@ -2,18 +2,28 @@
 
 #include "window_model/control_role.h"
 
+#include <emscripten/html5.h>
+
 #include <cmath>
 #include <cstdint>
 
 namespace zorvane::web {
 namespace {
 
+std::uint32_t clockValue(double milliseconds)
+{
+    return static_cast<std::uint32_t>(
+        static_cast<std::uint64_t>(std::fmod(std::floor(milliseconds), 4294967296.0)));
+}
+
+// The draws reseed before every purchase. Date.now() read directly costs tens of nanoseconds; a
+// call through the page's object costs about a microsecond, so the page's own now() is only for
+// a page that sets the clock, as the tests do.
 MillisecondClock pageClock(emscripten::val page)
 {
-    return [page = std::move(page)] {
-        const double milliseconds = std::floor(page.call<double>("now"));
-        return static_cast<std::uint32_t>(static_cast<std::uint64_t>(std::fmod(milliseconds, 4294967296.0)));
-    };
+    if (page["now"].isUndefined())
+        return [] { return clockValue(emscripten_date_now()); };
+    return [page = std::move(page)] { return clockValue(page.call<double>("now")); };
 }
 
 } // namespace

@@ -10,9 +10,9 @@
 
 namespace zorvane::web {
 
-// The simulator window of one page. The page's object shows what the handlers show and gives the
-// millisecond clock (now()); events reach the window's event table by the controls' template
-// names.
+// The simulator window of one page. The page's object shows what the handlers show, and may give
+// the millisecond clock as now(); without it the draws read Date.now(). Events reach the window's
+// event table by the controls' template names.
 class PageWindow {
 public:
     explicit PageWindow(emscripten::val page);

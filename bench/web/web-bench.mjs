@@ -1,0 +1,216 @@
+// The browser edition's figures, each against its bound, as ratios measured in one run on one
+// machine: the WebAssembly odds engine against the native one on one core, the bytes a first
+// visit loads, the time from navigation to a page that answers, and how long the simulator page
+// holds in a long automatic run against the native core. It also measures the browser machine of
+// the odds: the tick of Date.now() in chromium and the page's time a batch and a purchase.
+//
+//   ZORVANE_ODDS_COMMAND=build/bench-native/odds_cli/zorvane-odds \
+//   ZORVANE_PAGE_REFERENCE=build/test/tests/web/page_state_reference \
+//   ZORVANE_SITE_DIR=build/web/site node bench/web/web-bench.mjs
+import { spawnSync } from 'node:child_process';
+import { readdirSync, readFileSync, statSync } from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { performance } from 'node:perf_hooks';
+import { gzipSync } from 'node:zlib';
+
+import { launchChromium } from '../../web/tests/browser.mjs';
+import { loadOddsModule, siteDir } from '../../web/tests/load-module.mjs';
+import { serveFolder } from '../../web/tests/static-server.mjs';
+
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+const line = (name, value, bound) => console.log(`${name.padEnd(58)} ${value}${bound ? `   (bound ${bound})` : ''}`);
+
+function timedNative(command, args, options = {}) {
+  const started = performance.now();
+  const run = spawnSync(command, args, { encoding: 'utf8', maxBuffer: 1 << 28, ...options });
+  if (run.status !== 0) {
+    throw new Error(`${command} ${args.join(' ')}: ${run.stderr}`);
+  }
+  return { ms: performance.now() - started, out: run.stdout };
+}
+
+async function engineRatios() {
+  const odds = await loadOddsModule(siteDir);
+  for (const args of [['7088', '100', '--runs', '20000'], ['7088', '1', '--runs', '4000']]) {
+    const ratios = [];
+    for (let round = 0; round < 3; ++round) {
+      const native = timedNative(process.env.ZORVANE_ODDS_COMMAND, [...args, '--threads', '1', '--format', 'json']);
+      const started = performance.now();
+      const page = odds.oddsCommand([...args, '--format', 'json']);
+      const wasmMs = performance.now() - started;
+      if (page.out !== native.out) {
+        throw new Error(`the figures differ for ${args.join(' ')}`);
+      }
+      ratios.push(wasmMs / native.ms);
+    }
+    line(`odds engine, WebAssembly / native, one core, ${args[0]}/${args[1]}`, `${median(ratios).toFixed(2)}×`, '1.5×');
+  }
+}
+
+function siteFiles(folder) {
+  return readdirSync(folder).flatMap((name) => {
+    const file = path.join(folder, name);
+    return statSync(file).isDirectory() ? siteFiles(file) : [file];
+  });
+}
+
+// The service worker keeps the whole site at the first visit, so a first visit loads every file
+// but the zip's own; gzip is what a plain static host compresses with.
+function loadSize() {
+  const files = siteFiles(siteDir);
+  const compressed = files.reduce((sum, file) => sum + gzipSync(readFileSync(file), { level: 6 }).length, 0);
+  line('a first visit, every file of the site, gzip', `${(compressed / 1000).toFixed(0)} kB`, '500 kB');
+}
+
+async function firstAnswers(browser, address) {
+  for (const [page, ready] of [['index.html', '#buy-once'], ['odds.html', '#start-stop']]) {
+    const times = [];
+    for (let load = 0; load < 7; ++load) {
+      const context = await browser.newContext({ serviceWorkers: 'block' });
+      const tab = await context.newPage();
+      const started = performance.now();
+      await tab.goto(address + page);
+      await tab.waitForSelector('html[data-ready]');
+      await tab.click(ready, { trial: true });
+      times.push(performance.now() - started);
+      await context.close();
+    }
+    line(`from navigation to a page that answers, ${page}, median of 7`, `${median(times).toFixed(0)} ms`, '1000 ms');
+  }
+}
+
+const autoRuns = 5;
+
+// The page's hold in automatic runs, from the click to the next frame drawn, and the batches
+// they took (from 共花…元).
+async function pageHold(browser, address, n, m) {
+  const context = await browser.newContext({ serviceWorkers: 'block' });
+  const tab = await context.newPage();
+  await tab.goto(address);
+  await tab.waitForSelector('html[data-ready]');
+  await tab.fill('#total-person-times', n);
+  await tab.fill('#person-times-per-batch', m);
+  let ms = 0;
+  let batches = 0;
+  for (let run = 0; run < autoRuns; ++run) {
+    ms += await tab.evaluate(
+      () =>
+        new Promise((resolve) => {
+          const started = performance.now();
+          document.getElementById('auto-buy').click();
+          requestAnimationFrame(() => setTimeout(() => resolve(performance.now() - started)));
+        }),
+    );
+    batches += Number((await tab.locator('#spent .visually-hidden').textContent()).replace(/\D/g, '')) / Number(m);
+    await tab.click('#info-box-ok');
+  }
+  await context.close();
+  return { ms, batches };
+}
+
+// The same module's automatic runs in chromium over a view that shows nothing, with the draws
+// reading Date.now() as the page's do: the core's own time, and the real time between the
+// clock's readings that the browser machine stands for.
+async function coreInChromium(browser, address, n, m) {
+  const context = await browser.newContext({ serviceWorkers: 'block' });
+  const tab = await context.newPage();
+  await tab.goto(address);
+  const result = await tab.evaluate(
+    async ({ n, m, runs }) => {
+      const { default: create } = await import('./zorvane.mjs');
+      const module = await create();
+      const view = {
+        spent: '',
+        totalPersonTimesText: () => n,
+        personTimesPerBatchText: () => m,
+        showTitle() {},
+        showSpentText(text) { this.spent = text; },
+        addToLog() {},
+        emptyLog() {},
+        showBox() {},
+        showBusy() {},
+        showNormal() {},
+      };
+      const window = new module.PageWindow(view);
+      window.created();
+      window.clicked('按钮2');
+      let ms = 0;
+      let batches = 0;
+      for (let run = 0; run < runs; ++run) {
+        const started = performance.now();
+        window.clicked('按钮2');
+        ms += performance.now() - started;
+        batches += Number(view.spent.replace(/\D/g, '')) / Number(m);
+      }
+      return { ms, batches };
+    },
+    { n, m, runs: autoRuns },
+  );
+  await context.close();
+  return result;
+}
+
+function nativeCore(n, m, start) {
+  const session = [{ start, readsPerTick: 1, steps: Array.from({ length: autoRuns }, () => ({ n, m, click: '按钮2' })) }];
+  const { ms, out } = timedNative(process.env.ZORVANE_PAGE_REFERENCE, [], { input: JSON.stringify(session) });
+  const batches = JSON.parse(out)[0].reduce((sum, state) => sum + Number(state.spent.replace(/\D/g, '')) / Number(m), 0);
+  return { ms, batches };
+}
+
+async function dateNowTick(browser, address) {
+  const context = await browser.newContext();
+  const tab = await context.newPage();
+  await tab.goto(address);
+  const steps = await tab.evaluate(() => {
+    const seen = new Map();
+    let last = Date.now();
+    const end = performance.now() + 300;
+    while (performance.now() < end) {
+      const now = Date.now();
+      if (now !== last) {
+        seen.set(now - last, (seen.get(now - last) ?? 0) + 1);
+        last = now;
+      }
+    }
+    return [...seen].sort((a, b) => b[1] - a[1]);
+  });
+  await context.close();
+  return steps[0][0];
+}
+
+async function holdsAndMachine(browser, address) {
+  const perBatch = ({ ms, batches }) => ms / batches;
+  const rounds = async (measure) => {
+    const values = [];
+    for (let round = 0; round < 3; ++round) {
+      values.push(perBatch(await measure(round)));
+    }
+    return median(values);
+  };
+  const native = await rounds((round) => nativeCore('2147483647', '1', 1000 + round));
+  const hold = await rounds(() => pageHold(browser, address, '2147483647', '1'));
+  const core = await rounds(() => coreInChromium(browser, address, '2147483647', '1'));
+  const coreMany = await rounds(() => coreInChromium(browser, address, '2147483647', '1000'));
+  line('automatic runs of 2147483647/1, the page held / native core', `${(hold / native).toFixed(1)}×`, '3×');
+  line('  of which the module\'s run in chromium / native core', `${(core / native).toFixed(2)}×`);
+  line('  a batch: native core, module in chromium, page held', `${(native * 1000).toFixed(2)} µs, ${(core * 1000).toFixed(2)} µs, ${(hold * 1000).toFixed(1)} µs`);
+  const purchaseNs = ((coreMany - core) / 999) * 1e6;
+  line('browser machine: the tick of Date.now() in chromium', `${await dateNowTick(browser, address)} ms`);
+  line('browser machine: a purchase in chromium', `${purchaseNs.toFixed(1)} ns`);
+  line('browser machine: the rest of a batch in chromium', `${(core * 1000 - purchaseNs / 1000).toFixed(2)} µs`);
+}
+
+console.log(`${os.cpus()[0].model}, ${os.cpus().length} cores; node ${process.version}`);
+await engineRatios();
+loadSize();
+const server = await serveFolder(siteDir);
+const browser = await launchChromium();
+try {
+  console.log(`chromium ${browser.version()}`);
+  await firstAnswers(browser, server.address);
+  await holdsAndMachine(browser, server.address);
+} finally {
+  await browser.close();
+  server.close();
+}
