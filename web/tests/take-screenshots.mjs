@@ -1,5 +1,6 @@
-// Takes the README's pictures of the page: on a computer and on a 375 × 667 phone screen, after
-// three batches. Usage: node web/tests/take-screenshots.mjs <folder>
+// Takes the README's pictures of the pages, on a computer and on a 375 × 667 phone screen: the
+// simulator after three batches, and the odds of 7088/1 after a run from the address.
+// Usage: node web/tests/take-screenshots.mjs <folder>
 import path from 'node:path';
 
 import { launchChromium } from './browser.mjs';
@@ -21,6 +22,23 @@ for (const [name, viewport] of [
     if (await page.isVisible('#info-box[open]')) {
       await page.click('#info-box-ok');
     }
+  }
+  await page.screenshot({ path: path.join(folder, name) });
+  await page.close();
+}
+for (const [name, viewport] of [
+  ['screenshot-web-odds.png', { width: 1100, height: 1300 }],
+  ['screenshot-web-odds-phone.png', { width: 375, height: 667 }],
+]) {
+  const page = await browser.newPage({ viewport, serviceWorkers: 'block' });
+  await page.goto(`${server.address}odds.html?n=7088&m=1&runs=10000`);
+  await page.waitForFunction(
+    () => document.getElementById('start-stop').textContent === '开始' && document.getElementById('verdict').textContent !== '',
+    null,
+    { timeout: 300000 },
+  );
+  if (viewport.width < 600) {
+    await page.locator('#verdict-heading').scrollIntoViewIfNeeded();
   }
   await page.screenshot({ path: path.join(folder, name) });
   await page.close();
