@@ -4,6 +4,7 @@ const cacheName = 'zorvane-@SITE_VERSION@';
 const siteFiles = [
   './',
   'index.html',
+  'site.css',
   'style.css',
   'page.js',
   'page-view.js',

@@ -1,11 +1,11 @@
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
-import { createRequire } from 'node:module';
 import { after, before, test } from 'node:test';
 
 import { launchChromium } from './browser.mjs';
 import { siteDir } from './load-module.mjs';
+import { accessibilityScanner, serviceWorkerInControl } from './page-checks.mjs';
 import { serveFolder } from './static-server.mjs';
 
 let server;
@@ -137,16 +137,8 @@ test('on a 375 × 667 screen the odds page, with its figures, needs no sideways 
 });
 
 test('an accessibility scan of the odds page finds no serious or critical fault, before and after a run', async () => {
-  const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
   const { page, context } = await openOdds();
-  await page.addScriptTag({ content: axeSource });
-  const scan = () =>
-    page.evaluate(async () => {
-      const result = await window.axe.run(document);
-      return result.violations
-        .filter((violation) => ['serious', 'critical'].includes(violation.impact))
-        .map((violation) => `${violation.id}: ${violation.nodes.map((node) => node.target.join(' ')).join(', ')}`);
-    });
+  const scan = await accessibilityScanner(page);
   assert.deepEqual(await scan(), []);
   await page.fill('#runs', '300');
   await page.fill('#personTimesPerBatch', '1');
@@ -158,12 +150,7 @@ test('an accessibility scan of the odds page finds no serious or critical fault,
 
 test('once visited, the odds page reloads and runs without a network', async () => {
   const { page, context } = await openOdds('', { serviceWorkers: 'allow' });
-  await page.evaluate(async () => {
-    await navigator.serviceWorker.ready;
-    if (!navigator.serviceWorker.controller) {
-      await new Promise((resolve) => navigator.serviceWorker.addEventListener('controllerchange', resolve, { once: true }));
-    }
-  });
+  await serviceWorkerInControl(page);
   await context.setOffline(true);
   await page.goto(`${server.address}odds.html?n=7088&m=100&runs=200`);
   await page.waitForSelector('html[data-ready]');

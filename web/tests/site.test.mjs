@@ -1,10 +1,9 @@
 import assert from 'node:assert/strict';
-import { readFileSync } from 'node:fs';
-import { createRequire } from 'node:module';
 import { after, before, test } from 'node:test';
 
 import { launchChromium } from './browser.mjs';
 import { siteDir } from './load-module.mjs';
+import { accessibilityScanner, serviceWorkerInControl } from './page-checks.mjs';
 import { serveFolder } from './static-server.mjs';
 
 const aboutText =
@@ -237,16 +236,8 @@ test('on a 375 × 667 screen the window fits the width and every control can be 
 });
 
 test('an accessibility scan finds no serious or critical fault, with and without the box', async () => {
-  const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
   const { page, context } = await openPage();
-  await page.addScriptTag({ content: axeSource });
-  const scan = () =>
-    page.evaluate(async () => {
-      const result = await window.axe.run(document);
-      return result.violations
-        .filter((violation) => ['serious', 'critical'].includes(violation.impact))
-        .map((violation) => `${violation.id}: ${violation.nodes.map((node) => node.target.join(' ')).join(', ')}`);
-    });
+  const scan = await accessibilityScanner(page);
   assert.deepEqual(await scan(), []);
   await page.click('#about');
   await page.waitForSelector('#info-box[open]');
@@ -259,12 +250,7 @@ test('once visited, the page reloads and works without a network', async () => {
   const page = await context.newPage();
   await page.goto(server.address);
   await page.waitForSelector('html[data-ready]');
-  await page.evaluate(async () => {
-    await navigator.serviceWorker.ready;
-    if (!navigator.serviceWorker.controller) {
-      await new Promise((resolve) => navigator.serviceWorker.addEventListener('controllerchange', resolve, { once: true }));
-    }
-  });
+  await serviceWorkerInControl(page);
   await context.setOffline(true);
   await page.reload();
   await page.waitForSelector('html[data-ready]');
