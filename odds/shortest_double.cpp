@@ -73,9 +73,11 @@ Decimal withoutTrailingZeros(Decimal decimal)
     return decimal;
 }
 
+// Written with no decimal point ("12345e-4"), which strtod reads alike in every locale.
 double valueOf(const Decimal& decimal)
 {
-    return std::strtod(scientificText(decimal).c_str(), nullptr);
+    const auto exponent = decimal.exponent - static_cast<int>(decimal.digits.size()) + 1;
+    return std::strtod((decimal.digits + 'e' + std::to_string(exponent)).c_str(), nullptr);
 }
 
 } // namespace

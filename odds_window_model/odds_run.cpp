@@ -15,6 +15,7 @@ public:
     void stop() override { engine_.stop(); }
     bool finished() const override { return engine_.finished(); }
     std::int64_t finishedRuns() const override { return engine_.finishedRuns(); }
+    std::int64_t requestedRuns() const override { return engine_.requestedRuns(); }
     // The workers have left their loops once finished() says so: the join does not wait on runs.
     OddsOutcome outcome() override { return engine_.wait(); }
 

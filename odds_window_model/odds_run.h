@@ -18,6 +18,8 @@ public:
     virtual void stop() = 0;
     virtual bool finished() const = 0;
     virtual std::int64_t finishedRuns() const = 0;
+    // The grid's runs included, as in finishedRuns.
+    virtual std::int64_t requestedRuns() const = 0;
     // Once finished; called once.
     virtual OddsOutcome outcome() = 0;
 };

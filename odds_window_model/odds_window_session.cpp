@@ -78,7 +78,7 @@ void OddsWindowSession::start(int threads)
     stale_ = false;
     view_.clearFigures();
     view_.showCaption(kNoFiguresYetText);
-    view_.showProgress(0, runningRequest_.runs);
+    view_.showProgress(0, run_->requestedRuns());
     view_.showStatus(kRunningText);
     view_.showStartStopText(kStopText);
     view_.enableSaves(false);
@@ -89,13 +89,15 @@ void OddsWindowSession::followProgress()
 {
     if (!running())
         return;
+    // The runs on the grid's machines count too, so the bar and the time left cover them.
     const std::int64_t finishedRuns = run_->finishedRuns();
-    view_.showProgress(finishedRuns, runningRequest_.runs);
+    const std::int64_t requestedRuns = run_->requestedRuns();
+    view_.showProgress(finishedRuns, requestedRuns);
     if (run_->finished())
         finish();
     else
         view_.showStatus(std::string(kRunningText)
-                         + progressText(finishedRuns, runningRequest_.runs, now_() - started_));
+                         + progressText(finishedRuns, requestedRuns, now_() - started_));
 }
 
 void OddsWindowSession::finish()

@@ -12,7 +12,7 @@ if [[ ! -x $reference ]]; then
   exit 1
 fi
 
-tools/build-web.sh >/dev/null
+site_zip=$(tools/build-web.sh | tail -n 1)
 
 odds_command="$PWD/$native_build_dir/odds_cli/zorvane-odds"
 if [[ ! -x $odds_command ]]; then
@@ -23,4 +23,5 @@ fi
 export ZORVANE_PAGE_REFERENCE="$reference"
 export ZORVANE_ODDS_COMMAND="$odds_command"
 export ZORVANE_SITE_DIR="$PWD/build/web/site"
+export ZORVANE_SITE_ZIP="$PWD/$site_zip"
 node --test --test-timeout=300000 web/tests/

@@ -2,6 +2,7 @@
 
 #include "odds/odds_engine.h"
 #include "odds/processor_count.h"
+#include "odds/progress_text.h"
 #include "odds_window_model/odds_form.h"
 #include "odds_window_model/odds_window_texts.h"
 
@@ -67,6 +68,7 @@ struct HeldRuns {
     OddsRequest request;
     int threads = 0;
     std::int64_t finished = 0;
+    std::int64_t gridRuns = 0;
     bool done = false;
     bool stopped = false;
 };
@@ -84,6 +86,7 @@ public:
     }
     bool finished() const override { return held_.done; }
     std::int64_t finishedRuns() const override { return held_.finished; }
+    std::int64_t requestedRuns() const override { return held_.request.runs + held_.gridRuns; }
     OddsOutcome outcome() override
     {
         OddsOutcome outcome;
@@ -142,6 +145,23 @@ TEST_F(OddsWindowSessionTest, OpensOnTheDefaultRequestWithNothingToSave)
     EXPECT_EQ(view_.caption, kNoFiguresYetText);
     EXPECT_FALSE(view_.savesEnabled);
     EXPECT_FALSE(session_.running());
+}
+
+// Where the machine matters the grid's runs follow the requested ones, and the progress and the
+// time left cover them all rather than running past the end.
+TEST_F(OddsWindowSessionTest, ProgressCoversTheGridsRunsToo)
+{
+    held_.gridRuns = 1200;
+    session_.startOrStop();
+    held_.finished = held_.request.runs + 600;
+    now_ += std::chrono::seconds(10);
+    session_.followProgress();
+    EXPECT_EQ(view_.progressEnd, held_.request.runs + 1200);
+    EXPECT_EQ(view_.progress, held_.request.runs + 600);
+    EXPECT_NE(
+        view_.status.find(progressText(held_.finished, held_.request.runs + 1200, std::chrono::seconds(10))),
+        std::string::npos)
+        << view_.status;
 }
 
 // Each case types into the boxes, presses 开始 and perhaps more, and says what the window shows.

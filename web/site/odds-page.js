@@ -4,6 +4,9 @@ import { OddsWorkers } from './odds-workers.js';
 
 const element = (id) => document.getElementById(id);
 
+// The page's own words for a worker that failed; the reason, when there is one, follows.
+const workerFailedText = '计算中断：网页的后台计算出错，已停止。已算完的各组照常给出结果。';
+
 function download(name, blob) {
   const link = document.createElement('a');
   link.href = URL.createObjectURL(blob);
@@ -93,9 +96,9 @@ async function open() {
   const workers = new OddsWorkers(
     (group, batchesToWin) => oddsWindow.groupFinished(group, batchesToWin),
     (reason) => {
-      oddsWindow.startOrStop();
+      oddsWindow.stop();
       oddsWindow.followProgress();
-      showMessage(reason);
+      showMessage(reason ? `${workerFailedText}\n${reason}` : workerFailedText);
     },
   );
   const charts = new OddsCharts(
@@ -139,12 +142,15 @@ async function open() {
       element('caption').textContent = text;
     },
     setProgressTimer: (on) => {
+      // While the runs go on the status changes ten times a second; a screen reader reads it once
+      // they end.
+      element('status').setAttribute('aria-busy', String(on));
       clearInterval(progressTimer);
       progressTimer = on ? setInterval(() => oddsWindow.followProgress(), 100) : null;
     },
     showMessage,
     startWorkers: (request, groupCount) => workers.start(request, groupCount),
-    stopWorkers: () => workers.stop(),
+    stopWorkers: (number) => workers.stop(number),
   };
   oddsWindow = new odds.PageOddsWindow(view);
   oddsWindow.open();

@@ -1,9 +1,15 @@
-// Runs the groups the page hands over, one at a time, in the same C++ as the command line.
+// Runs the groups the page hands over, one at a time, in the same C++ as the command line. A
+// failure (a module that cannot load, memory that runs out) is sent back rather than left in the
+// worker, where the page would wait on its group for ever.
 import createZorvaneOddsModule from './zorvane-odds.mjs';
 
 const module = createZorvaneOddsModule();
 self.onmessage = async ({ data }) => {
-  const odds = await module;
-  const batchesToWin = odds.runOddsGroup(data.request, data.group);
-  self.postMessage({ group: data.group, batchesToWin }, [batchesToWin.buffer]);
+  try {
+    const odds = await module;
+    const batchesToWin = odds.runOddsGroup(data.request, data.group);
+    self.postMessage({ group: data.group, batchesToWin }, [batchesToWin.buffer]);
+  } catch (error) {
+    self.postMessage({ group: data.group, error: String(error?.message ?? error) });
+  }
 };

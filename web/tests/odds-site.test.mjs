@@ -113,14 +113,38 @@ test('input that cannot run is named, in the boxes and in the address, and nothi
     ['?n=7088&m=1&runs=1e3', ['7088', '1', '--runs', '1e3']],
     ['?n=7088&m=1&machine=mac', ['7088', '1', '--machine', 'mac']],
     ['?n=7088', ['7088']],
+    ['?n=0&m=1', ['0', '1']],
+    ['?n=7088&m=1&runs=20000000', ['7088', '1', '--runs', '20000000']],
   ]) {
     const opened = await openOdds(address);
     await opened.page.waitForSelector('#message-box[open]');
     const reason = nativeOdds(args).err.split('\n')[0].replace(/^zorvane-odds：/, '');
     assert.equal(await text(opened.page, '#message-box-text'), reason, address);
-    assert.equal(await opened.page.inputValue('#totalPersonTimes'), '7088');
+    assert.deepEqual(
+      await opened.page.evaluate(() => ['totalPersonTimes', 'runs'].map((id) => document.getElementById(id).value)),
+      ['7088', '1000'],
+    );
+    assert.equal(await text(opened.page, '#start-stop'), '开始');
     await opened.context.close();
   }
+});
+
+test('workers that fail stop the run with a reason, and the page goes on', async () => {
+  const { page, context } = await openOdds();
+  // The page has its module; the workers' own loads of it fail.
+  await context.route('**/zorvane-odds.wasm', (route) => route.abort());
+  await page.fill('#runs', '300');
+  await page.click('#start-stop');
+  await page.waitForSelector('#message-box[open]', { timeout: 30000 });
+  assert.match(await text(page, '#message-box-text'), /^计算中断：/);
+  assert.equal(await text(page, '#start-stop'), '开始');
+  assert.equal(page.workers().length, 0);
+  await page.click('#message-box button');
+  await context.unroute('**/zorvane-odds.wasm');
+  await page.click('#start-stop');
+  await finished(page);
+  assert.equal(await text(page, '#status'), '完成 300 次自动买');
+  await context.close();
 });
 
 test('on a 375 × 667 screen the odds page, with its figures, needs no sideways scrolling', async () => {

@@ -9,9 +9,15 @@ namespace zorvane::web {
 PageOddsRun::PageOddsRun(std::shared_ptr<PageRunState> state, emscripten::val page)
     : state_(std::move(state))
     , page_(std::move(page))
+    , workers_(0)
 {
-    page_.call<void>("startWorkers", groupsRequestValue(state_->plan.request()),
-                     static_cast<double>(state_->plan.groupCount()));
+    workers_ = page_.call<double>("startWorkers", groupsRequestValue(state_->plan.request()),
+                                  static_cast<double>(state_->plan.groupCount()));
+}
+
+PageOddsRun::~PageOddsRun()
+{
+    page_.call<void>("stopWorkers", workers_);
 }
 
 void PageOddsRun::stop()
@@ -19,7 +25,7 @@ void PageOddsRun::stop()
     if (state_->stopped)
         return;
     state_->stopped = true;
-    page_.call<void>("stopWorkers");
+    page_.call<void>("stopWorkers", workers_);
 }
 
 bool PageOddsRun::finished() const
@@ -30,6 +36,11 @@ bool PageOddsRun::finished() const
 std::int64_t PageOddsRun::finishedRuns() const
 {
     return state_->finishedRuns;
+}
+
+std::int64_t PageOddsRun::requestedRuns() const
+{
+    return state_->plan.requestedRuns();
 }
 
 OddsOutcome PageOddsRun::outcome()

@@ -27,20 +27,26 @@ struct PageRunState {
 };
 
 // The runs of one request on the page's Web Workers: the page's startWorkers(request, groups)
-// hands the groups out and calls back with each one's runs; stopWorkers() ends the workers at
-// once, so a stop keeps the groups already back and loses those under way.
+// hands the groups out, calls back with each one's runs and gives the workers' number;
+// stopWorkers(number) ends those workers at once, so a stop keeps the groups already back and
+// loses those under way. The workers end with the run, however it ends.
 class PageOddsRun final : public OddsRun {
 public:
     PageOddsRun(std::shared_ptr<PageRunState> state, emscripten::val page);
+    ~PageOddsRun() override;
+    PageOddsRun(const PageOddsRun&) = delete;
+    PageOddsRun& operator=(const PageOddsRun&) = delete;
 
     void stop() override;
     bool finished() const override;
     std::int64_t finishedRuns() const override;
+    std::int64_t requestedRuns() const override;
     OddsOutcome outcome() override;
 
 private:
     std::shared_ptr<PageRunState> state_;
     emscripten::val page_;
+    double workers_;
 };
 
 } // namespace zorvane::web

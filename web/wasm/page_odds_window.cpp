@@ -43,6 +43,12 @@ void PageOddsWindow::startOrStop()
     session_.startOrStop();
 }
 
+void PageOddsWindow::stop()
+{
+    if (session_.running())
+        session_.startOrStop();
+}
+
 void PageOddsWindow::boxEdited()
 {
     session_.boxEdited();
@@ -63,6 +69,8 @@ std::string PageOddsWindow::startWithArguments(const emscripten::val& arguments)
     const auto& commandLine = std::get<CommandLine>(parsed);
     if (commandLine.helpAsked)
         return std::string(kUsageLine);
+    if (const auto reason = refusalReason(commandLine.request))
+        return *reason;
     session_.startWith(commandLine.request);
     return {};
 }

@@ -21,6 +21,8 @@ public:
 
     void open();
     void startOrStop();
+    // Ends the runs under way, if any, as 停止 does.
+    void stop();
     void boxEdited();
     void followProgress();
     // The address's arguments, as zorvane-odds takes them: starts on them, or gives the reason

@@ -1,0 +1,60 @@
+import assert from 'node:assert/strict';
+import { spawnSync } from 'node:child_process';
+import { existsSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { after, before, test } from 'node:test';
+
+import { launchChromium } from './browser.mjs';
+import { serveFolder } from './static-server.mjs';
+
+let folder;
+let server;
+let browser;
+
+before(async () => {
+  const zip = process.env.ZORVANE_SITE_ZIP;
+  assert.ok(zip && existsSync(zip), 'ZORVANE_SITE_ZIP names the built zip');
+  folder = mkdtempSync(path.join(os.tmpdir(), 'zorvane-site-'));
+  const unpacked = spawnSync('python3', ['-m', 'zipfile', '-e', zip, folder], { encoding: 'utf8' });
+  assert.equal(unpacked.status, 0, unpacked.stderr);
+  server = await serveFolder(folder);
+  browser = await launchChromium();
+});
+
+after(async () => {
+  await browser?.close();
+  server?.close();
+  if (folder) {
+    rmSync(folder, { recursive: true, force: true });
+  }
+});
+
+test('the zip holds every file the service worker keeps, with the cache named for this build', () => {
+  const worker = readFileSync(path.join(folder, 'service-worker.js'), 'utf8');
+  assert.doesNotMatch(worker, /@SITE_VERSION@/);
+  const listed = [...worker.matchAll(/^ {2}'([^']+)',$/gm)].map((match) => match[1]).filter((file) => file !== './');
+  assert.ok(listed.includes('odds.html') && listed.includes('zorvane.wasm'), listed.join(' '));
+  for (const file of listed) {
+    assert.ok(existsSync(path.join(folder, file)), `${file} is missing from the zip`);
+  }
+});
+
+test('unpacked on a plain static server, both pages work', async () => {
+  const context = await browser.newContext({ serviceWorkers: 'block' });
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(error.message));
+  await page.goto(server.address);
+  await page.waitForSelector('html[data-ready]');
+  await page.click('#buy-once');
+  assert.equal(await page.locator('#spent .visually-hidden').textContent(), '共花100元');
+
+  await page.goto(`${server.address}odds.html?n=7088&m=100&runs=200`);
+  await page.waitForFunction(() => document.getElementById('status').textContent === '完成 200 次自动买', null, {
+    timeout: 120000,
+  });
+  assert.notEqual(await page.locator('#verdict').textContent(), '');
+  assert.deepEqual(errors, []);
+  await context.close();
+});
