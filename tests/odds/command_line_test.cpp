@@ -119,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{{"7088", "100", "--speed"}, "未知的选项“--speed”"},
         BadCase{{"-x", "7088", "100"}, "未知的选项“-x”"},
         BadCase{{"7088", "100", "--purchases-per-ms", "0"}, "每毫秒购买次数应为 1 到 1000000000"},
-        BadCase{{"7088", "1", "--machine", "mac"}, "机器应为 windows、linux 之一，而不是“mac”"},
+        BadCase{{"7088", "1", "--machine", "mac"}, "机器应为 windows、linux、browser 之一，而不是“mac”"},
         BadCase{{"7088", "1", "--machine", "Windows"}, "“Windows”"},
         BadCase{{"7088", "1", "--clock-tick", "0"}, "时钟一跳应为 0.001 到 1000 毫秒之间的数，而不是“0”"},
         BadCase{{"7088", "1", "--clock-tick", "-4"}, "“-4”"},
