@@ -81,6 +81,12 @@ std::string toCharsText(double value)
 // over printf's precisions; it must give std::to_chars's text to the byte.
 TEST(NumberTexts, ThePrecisionSearchWritesWhatToCharsWrites)
 {
+#if defined(_WIN32)
+    // The search rests on printf and strtod rounding correctly, as glibc's and emscripten's do; the
+    // Windows C runtime's strtod does not (it reads 3.839223843572815e-239 as 2^-792), and Windows
+    // builds write with std::to_chars.
+    GTEST_SKIP() << "the Windows C runtime's strtod is not correctly rounded";
+#endif
     std::vector<double> values{0.0,
                                -0.0,
                                1.0,
