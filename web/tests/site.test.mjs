@@ -196,12 +196,14 @@ test('Tab and Shift+Tab go round the controls in the window order, and Enter cli
   assert.equal(shown.focus, 'buy-once');
   await page.keyboard.press('Space');
   assert.equal((await state(page)).spent, '共花100元');
-  // The log takes Enter as a new line.
+  // The log takes Enter as a new line, once the page has drawn the batch and answers again.
+  await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve))));
   await page.focus('#log');
   await page.keyboard.press('End');
   await page.keyboard.press('Control+End');
   await page.keyboard.press('Enter');
-  assert.ok((await state(page)).log.endsWith('……\n\n'));
+  const log = (await state(page)).log;
+  assert.ok(log.endsWith('……\n\n'), JSON.stringify(log.slice(-40)));
   await context.close();
 });
 
