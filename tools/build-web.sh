@@ -23,11 +23,23 @@ rm -rf "$site_dir"
 mkdir -p "$site_dir/icons"
 cp -r web/site/. "$site_dir/"
 cp "$wasm_dir/zorvane.mjs" "$wasm_dir/zorvane.wasm" "$wasm_dir/zorvane-odds.mjs" "$wasm_dir/zorvane-odds.wasm" "$site_dir/"
-# The charting library (uPlot) from the locked npm packages, served by the site itself.
+# The libraries from the locked npm packages, served by the site itself: the charting library
+# (uPlot) as it ships, and the log's editor (CodeMirror) bundled by esbuild into one module.
 (cd web && npm ci --no-audit --no-fund --loglevel=error >/dev/null)
 mkdir -p "$site_dir/vendor"
-cp web/node_modules/uplot/dist/uPlot.iife.min.js web/node_modules/uplot/dist/uPlot.min.css \
-  web/node_modules/uplot/LICENSE "$site_dir/vendor/"
+cp web/node_modules/uplot/dist/uPlot.iife.min.js web/node_modules/uplot/dist/uPlot.min.css "$site_dir/vendor/"
+cp web/node_modules/uplot/LICENSE "$site_dir/vendor/LICENSE-uPlot"
+web/node_modules/.bin/esbuild web/bundles/codemirror.js --bundle --format=esm --minify --legal-comments=none \
+  --log-level=warning --metafile=build/web/codemirror-inputs.json --outfile="$site_dir/vendor/codemirror.js"
+# The licence of every package that went into the bundle, one after the other.
+node -e '
+  const { readFileSync } = require("node:fs");
+  const [inputs, modules] = process.argv.slice(1);
+  const packages = new Set(Object.keys(JSON.parse(readFileSync(inputs)).inputs)
+    .map((file) => file.match(/^web\/node_modules\/((?:@[^/]+\/)?[^/]+)\//)?.[1]).filter(Boolean));
+  for (const name of [...packages].sort()) {
+    process.stdout.write(`${name}\n\n${readFileSync(`${modules}/${name}/LICENSE`, "utf8")}\n`);
+  }' build/web/codemirror-inputs.json web/node_modules >"$site_dir/vendor/LICENSE-CodeMirror"
 cp data/zorvane.svg "$site_dir/icons/zorvane.svg"
 for size in 48 192 512; do
   rsvg-convert -w "$size" -h "$size" data/zorvane.svg -o "$site_dir/icons/zorvane-$size.png"

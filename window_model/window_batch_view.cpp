@@ -2,12 +2,15 @@
 
 #include "simulation/number_readers.h"
 
+#include <utility>
+
 namespace zorvane {
 
-WindowBatchView::WindowBatchView()
+WindowBatchView::WindowBatchView(std::function<AutomaticRunDisplay::Clock::time_point()> now)
     : runDisplay_({.appendLog = [this](const std::string& lines) { addToLog(lines); },
                    .setTitle = [this](const std::string& caption) { showTitle(caption); },
-                   .setSpentText = [this](const std::string& spent) { showSpentText(spent); }})
+                   .setSpentText = [this](const std::string& spent) { showSpentText(spent); }},
+                  std::move(now))
     , totalPersonTimes_(totalPersonTimesFromText)
     , personTimesPerBatch_(personTimesPerBatchFromText)
 {

@@ -5,6 +5,7 @@
 #include "window_model/queued_input_sweep.h"
 #include "window_model/remembered_reading.h"
 
+#include <functional>
 #include <string>
 
 namespace zorvane {
@@ -32,7 +33,9 @@ public:
     void endAutomaticRun() final;
 
 protected:
-    WindowBatchView();
+    // `now` is the clock that spaces the captions an automatic run sets.
+    explicit WindowBatchView(std::function<AutomaticRunDisplay::Clock::time_point()> now =
+                                 AutomaticRunDisplay::Clock::now);
     ~WindowBatchView() override = default;
 
     // The boxes' texts as UTF-8.

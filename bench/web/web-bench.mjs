@@ -6,7 +6,7 @@
 //
 //   ZORVANE_ODDS_COMMAND=build/bench-native/odds_cli/zorvane-odds \
 //   ZORVANE_PAGE_REFERENCE=build/test/tests/web/page_state_reference \
-//   ZORVANE_SITE_DIR=build/web/site node bench/web/web-bench.mjs
+//   ZORVANE_SITE_DIR=build/web/site node bench/web/web-bench.mjs [engine] [size] [load] [holds]
 import { spawnSync } from 'node:child_process';
 import { readdirSync, readFileSync, statSync } from 'node:fs';
 import os from 'node:os';
@@ -82,8 +82,10 @@ async function firstAnswers(browser, address) {
 
 const autoRuns = 5;
 
-// The page's hold in automatic runs, from the click to the next frame drawn, and the batches
-// they took (from 共花…元).
+// The page's hold in automatic runs: the handler, from the click until it returns, and then the
+// frame that draws what it showed, from the frame's first callback until the page takes its next
+// task. The wait for the frame between the two is not counted, since the page answers input then.
+// And the batches they took (from 共花…元).
 async function pageHold(browser, address, n, m) {
   const context = await browser.newContext({ serviceWorkers: 'block' });
   const tab = await context.newPage();
@@ -97,13 +99,21 @@ async function pageHold(browser, address, n, m) {
     ms += await tab.evaluate(
       () =>
         new Promise((resolve) => {
+          let handler = 0;
+          // Asked for before the click, so that it comes first in the frame, before the callbacks
+          // that the handler asked for.
+          requestAnimationFrame(() => {
+            const frameStarted = performance.now();
+            setTimeout(() => resolve(handler + performance.now() - frameStarted));
+          });
           const started = performance.now();
           document.getElementById('auto-buy').click();
-          requestAnimationFrame(() => setTimeout(() => resolve(performance.now() - started)));
+          handler = performance.now() - started;
         }),
     );
     batches += Number((await tab.locator('#spent .visually-hidden').textContent()).replace(/\D/g, '')) / Number(m);
     await tab.click('#info-box-ok');
+    await tab.waitForFunction(() => !document.getElementById('info-box').open);
   }
   await context.close();
   return { ms, batches };
@@ -151,11 +161,16 @@ async function coreInChromium(browser, address, n, m) {
   return result;
 }
 
-function nativeCore(n, m, start) {
-  const session = [{ start, readsPerTick: 1, steps: Array.from({ length: autoRuns }, () => ({ n, m, click: '按钮2' })) }];
-  const { ms, out } = timedNative(process.env.ZORVANE_PAGE_REFERENCE, [], { input: JSON.stringify(session) });
-  const batches = JSON.parse(out)[0].reduce((sum, state) => sum + Number(state.spent.replace(/\D/g, '')) / Number(m), 0);
-  return { ms, batches };
+// The native core's automatic runs on the system's clock, each timed from its click to its
+// return inside the process.
+function nativeCore(n, m) {
+  const session = [{ timed: true, steps: Array.from({ length: autoRuns }, () => ({ n, m, click: '按钮2' })) }];
+  const { out } = timedNative(process.env.ZORVANE_PAGE_REFERENCE, [], { input: JSON.stringify(session) });
+  const states = JSON.parse(out)[0];
+  return {
+    ms: states.reduce((sum, state) => sum + state.ms, 0),
+    batches: states.reduce((sum, state) => sum + Number(state.spent.replace(/\D/g, '')) / Number(m), 0),
+  };
 }
 
 async function dateNowTick(browser, address) {
@@ -188,7 +203,7 @@ async function holdsAndMachine(browser, address) {
     }
     return median(values);
   };
-  const native = await rounds((round) => nativeCore('2147483647', '1', 1000 + round));
+  const native = await rounds(() => nativeCore('2147483647', '1'));
   const hold = await rounds(() => pageHold(browser, address, '2147483647', '1'));
   const core = await rounds(() => coreInChromium(browser, address, '2147483647', '1'));
   const coreMany = await rounds(() => coreInChromium(browser, address, '2147483647', '1000'));
@@ -201,15 +216,26 @@ async function holdsAndMachine(browser, address) {
   line('browser machine: the rest of a batch in chromium', `${(core * 1000 - purchaseNs / 1000).toFixed(2)} µs`);
 }
 
+// Names given on the command line pick the groups to measure; none measures them all.
+const picked = process.argv.slice(2);
+const wanted = (group) => picked.length === 0 || picked.includes(group);
 console.log(`${os.cpus()[0].model}, ${os.cpus().length} cores; node ${process.version}`);
-await engineRatios();
-loadSize();
+if (wanted('engine')) {
+  await engineRatios();
+}
+if (wanted('size')) {
+  loadSize();
+}
 const server = await serveFolder(siteDir);
 const browser = await launchChromium();
 try {
   console.log(`chromium ${browser.version()}`);
-  await firstAnswers(browser, server.address);
-  await holdsAndMachine(browser, server.address);
+  if (wanted('load')) {
+    await firstAnswers(browser, server.address);
+  }
+  if (wanted('holds')) {
+    await holdsAndMachine(browser, server.address);
+  }
 } finally {
   await browser.close();
   server.close();

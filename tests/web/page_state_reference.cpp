@@ -2,8 +2,11 @@
 // module's test to compare against. Reads the sessions as JSON on standard input:
 //   [{"start": ms, "readsPerTick": k, "steps": [{"n": "7088", "m": "100", "click": "按钮1"}]}]
 // and writes, for each session, the texts after each step: title, spent, log and the boxes shown.
+// A session {"timed": true, "steps": [...]} draws from the system's clock, as the native programs
+// do, and gives each step's time in milliseconds ("ms") besides: the benchmarks' native core.
 #include "simulation/random_source.h"
 #include "simulation/simulator.h"
+#include "platform_clock/monotonic_clock.h"
 #include "tests/support/scripted_clock.h"
 #include "window_model/busy_pointer.h"
 #include "window_model/control_role.h"
@@ -13,7 +16,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -54,13 +59,15 @@ std::string initialText(ControlRole role)
 
 nlohmann::json session(const nlohmann::json& script)
 {
-    const testing::ScriptedClock clock(script.at("start").get<std::uint32_t>(),
-                                       script.at("readsPerTick").get<std::uint32_t>());
+    const bool timed = script.value("timed", false);
+    std::optional<testing::ScriptedClock> scripted;
+    if (!timed)
+        scripted.emplace(script.at("start").get<std::uint32_t>(), script.at("readsPerTick").get<std::uint32_t>());
     TextsView view;
     view.log = initialText(ControlRole::Log);
     view.spent = initialText(ControlRole::SpentLabel);
     StillPointer pointer;
-    RandomSource random(clock.clock());
+    RandomSource random(timed ? MillisecondClock(monotonicMilliseconds) : scripted->clock());
     Simulator simulator(view, random);
     WindowEvents events({.view = view, .simulator = simulator, .busyPointer = pointer});
     events.raiseEvent(kMainWindowSource, WindowEvent::Created);
@@ -71,13 +78,17 @@ nlohmann::json session(const nlohmann::json& script)
         view.personTimesPerBatch = step.at("m").get<std::string>();
         view.boxes.clear();
         const std::string clicked = step.at("click").get<std::string>();
+        const auto started = std::chrono::steady_clock::now();
         for (const ControlRoleNames& names : kControlRoles) {
             if (names.templateName == clicked) {
                 events.raiseEvent(names.role, WindowEvent::Clicked);
             }
         }
-        states.push_back(
-            {{"title", view.title}, {"spent", view.spent}, {"log", view.log}, {"boxes", view.boxes}});
+        const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - started;
+        nlohmann::json state{{"title", view.title}, {"spent", view.spent}, {"log", view.log}, {"boxes", view.boxes}};
+        if (timed)
+            state["ms"] = took.count();
+        states.push_back(std::move(state));
     }
     return states;
 }

@@ -50,11 +50,10 @@ export class PageView {
       this.spentLabel.show(spent);
     }
     if (logEmptied) {
-      this.log.value = '';
+      this.log.clear();
     }
     if (logLines.length > 0) {
-      this.log.value += logLines.join('');
-      this.log.scrollTop = this.log.scrollHeight;
+      this.log.append(logLines.join(''));
     }
   }
 

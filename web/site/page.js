@@ -1,4 +1,5 @@
 import createZorvaneModule from './zorvane.mjs';
+import { LogBox } from './log-box.js';
 import { PageView } from './page-view.js';
 import { PaintedLabel } from './painted-label.js';
 import { readableTextColour } from './readable-colour.js';
@@ -43,7 +44,6 @@ function fontFamilyOf(faces) {
 }
 
 function placeControl(element, control) {
-  element.id = elementIds[control.name];
   element.dataset.templateName = control.name;
   Object.assign(element.style, {
     left: `${control.left}px`,
@@ -65,12 +65,10 @@ function placeControl(element, control) {
 }
 
 function makeEditBox(control) {
-  const box = document.createElement(control.multiLine ? 'textarea' : 'input');
-  if (!control.multiLine) {
-    box.type = 'text';
-    box.autocomplete = 'off';
-    box.inputMode = control.integerInput ? 'numeric' : 'text';
-  }
+  const box = document.createElement('input');
+  box.type = 'text';
+  box.autocomplete = 'off';
+  box.inputMode = control.integerInput ? 'numeric' : 'text';
   box.className = 'edit-box';
   box.value = control.text;
   box.spellcheck = false;
@@ -83,14 +81,21 @@ function makeEditBox(control) {
 function buildWindow(client, windowTemplate) {
   client.style.width = `${windowTemplate.clientWidth}px`;
   client.style.height = `${windowTemplate.clientHeight}px`;
+  // Each control's element that takes the focus, by template name.
   const elements = {};
   let paintedLabel = null;
+  let logBox = null;
   const captioned = new Map(
     windowTemplate.controls.filter((control) => control.caption).map((control) => [control.caption, control.name]),
   );
   for (const control of windowTemplate.controls) {
     let element;
-    if (control.kind === 'editBox') {
+    let focusTarget = null;
+    if (control.kind === 'editBox' && control.multiLine) {
+      logBox = new LogBox({ text: control.text, accessibleName: control.accessibleName });
+      element = logBox.element;
+      focusTarget = logBox.focusTarget;
+    } else if (control.kind === 'editBox') {
       element = makeEditBox(control);
     } else if (control.kind === 'pushButton') {
       element = document.createElement('button');
@@ -114,13 +119,15 @@ function buildWindow(client, windowTemplate) {
       paintedLabel.show(control.text);
     }
     placeControl(element, control);
+    focusTarget ??= element;
+    focusTarget.id = elementIds[control.name];
     if (!control.tabStop) {
-      element.tabIndex = -1;
+      focusTarget.tabIndex = -1;
     }
     client.append(element);
-    elements[control.name] = element;
+    elements[control.name] = focusTarget;
   }
-  return { elements, paintedLabel };
+  return { elements, paintedLabel, logBox };
 }
 
 // The number boxes let through only what the window's filter keeps of typed characters; pastes
@@ -178,13 +185,13 @@ async function start() {
   const frame = document.getElementById('window-frame');
   const windowElement = document.getElementById('window');
   const dialog = document.getElementById('info-box');
-  const { elements, paintedLabel } = buildWindow(client, windowTemplate);
+  const { elements, paintedLabel, logBox } = buildWindow(client, windowTemplate);
   const titleLine = document.getElementById('title-line');
   const view = new PageView({
     titleLine,
     totalPersonTimesBox: elements['编辑框2'],
     personTimesPerBatchBox: elements['编辑框3'],
-    log: elements['编辑框1'],
+    log: logBox,
     spentLabel: paintedLabel,
   });
   view.showTitle(windowTemplate.caption);
@@ -199,7 +206,6 @@ async function start() {
   // The user's input that the browser held while a handler ran is dropped when it arrives, as
   // the window drops what was queued while it was held.
   let heldUntil = 0;
-  let boxesUp = false;
   for (const type of userInputEvents) {
     window.addEventListener(
       type,
@@ -221,15 +227,14 @@ async function start() {
     if (boxes.length === 0) {
       return;
     }
-    boxesUp = true;
     const focused = document.activeElement;
     for (const text of boxes) {
       await showInfoBox(dialog, texts.infoBoxTitle, text);
     }
-    boxesUp = false;
     // The dialog hands the focus back to the control that had it, but chromium leaves a text box
-    // so handed back deaf to typing until it is focused anew.
-    if (focused instanceof HTMLElement && tabOrder.includes(focused)) {
+    // so handed back deaf to typing until it is focused anew. The close event comes a task after
+    // the box went down, so focus the user has moved since is left where it is.
+    if (document.activeElement === focused && tabOrder.includes(focused)) {
       focused.blur();
       focused.focus();
     }
@@ -238,7 +243,10 @@ async function start() {
   for (const control of windowTemplate.controls) {
     if (control.kind === 'pushButton') {
       elements[control.name].addEventListener('click', () => {
-        if (boxesUp) {
+        // A box is modal; a click made from a script can still reach a button behind it. The
+        // dialog's own state is asked, not its close event, which comes a task after a click
+        // on 确定 and would drop a click made at once after it.
+        if (dialog.open) {
           return;
         }
         pageWindow.clicked(control.name);
@@ -264,7 +272,7 @@ async function start() {
       event.ctrlKey,
       event.shiftKey,
       event.altKey,
-      focused instanceof HTMLTextAreaElement,
+      focused === logBox.focusTarget,
       focused instanceof HTMLButtonElement,
     );
     if (action === 'passOn') {

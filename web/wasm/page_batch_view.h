@@ -4,6 +4,9 @@
 
 #include <emscripten/val.h>
 
+#include <optional>
+#include <string>
+
 namespace zorvane::web {
 
 // The batch view over the page's JavaScript object, which shows the texts in its elements and
@@ -11,6 +14,9 @@ namespace zorvane::web {
 class PageBatchView final : public WindowBatchView {
 public:
     explicit PageBatchView(emscripten::val page);
+
+    // The page may change the boxes again.
+    void handlerReturned();
 
 private:
     std::string totalPersonTimesText() override;
@@ -29,6 +35,11 @@ private:
     void closeWhenIdle() override;
 
     emscripten::val page_;
+    // Nothing can type into the boxes while a handler runs, so an automatic run, which reads both
+    // before every batch, takes their texts from the page once: a call that brings a text out of
+    // the page costs more than a batch.
+    std::optional<std::string> totalPersonTimes_;
+    std::optional<std::string> personTimesPerBatch_;
 };
 
 } // namespace zorvane::web

@@ -4,16 +4,15 @@
 
 #include <emscripten/html5.h>
 
-#include <cmath>
 #include <cstdint>
 
 namespace zorvane::web {
 namespace {
 
+// Whole milliseconds, wrapping at 2^32; the page's clocks never read below 0.
 std::uint32_t clockValue(double milliseconds)
 {
-    return static_cast<std::uint32_t>(
-        static_cast<std::uint64_t>(std::fmod(std::floor(milliseconds), 4294967296.0)));
+    return static_cast<std::uint32_t>(static_cast<std::uint64_t>(milliseconds));
 }
 
 // The draws reseed before every purchase. Date.now() read directly costs tens of nanoseconds; a
@@ -40,6 +39,7 @@ PageWindow::PageWindow(emscripten::val page)
 void PageWindow::created()
 {
     events_.raiseEvent(kMainWindowSource, WindowEvent::Created);
+    view_.handlerReturned();
 }
 
 bool PageWindow::clicked(const std::string& templateName)
@@ -47,6 +47,7 @@ bool PageWindow::clicked(const std::string& templateName)
     for (const ControlRoleNames& names : kControlRoles) {
         if (names.templateName == templateName) {
             events_.raiseEvent(names.role, WindowEvent::Clicked);
+            view_.handlerReturned();
             return true;
         }
     }
