@@ -94,6 +94,7 @@ function buildWindow(client, windowTemplate) {
     if (control.kind === 'editBox' && control.multiLine) {
       logBox = new LogBox({ text: control.text, accessibleName: control.accessibleName });
       element = logBox.element;
+      element.id = 'log-box';
       focusTarget = logBox.focusTarget;
     } else if (control.kind === 'editBox') {
       element = makeEditBox(control);

@@ -38,13 +38,14 @@ async function openPage(viewport = { width: 1024, height: 700 }) {
   return { page, context, errors };
 }
 
+// The log's editor lays out only the lines in view, so its whole text comes from the editor.
 const state = (page) =>
-  page.evaluate(() => ({
+  page.evaluate(async () => ({
     title: document.title,
     titleLine: document.querySelector('h1').textContent,
     n: document.getElementById('total-person-times').value,
     m: document.getElementById('person-times-per-batch').value,
-    log: document.getElementById('log').value,
+    log: (await import('./vendor/codemirror.js')).EditorView.findFromDOM(document.getElementById('log')).state.doc.toString(),
     spent: document.querySelector('#spent .visually-hidden').textContent,
     focus: document.activeElement.id,
     box: document.getElementById('info-box').open
@@ -112,12 +113,28 @@ test('自动买 runs afresh until a batch wins, says 中奖了 and answers again
   await dismissBox(page);
   await page.click('#buy-once');
   assert.equal((await state(page)).spent, `共花${(lines.length + 1) * 100}元`);
+  // That batch wins once in about seventy.
+  if ((await state(page)).box) {
+    await dismissBox(page);
+  }
+  // A click that comes at once after 确定, before the dialog's close event, is taken too.
+  await setBoxes(page, '1', '100');
+  await page.click('#buy-once');
+  await page.waitForSelector('#info-box[open]');
+  await page.evaluate(() => {
+    document.getElementById('info-box-ok').click();
+    document.getElementById('buy-once').click();
+  });
+  assert.equal((await state(page)).spent, `共花${(lines.length + 3) * 100}元`);
   await context.close();
 });
 
 test('keys given while an automatic run holds the page are dropped, so they neither type nor dismiss 中奖了', async () => {
   const { page, context } = await openPage();
-  // A run long enough (about 27,000 batches) to press keys into while it holds the page.
+  // A run long enough (about 27,000 batches on a processor slowed down as a cheap phone's is) to
+  // press keys into while it holds the page.
+  const devTools = await context.newCDPSession(page);
+  await devTools.send('Emulation.setCPUThrottlingRate', { rate: 20 });
   await setBoxes(page, '2147483647', '1');
   const runTime = await page.evaluate(() => {
     const start = performance.now();
@@ -204,6 +221,69 @@ test('Tab and Shift+Tab go round the controls in the window order, and Enter cli
   await page.keyboard.press('Enter');
   const log = (await state(page)).log;
   assert.ok(log.endsWith('……\n\n'), JSON.stringify(log.slice(-40)));
+  await context.close();
+});
+
+test('a long automatic run puts every line in the log, shows its end and lays out only the lines in view', async () => {
+  const { page, context } = await openPage();
+  await setBoxes(page, '2147483647', '1');
+  await page.click('#auto-buy');
+  await page.waitForSelector('#info-box[open]');
+  const shown = await state(page);
+  const batches = Number(shown.spent.replace(/\D/g, ''));
+  assert.ok(batches > 1000, shown.spent);
+  assert.equal(shown.log, Array.from({ length: batches }, (_, index) => `正在第${index + 1}购买……\n`).join(''));
+  await dismissBox(page);
+  const view = await page.evaluate(() => {
+    const scroller = document.querySelector('#log-box .cm-scroller').getBoundingClientRect();
+    const lines = [...document.querySelectorAll('#log-box .cm-line')];
+    const last = lines.filter((line) => line.textContent).at(-1).getBoundingClientRect();
+    return {
+      linesLaidOut: lines.length,
+      lastText: lines.filter((line) => line.textContent).at(-1).textContent,
+      lastInView: last.top >= scroller.top && last.bottom <= scroller.bottom,
+    };
+  });
+  assert.equal(view.lastText, `正在第${batches}购买……`);
+  assert.ok(view.lastInView, JSON.stringify(view));
+  assert.ok(view.linesLaidOut < 200, JSON.stringify(view));
+  // What is selected and copied is the whole log, not only the lines laid out.
+  await page.focus('#log');
+  await page.keyboard.press('Control+A');
+  await page.keyboard.press('Control+C');
+  assert.equal(await page.evaluate(() => navigator.clipboard.readText()), shown.log);
+  await context.close();
+});
+
+test('the log takes typing at its caret in its own red; a batch drops a selection and adds its line at the end; undo takes back the typing alone', async () => {
+  const { page, context } = await openPage();
+  // The focus starts in the log, before its first character, and comes back to the same caret.
+  await page.keyboard.type('AB');
+  await page.keyboard.press('Tab');
+  await page.keyboard.press('Shift+Tab');
+  await page.keyboard.type('C');
+  assert.equal((await state(page)).log, `ABC${aboutText}`);
+  // The about text is one long line, wrapped in the box's width.
+  const look = await page.evaluate(() => {
+    const scroller = document.querySelector('#log-box .cm-scroller');
+    return {
+      colours: [...document.querySelectorAll('#log-box .cm-line')].map((line) => getComputedStyle(line).color),
+      wide: scroller.scrollWidth > scroller.clientWidth,
+    };
+  });
+  assert.ok(look.colours.every((colour) => colour === 'rgb(238, 0, 0)'), JSON.stringify(look));
+  assert.equal(look.wide, false);
+  await page.keyboard.press('Shift+ArrowRight');
+  await page.keyboard.press('Shift+ArrowRight');
+  await page.click('#buy-once');
+  // Focused from a script this time, as assistive technology does.
+  await page.focus('#log');
+  await page.keyboard.type('D');
+  assert.equal((await state(page)).log, `ABC${aboutText}正在第1购买……\nD`);
+  for (let undo = 0; undo < 3; ++undo) {
+    await page.keyboard.press('Control+Z');
+  }
+  assert.equal((await state(page)).log, `${aboutText}正在第1购买……\n`);
   await context.close();
 });
 
