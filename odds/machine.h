@@ -47,9 +47,10 @@ inline constexpr Machine kLinuxMachine{4 * kPicosecondsPerMillisecond, 20 * kPic
 // The browser edition reseeds from Date.now(), which chromium moves on every millisecond (only
 // its high-resolution timer is coarsened). Its purchase and batch times are the simulator page's
 // in chromium, from the browser benchmark (bench/web, on an AMD EPYC core): the page puts a
-// batch's texts on the screen once the run returns, so a batch costs little more than its draws.
-inline constexpr Machine kBrowserMachine{1 * kPicosecondsPerMillisecond, 90 * kPicosecondsPerNanosecond,
-                                         3 * kPicosecondsPerMicrosecond};
+// batch's texts on the screen once the run returns, so a batch costs little more than its draws
+// and its texts (0.21 µs, with 8 to 10 ns a purchase).
+inline constexpr Machine kBrowserMachine{1 * kPicosecondsPerMillisecond, 10 * kPicosecondsPerNanosecond,
+                                         200 * kPicosecondsPerNanosecond};
 inline constexpr Machine kDefaultMachine = kWindowsMachine;
 
 struct NamedMachine {
