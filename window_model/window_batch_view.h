@@ -34,8 +34,8 @@ public:
 
 protected:
     // `now` is the clock that spaces the captions an automatic run sets.
-    explicit WindowBatchView(std::function<AutomaticRunDisplay::Clock::time_point()> now =
-                                 AutomaticRunDisplay::Clock::now);
+    explicit WindowBatchView(
+        std::function<AutomaticRunDisplay::Clock::time_point()> now = AutomaticRunDisplay::Clock::now);
     ~WindowBatchView() override = default;
 
     // The boxes' texts as UTF-8.

@@ -4,9 +4,9 @@
 // and writes, for each session, the texts after each step: title, spent, log and the boxes shown.
 // A session {"timed": true, "steps": [...]} draws from the system's clock, as the native programs
 // do, and gives each step's time in milliseconds ("ms") besides: the benchmarks' native core.
+#include "platform_clock/monotonic_clock.h"
 #include "simulation/random_source.h"
 #include "simulation/simulator.h"
-#include "platform_clock/monotonic_clock.h"
 #include "tests/support/scripted_clock.h"
 #include "window_model/busy_pointer.h"
 #include "window_model/control_role.h"
@@ -62,7 +62,8 @@ nlohmann::json session(const nlohmann::json& script)
     const bool timed = script.value("timed", false);
     std::optional<testing::ScriptedClock> scripted;
     if (!timed)
-        scripted.emplace(script.at("start").get<std::uint32_t>(), script.at("readsPerTick").get<std::uint32_t>());
+        scripted.emplace(script.at("start").get<std::uint32_t>(),
+                         script.at("readsPerTick").get<std::uint32_t>());
     TextsView view;
     view.log = initialText(ControlRole::Log);
     view.spent = initialText(ControlRole::SpentLabel);
@@ -85,7 +86,8 @@ nlohmann::json session(const nlohmann::json& script)
             }
         }
         const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - started;
-        nlohmann::json state{{"title", view.title}, {"spent", view.spent}, {"log", view.log}, {"boxes", view.boxes}};
+        nlohmann::json state{
+            {"title", view.title}, {"spent", view.spent}, {"log", view.log}, {"boxes", view.boxes}};
         if (timed)
             state["ms"] = took.count();
         states.push_back(std::move(state));
