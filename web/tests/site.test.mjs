@@ -136,12 +136,16 @@ test('keys given while an automatic run holds the page are dropped, so they neit
   const devTools = await context.newCDPSession(page);
   await devTools.send('Emulation.setCPUThrottlingRate', { rate: 20 });
   await setBoxes(page, '2147483647', '1');
-  const runTime = await page.evaluate(() => {
-    const start = performance.now();
-    document.getElementById('auto-buy').click();
-    return performance.now() - start;
-  });
-  await dismissBox(page);
+  // The first run after the start may be short; the later ones are alike.
+  let runTime = 0;
+  for (let run = 0; run < 2; ++run) {
+    runTime = await page.evaluate(() => {
+      const start = performance.now();
+      document.getElementById('auto-buy').click();
+      return performance.now() - start;
+    });
+    await dismissBox(page);
+  }
   await page.focus('#person-times-per-batch');
   await page.evaluate(() => setTimeout(() => document.getElementById('auto-buy').click(), 0));
   await page.waitForTimeout(runTime / 4);
@@ -227,13 +231,19 @@ test('Tab and Shift+Tab go round the controls in the window order, and Enter cli
 test('a long automatic run puts every line in the log, shows its end and lays out only the lines in view', async () => {
   const { page, context } = await openPage();
   await setBoxes(page, '2147483647', '1');
-  await page.click('#auto-buy');
-  await page.waitForSelector('#info-box[open]');
-  const shown = await state(page);
-  const batches = Number(shown.spent.replace(/\D/g, ''));
-  assert.ok(batches > 1000, shown.spent);
+  // The first run after the start may be short (the generator starts from its initial state);
+  // the later ones take tens of thousands of batches.
+  let shown;
+  let batches = 0;
+  for (let run = 0; run < 5 && batches < 1000; ++run) {
+    await page.click('#auto-buy');
+    await page.waitForSelector('#info-box[open]');
+    shown = await state(page);
+    batches = Number(shown.spent.replace(/\D/g, ''));
+    await dismissBox(page);
+  }
+  assert.ok(batches >= 1000, shown.spent);
   assert.equal(shown.log, Array.from({ length: batches }, (_, index) => `正在第${index + 1}购买……\n`).join(''));
-  await dismissBox(page);
   const view = await page.evaluate(() => {
     const scroller = document.querySelector('#log-box .cm-scroller').getBoundingClientRect();
     const lines = [...document.querySelectorAll('#log-box .cm-line')];
