@@ -48,7 +48,7 @@ inline constexpr Machine kLinuxMachine{4 * kPicosecondsPerMillisecond, 20 * kPic
 // its high-resolution timer is coarsened). Its purchase and batch times are the simulator page's
 // in chromium, from the browser benchmark (bench/web, on an AMD EPYC core): the page puts a
 // batch's texts on the screen once the run returns, so a batch costs little more than its draws
-// and its texts (0.21 µs, with 8 to 10 ns a purchase).
+// and its texts (about 0.2 µs, with 8 to 10 ns a purchase).
 inline constexpr Machine kBrowserMachine{1 * kPicosecondsPerMillisecond, 10 * kPicosecondsPerNanosecond,
                                          200 * kPicosecondsPerNanosecond};
 inline constexpr Machine kDefaultMachine = kWindowsMachine;

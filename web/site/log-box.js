@@ -29,8 +29,8 @@ export class LogBox {
       plainBoxTheme,
       EditorView.lineWrapping,
       history(),
-      // Enter breaks the line and nothing more: a plain box copies no indentation.
-      keymap.of([{ key: 'Enter', run: insertNewline }, ...standardKeymap, ...historyKeymap]),
+      // Enter breaks the line and nothing more, with Shift too: a plain box copies no indentation.
+      keymap.of([{ key: 'Enter', run: insertNewline, shift: insertNewline }, ...standardKeymap, ...historyKeymap]),
       EditorView.contentAttributes.of({ 'aria-label': accessibleName }),
       EditorView.editorAttributes.of({ class: 'edit-box' }),
     ];
@@ -46,10 +46,15 @@ export class LogBox {
     this.focusTarget.addEventListener('pointerdown', () => {
       pressed = true;
     });
+    // A drag that selects may end outside the box.
     for (const type of ['pointerup', 'pointercancel']) {
-      this.focusTarget.addEventListener(type, () => {
-        pressed = false;
-      });
+      window.addEventListener(
+        type,
+        () => {
+          pressed = false;
+        },
+        { capture: true },
+      );
     }
     this.focusTarget.addEventListener('focus', () => {
       if (!pressed) {
@@ -70,11 +75,6 @@ export class LogBox {
   // The element that takes the focus and the keys.
   get focusTarget() {
     return this.view.contentDOM;
-  }
-
-  // The text with each line break as "\n", as a textarea gives it.
-  get value() {
-    return this.view.state.doc.toString();
   }
 
   // As a window's log takes a line: whatever the user selected gives way to the caret at the end,

@@ -172,8 +172,15 @@ function scaleToScreen(frame, windowElement, paintedLabel) {
 function showInfoBox(dialog, title, text) {
   dialog.querySelector('#info-box-title').textContent = title;
   dialog.querySelector('#info-box-text').textContent = text;
+  // A box may go up before the close event of the one before it, which then must not end it.
   return new Promise((resolve) => {
-    dialog.addEventListener('close', resolve, { once: true });
+    const closed = () => {
+      if (!dialog.open) {
+        dialog.removeEventListener('close', closed);
+        resolve();
+      }
+    };
+    dialog.addEventListener('close', closed);
     dialog.showModal();
   });
 }

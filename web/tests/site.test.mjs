@@ -146,20 +146,29 @@ test('keys given while an automatic run holds the page are dropped, so they neit
     });
     await dismissBox(page);
   }
-  await page.focus('#person-times-per-batch');
-  await page.evaluate(() => setTimeout(() => document.getElementById('auto-buy').click(), 0));
-  await page.waitForTimeout(runTime / 4);
-  // Sent together: each key waits for the page to take it, which is after the run.
-  await Promise.all([page.keyboard.type('5'), page.keyboard.press('Enter')]);
-  await page.waitForSelector('#info-box[open]');
-  await page.waitForTimeout(100);
-  const shown = await state(page);
-  assert.deepEqual(shown.box, ['信息：', '中奖了']);
-  assert.equal(shown.m, '1');
-  await dismissBox(page);
-  await page.focus('#person-times-per-batch');
-  await page.keyboard.type('5');
-  assert.equal((await state(page)).m, '15');
+  const runLog = (shown) =>
+    Array.from({ length: Number(shown.spent.replace(/\D/g, '')) }, (_, index) => `正在第${index + 1}购买……\n`).join('');
+  // What each box holds while the keys are held back, and once "5" is typed after the run.
+  for (const { box, held, typed } of [
+    { box: '#person-times-per-batch', held: (shown) => shown.m === '1', typed: (shown) => shown.m === '15' },
+    { box: '#log', held: (shown) => shown.log === runLog(shown), typed: (shown) => shown.log === `${runLog(shown)}5` },
+  ]) {
+    await setBoxes(page, '2147483647', '1');
+    await page.focus(box);
+    await page.evaluate(() => setTimeout(() => document.getElementById('auto-buy').click(), 0));
+    await page.waitForTimeout(runTime / 4);
+    // Sent together: each key waits for the page to take it, which is after the run.
+    await Promise.all([page.keyboard.type('5'), page.keyboard.press('Enter')]);
+    await page.waitForSelector('#info-box[open]');
+    await page.waitForTimeout(100);
+    const shown = await state(page);
+    assert.deepEqual(shown.box, ['信息：', '中奖了'], box);
+    assert.ok(held(shown), `${box}: ${JSON.stringify(shown).slice(-200)}`);
+    await dismissBox(page);
+    await page.focus(box);
+    await page.keyboard.type('5');
+    assert.ok(typed(await state(page)), box);
+  }
   await context.close();
 });
 
@@ -283,8 +292,12 @@ test('the log takes typing at its caret in its own red; a batch drops a selectio
   });
   assert.ok(look.colours.every((colour) => colour === 'rgb(238, 0, 0)'), JSON.stringify(look));
   assert.equal(look.wide, false);
-  await page.keyboard.press('Shift+ArrowRight');
-  await page.keyboard.press('Shift+ArrowRight');
+  // A selection dragged out past the box's edge.
+  const logBox = await page.locator('#log-box').boundingBox();
+  await page.mouse.move(logBox.x + 20, logBox.y + 10);
+  await page.mouse.down();
+  await page.mouse.move(logBox.x + logBox.width + 60, logBox.y + 40, { steps: 5 });
+  await page.mouse.up();
   await page.click('#buy-once');
   // Focused from a script this time, as assistive technology does.
   await page.focus('#log');
@@ -295,6 +308,19 @@ test('the log takes typing at its caret in its own red; a batch drops a selectio
   }
   assert.equal((await state(page)).log, `${aboutText}正在第1购买……\n`);
   await context.close();
+});
+
+test('Enter and Shift+Enter in the log break the line and copy no indentation', async () => {
+  for (const key of ['Enter', 'Shift+Enter']) {
+    const { page, context } = await openPage();
+    await page.keyboard.press('Control+End');
+    await page.keyboard.press('Enter');
+    await page.keyboard.type('   x');
+    await page.keyboard.press(key);
+    await page.keyboard.type('y');
+    assert.equal((await state(page)).log, `${aboutText}\n   x\ny`, key);
+    await context.close();
+  }
 });
 
 test('说明 shows what the program does in the information box', async () => {

@@ -14,7 +14,7 @@ PageBatchView::PageBatchView(emscripten::val page)
 {
 }
 
-void PageBatchView::handlerReturned()
+void PageBatchView::handlerStarts()
 {
     totalPersonTimes_.reset();
     personTimesPerBatch_.reset();

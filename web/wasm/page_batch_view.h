@@ -15,8 +15,8 @@ class PageBatchView final : public WindowBatchView {
 public:
     explicit PageBatchView(emscripten::val page);
 
-    // The page may change the boxes again.
-    void handlerReturned();
+    // A handler starts: the page may have changed the boxes since the last one.
+    void handlerStarts();
 
 private:
     std::string totalPersonTimesText() override;

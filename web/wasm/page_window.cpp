@@ -38,16 +38,16 @@ PageWindow::PageWindow(emscripten::val page)
 
 void PageWindow::created()
 {
+    view_.handlerStarts();
     events_.raiseEvent(kMainWindowSource, WindowEvent::Created);
-    view_.handlerReturned();
 }
 
 bool PageWindow::clicked(const std::string& templateName)
 {
     for (const ControlRoleNames& names : kControlRoles) {
         if (names.templateName == templateName) {
+            view_.handlerStarts();
             events_.raiseEvent(names.role, WindowEvent::Clicked);
-            view_.handlerReturned();
             return true;
         }
     }
