@@ -76,11 +76,11 @@ test('the page starts as the window does: its texts, its start values and the fo
 
 test('购买一次 shows the winning number, the total and a numbered log line, batch after batch', async () => {
   const { page, context } = await openPage();
-  // With N = 1 every batch wins and says so; with the start values nearly none does.
-  for (const [n, batch, spent, box] of [
-    ['7088', 1, '共花100元', null],
-    ['7088', 2, '共花200元', null],
-    ['1', 3, '共花300元', ['信息：', '中奖了']],
+  // With N = 1 every batch wins and says so; with the start values one in about seventy does.
+  for (const [n, batch, spent, alwaysWins] of [
+    ['7088', 1, '共花100元', false],
+    ['7088', 2, '共花200元', false],
+    ['1', 3, '共花300元', true],
   ]) {
     await setBoxes(page, n, '100');
     await page.click('#buy-once');
@@ -91,8 +91,8 @@ test('购买一次 shows the winning number, the total and a numbered log line, 
     assert.equal(shown.title, shown.titleLine.replace(/ +/g, ' '));
     assert.equal(shown.spent, spent);
     assert.ok(shown.log.endsWith(`正在第${batch}购买……\n`), shown.log);
-    assert.deepEqual(shown.box, box);
-    if (box) {
+    if (alwaysWins || shown.box) {
+      assert.deepEqual(shown.box, ['信息：', '中奖了']);
       await dismissBox(page);
       assert.equal((await state(page)).focus, 'buy-once');
     }
@@ -218,6 +218,8 @@ test('Tab and Shift+Tab go round the controls in the window order, and Enter cli
     await page.keyboard.press('Shift+Tab');
     assert.equal((await state(page)).focus, expected);
   }
+  // M = 0 buys nothing, so Space's batch below cannot win and put up its box.
+  await setBoxes(page, '7088', '0');
   await page.focus('#buy-once');
   await page.keyboard.press('Enter');
   await page.keyboard.press('Escape');
@@ -225,7 +227,7 @@ test('Tab and Shift+Tab go round the controls in the window order, and Enter cli
   assert.equal(shown.spent, '标签');
   assert.equal(shown.focus, 'buy-once');
   await page.keyboard.press('Space');
-  assert.equal((await state(page)).spent, '共花100元');
+  assert.equal((await state(page)).spent, '共花0元');
   // The log takes Enter as a new line, once the page has drawn the batch and answers again.
   await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve))));
   await page.focus('#log');
@@ -293,6 +295,8 @@ test('the log takes typing at its caret in its own red; a batch drops a selectio
   assert.ok(look.colours.every((colour) => colour === 'rgb(238, 0, 0)'), JSON.stringify(look));
   assert.equal(look.wide, false);
   // A selection dragged out past the box's edge.
+  // M = 0 buys nothing, so the batch below cannot win and put up its box.
+  await setBoxes(page, '7088', '0');
   const logBox = await page.locator('#log-box').boundingBox();
   await page.mouse.move(logBox.x + 20, logBox.y + 10);
   await page.mouse.down();
