@@ -71,6 +71,8 @@ function makeEditBox(control) {
   box.inputMode = control.integerInput ? 'numeric' : 'text';
   box.className = 'edit-box';
   box.value = control.text;
+  // The caret starts before the text, as in the window; a box given its value puts it at the end.
+  box.setSelectionRange(0, 0);
   box.spellcheck = false;
   if (control.accessibleName) {
     box.setAttribute('aria-label', control.accessibleName);
@@ -263,12 +265,9 @@ async function start() {
     }
   }
 
+  // Moving into a box keeps its caret and selection as they were, as the window's boxes do.
   const moveFocus = (from, step) => {
-    const next = tabOrder[(tabOrder.indexOf(from) + step + tabOrder.length) % tabOrder.length];
-    next.focus();
-    if (next instanceof HTMLInputElement) {
-      next.select();
-    }
+    tabOrder[(tabOrder.indexOf(from) + step + tabOrder.length) % tabOrder.length].focus();
   };
   client.addEventListener('keydown', (event) => {
     const focused = document.activeElement;

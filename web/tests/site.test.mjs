@@ -327,6 +327,18 @@ test('Enter and Shift+Enter in the log break the line and copy no indentation', 
   }
 });
 
+test('Tab into a number box keeps its caret: before 7088 at the start, then where it was left', async () => {
+  const { page, context } = await openPage();
+  await page.keyboard.press('Tab');
+  await page.keyboard.type('5');
+  assert.equal((await state(page)).n, '57088');
+  await page.keyboard.press('Tab');
+  await page.keyboard.press('Shift+Tab');
+  await page.keyboard.type('6');
+  assert.equal((await state(page)).n, '567088');
+  await context.close();
+});
+
 test('说明 shows what the program does in the information box', async () => {
   const { page, context } = await openPage();
   await page.click('#about');
