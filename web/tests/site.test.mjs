@@ -12,6 +12,8 @@ const aboutText =
   '大家可以算算一次一元的买；要买多少次能中；100元的买要几次中；坑不坑试试就知道，' +
   '土豪请随意，软件仅供娱乐。——Zorvane';
 const refusedText = '自动买需要商品所需总人次数和一次买几人次都至少为1，否则永远不会中奖。';
+// The log an automatic run of that many batches leaves.
+const runLog = (batches) => Array.from({ length: batches }, (_, index) => `正在第${index + 1}购买……\n`).join('');
 const tabOrder = ['log', 'total-person-times', 'buy-once', 'person-times-per-batch', 'auto-buy', 'about'];
 
 let server;
@@ -146,12 +148,11 @@ test('keys given while an automatic run holds the page are dropped, so they neit
     });
     await dismissBox(page);
   }
-  const runLog = (shown) =>
-    Array.from({ length: Number(shown.spent.replace(/\D/g, '')) }, (_, index) => `正在第${index + 1}购买……\n`).join('');
+  const runLogOf = (shown) => runLog(Number(shown.spent.replace(/\D/g, '')));
   // What each box holds while the keys are held back, and once "5" is typed after the run.
   for (const { box, held, typed } of [
     { box: '#person-times-per-batch', held: (shown) => shown.m === '1', typed: (shown) => shown.m === '15' },
-    { box: '#log', held: (shown) => shown.log === runLog(shown), typed: (shown) => shown.log === `${runLog(shown)}5` },
+    { box: '#log', held: (shown) => shown.log === runLogOf(shown), typed: (shown) => shown.log === `${runLogOf(shown)}5` },
   ]) {
     await setBoxes(page, '2147483647', '1');
     await page.focus(box);
@@ -254,7 +255,7 @@ test('a long automatic run puts every line in the log, shows its end and lays ou
     await dismissBox(page);
   }
   assert.ok(batches >= 1000, shown.spent);
-  assert.equal(shown.log, Array.from({ length: batches }, (_, index) => `正在第${index + 1}购买……\n`).join(''));
+  assert.equal(shown.log, runLog(batches));
   const view = await page.evaluate(() => {
     const scroller = document.querySelector('#log-box .cm-scroller').getBoundingClientRect();
     const lines = [...document.querySelectorAll('#log-box .cm-line')];

@@ -38,20 +38,24 @@ PageWindow::PageWindow(emscripten::val page)
 
 void PageWindow::created()
 {
-    view_.handlerStarts();
-    events_.raiseEvent(kMainWindowSource, WindowEvent::Created);
+    raiseEvent(kMainWindowSource, WindowEvent::Created);
 }
 
 bool PageWindow::clicked(const std::string& templateName)
 {
     for (const ControlRoleNames& names : kControlRoles) {
         if (names.templateName == templateName) {
-            view_.handlerStarts();
-            events_.raiseEvent(names.role, WindowEvent::Clicked);
+            raiseEvent(names.role, WindowEvent::Clicked);
             return true;
         }
     }
     return false;
+}
+
+void PageWindow::raiseEvent(EventSource source, WindowEvent event)
+{
+    view_.handlerStarts();
+    events_.raiseEvent(source, event);
 }
 
 } // namespace zorvane::web

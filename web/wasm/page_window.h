@@ -24,6 +24,9 @@ public:
     bool clicked(const std::string& templateName);
 
 private:
+    // Every handler starts here.
+    void raiseEvent(EventSource source, WindowEvent event);
+
     PageBatchView view_;
     PageBusyPointer busyPointer_;
     RandomSource random_;
