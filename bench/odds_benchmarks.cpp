@@ -14,6 +14,14 @@ std::int64_t purchasesOf(const std::vector<std::int32_t>& batchesToWin, std::int
     return std::accumulate(batchesToWin.begin(), batchesToWin.end(), std::int64_t{0}) * personTimes;
 }
 
+// One opened program's runs back to back, each pressed the instant the last one won.
+std::vector<std::int32_t> runGroup(std::int32_t total, std::int32_t personTimes, std::uint32_t start,
+                                   const Machine& machine, std::int64_t runs, const std::atomic<bool>& stop,
+                                   std::atomic<std::int64_t>& finished)
+{
+    return runAfterWins(total, personTimes, {start, 0}, machine, PauseRange{0, 0}, 0, runs, stop, finished);
+}
+
 // One group of runs on the benchmark's own thread, as each of the engine's workers does it;
 // items are purchases, so the time per item sits beside BM_Batch's time per batch divided by M,
 // in CPU time, which other work on the machine does not inflate.
@@ -71,7 +79,8 @@ std::vector<std::int32_t> plainRuns(std::int32_t total, std::int32_t personTimes
     };
     std::vector<std::int32_t> bought(static_cast<std::size_t>(personTimes));
     std::vector<std::int32_t> batchesToWin;
-    for (std::int64_t run = 0; run < runs; ++run) {
+    // The program's first run is not one after a win, and is not kept.
+    for (std::int64_t run = -1; run < runs; ++run) {
         std::int32_t batches = 0;
         bool won = false;
         while (!won) {
@@ -97,7 +106,8 @@ std::vector<std::int32_t> plainRuns(std::int32_t total, std::int32_t personTimes
             spend(machine.batchPicoseconds);
             ++batches;
         }
-        batchesToWin.push_back(batches);
+        if (run >= 0)
+            batchesToWin.push_back(batches);
     }
     return batchesToWin;
 }
@@ -181,7 +191,7 @@ void BM_OddsEngine(benchmark::State& state)
     std::int64_t purchases = 0;
     for (auto _ : state) {
         OddsEngine engine(request);
-        purchases += purchasesOf(engine.wait().batchesToWin, request.personTimesPerBatch);
+        purchases += purchasesOf(engine.wait().afterAWin.batchesToWin, request.personTimesPerBatch);
         request.start += 1000 * OddsPlan::kGroupStride;
     }
     state.SetItemsProcessed(purchases);
@@ -206,7 +216,7 @@ void BM_OddsReport(benchmark::State& state)
     request.budget = request.totalPersonTimes / 2;
     OddsEngine engine(request);
     const OddsOutcome outcome = engine.wait();
-    const std::int64_t purchases = purchasesOf(outcome.batchesToWin, request.personTimesPerBatch);
+    const std::int64_t purchases = purchasesOf(outcome.afterAWin.batchesToWin, request.personTimesPerBatch);
     for (auto _ : state)
         benchmark::DoNotOptimize(makeOddsReport(request, outcome));
     state.SetItemsProcessed(purchases * static_cast<std::int64_t>(state.iterations()));

@@ -51,6 +51,8 @@ const std::string kHelpText =
       "                   旧的写法，相当于时钟每 1 毫秒一跳，每次购买 1/次数 毫秒，每批另需 "
     + std::to_string(kPurchasesPerRateBatch - 1)
     + "/次数 毫秒\n"
+      "  --pause 秒       中奖后再按自动买之前停顿的秒数（默认 1-5）：一个数，或 A-B 这样的范围，\n"
+      "                   每次在其中均匀地取；0 即中奖后立刻再自动买\n"
       "  --threads 线程数 同时使用的线程数（默认为处理器核数），不影响结果\n"
       "  --format 形式    table（默认，给人看）、csv 或 json（给脚本用）\n"
       "  --               其后的参数都是 N 和 M\n";
@@ -110,6 +112,9 @@ const std::array kFieldRules{
               }},
     FieldRule{OddsField::Threads, "--threads", "线程数", 1, kMostThreads, 1,
               [](OddsRequest& r, std::int64_t v) { r.threads = static_cast<int>(v); }},
+    // One time or a range of them, so it is read by readPause rather than stored through here.
+    FieldRule{OddsField::Pause, "--pause", "中奖后停顿", 0, picoseconds(kMostPause), 0, nullptr,
+              kPicosecondsPerSecond, "秒"},
 };
 
 std::string_view trimmedNumber(std::string_view digits)
@@ -177,6 +182,21 @@ std::optional<std::int64_t> decimalPicoseconds(std::string_view text, std::uint6
     return static_cast<std::int64_t>(value);
 }
 
+// "2.5" or "1-5" (full-width digits and dash too): the range a person's pause is drawn from.
+std::optional<PauseRange> readPause(std::string_view text, const FieldRule& rule)
+{
+    const std::string folded = foldFullWidth(text);
+    const std::string_view range = trimmedNumber(folded);
+    const std::size_t dash = range.find('-');
+    const std::string_view first = range.substr(0, dash);
+    const std::string_view last = dash == std::string_view::npos ? first : range.substr(dash + 1);
+    const auto shortest = decimalPicoseconds(first, rule.picosecondsPerUnit, rule.lowest, rule.highest);
+    const auto longest = decimalPicoseconds(last, rule.picosecondsPerUnit, rule.lowest, rule.highest);
+    if (!shortest || !longest || *shortest > *longest)
+        return std::nullopt;
+    return PauseRange{static_cast<std::uint64_t>(*shortest), static_cast<std::uint64_t>(*longest)};
+}
+
 const FieldRule& ruleFor(OddsField field)
 {
     return *std::find_if(kFieldRules.begin(), kFieldRules.end(),
@@ -224,6 +244,15 @@ std::string machineNamesText(std::span<const NamedMachine> machines)
 std::optional<std::string> readField(OddsField field, std::string_view text, OddsRequest& request)
 {
     const FieldRule& rule = ruleFor(field);
+    if (field == OddsField::Pause) {
+        const auto pause = readPause(text, rule);
+        if (!pause)
+            return std::string(rule.what) + "应为 0 到 "
+                   + picosecondsIn(static_cast<std::uint64_t>(rule.highest), rule.picosecondsPerUnit)
+                   + " 秒之间的数，或 1-5 这样的范围（起点不大于终点），而不是" + quotedEntry(text);
+        request.pause = *pause;
+        return std::nullopt;
+    }
     if (rule.picosecondsPerUnit != 0) {
         const auto value = decimalPicoseconds(text, rule.picosecondsPerUnit, rule.lowest, rule.highest);
         if (!value)

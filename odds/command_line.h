@@ -21,12 +21,13 @@ struct CommandLine {
 inline constexpr const char* kUsageLine =
     "用法：zorvane-odds N M [--runs 次数] [--start 毫秒] [--budget 元] "
     "[--machine windows|linux|browser] [--clock-tick 毫秒] [--purchase-time 纳秒] [--batch-time 微秒] "
+    "[--pause 秒|秒-秒] "
     "[--threads 线程数] [--format table|csv|json]";
 
 // What N, M, 批, 公平抽签 and 起始时钟 mean, and each option; printed after the usage line.
 extern const std::string kHelpText;
 
-// The whole-number inputs of a request, as arguments and as the window's boxes.
+// The inputs of a request, as arguments and as the window's boxes.
 enum class OddsField {
     TotalPersonTimes,
     PersonTimesPerBatch,
@@ -37,7 +38,8 @@ enum class OddsField {
     PurchaseTime,
     BatchTime,
     PurchasesPerMillisecond,
-    Threads
+    Threads,
+    Pause
 };
 
 // Reads one field's text into the request. Blanks around the number and full-width digits are

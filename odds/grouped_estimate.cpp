@@ -1,5 +1,6 @@
 #include "odds/grouped_estimate.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <stdexcept>
@@ -83,6 +84,31 @@ Estimate groupedEstimate(std::span<const std::int32_t> runs, std::span<const std
     }
     const double standardError = std::sqrt(groups / (groups - 1) * squares) / allRuns;
     const double halfWidth = studentT95(static_cast<int>(totals.size()) - 1) * standardError;
+    estimate.interval = Interval{estimate.value - halfWidth, estimate.value + halfWidth};
+    return estimate;
+}
+
+Estimate independentEstimate(std::span<const std::int32_t> runs,
+                             const std::function<double(std::int32_t)>& perRun)
+{
+    Estimate estimate;
+    if (runs.empty())
+        return estimate;
+    double total = 0;
+    for (const std::int32_t run : runs)
+        total += perRun(run);
+    const auto count = static_cast<double>(runs.size());
+    estimate.value = total / count;
+    if (runs.size() < 2)
+        return estimate;
+    double squares = 0;
+    for (const std::int32_t run : runs) {
+        const double residual = perRun(run) - estimate.value;
+        squares += residual * residual;
+    }
+    const double standardError = std::sqrt(squares / (count - 1)) / std::sqrt(count);
+    const double halfWidth =
+        studentT95(static_cast<int>(std::min<std::size_t>(runs.size() - 1, 1u << 30))) * standardError;
     estimate.interval = Interval{estimate.value - halfWidth, estimate.value + halfWidth};
     return estimate;
 }

@@ -39,4 +39,9 @@ double studentT95(int degreesOfFreedom);
 Estimate groupedEstimate(std::span<const std::int32_t> runs, std::span<const std::int64_t> groupSizes,
                          const std::function<double(std::int32_t)>& perRun);
 
+// groupedEstimate with every run a group of its own, for runs that are independent one by one:
+// the textbook interval, the spread of single runs over the square root of their count.
+Estimate independentEstimate(std::span<const std::int32_t> runs,
+                             const std::function<double(std::int32_t)>& perRun);
+
 } // namespace zorvane

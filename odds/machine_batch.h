@@ -22,6 +22,9 @@ public:
     // Returns whether the batch won.
     bool run();
 
+    // The generator as a program that has just started has it.
+    void startAfresh() { random_.restore(GeneratorSnapshot{}); }
+
     // run() for a batch of one purchase, which is what small batches most often are and where
     // the batch's own work is all there is: see machine_batch.cpp. Requires M == 1.
     bool runOnePurchase()

@@ -6,18 +6,20 @@
 
 namespace zorvane {
 
-// A machine's millisecond clock as a run spends real time on it, from `start` at the beginning of
-// a tick. The clock keeps only the time since the current tick began, so it never overflows
+// A machine's millisecond clock as a run spends real time on it, from `start` shown at `intoTick`
+// picoseconds past the beginning of a tick. The clock keeps only the time since the current tick began, so it never overflows
 // however long a run goes on, and it finds the next step by comparing with the tick: it divides
 // only when a step is passed.
 class MachineClock {
 public:
     // Requires a machine without a machineRefusalReason.
-    MachineClock(std::uint32_t start, const Machine& machine)
+    // Requires intoTick < the machine's tick.
+    MachineClock(std::uint32_t start, const Machine& machine, std::uint64_t intoTick = 0)
         : shown_(start)
         , tick_(machine.tickPicoseconds)
         , purchase_(machine.purchasePicoseconds)
         , batch_(machine.batchPicoseconds)
+        , sinceTick_(intoTick)
     {
     }
 
@@ -39,6 +41,8 @@ public:
     void spendPurchases(std::int64_t purchases) { spend(static_cast<std::uint64_t>(purchases) * purchase_); }
     void spendRestOfBatch() { spend(batch_); }
     void spendOnePurchaseAndRestOfBatch() { spend(purchase_ + batch_); }
+    // Time spent away from the draws, such as a person's pause between two runs.
+    void wait(std::uint64_t picoseconds) { spend(picoseconds); }
 
 private:
     void spend(std::uint64_t picoseconds)
@@ -59,7 +63,7 @@ private:
     std::uint64_t tick_;
     std::uint64_t purchase_;
     std::uint64_t batch_;
-    std::uint64_t sinceTick_ = 0;
+    std::uint64_t sinceTick_;
     std::uint64_t unshown_ = 0;
 };
 

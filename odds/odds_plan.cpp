@@ -23,14 +23,27 @@ OddsPlan::OddsPlan(const OddsRequest& request)
 {
     if (const auto reason = refusalReason(request))
         throw std::invalid_argument(*reason);
-    jobs_.push_back({request.machine, request.runs, kRunsPerGroup, 0});
-    for (const Machine& machine : gridMachines(request))
-        jobs_.push_back({machine, gridRuns(request), kGridRunsPerGroup, 0});
+    std::vector<Machine> machines{request.machine};
+    const std::vector<Machine> grid = gridMachines(request);
+    machines.insert(machines.end(), grid.begin(), grid.end());
+    for (std::size_t i = 0; i < machines.size(); ++i) {
+        const bool onGrid = i > 0;
+        const std::int64_t runs = onGrid ? gridRuns(request) : request.runs;
+        const std::int64_t perGroup = onGrid ? kGridRunsPerGroup : kRunsPerGroup;
+        for (const RunKind kind : {RunKind::AfterAWin, RunKind::FirstRun})
+            jobs_.push_back({machines[i], kind, static_cast<std::int64_t>(i), runs, perGroup, 0});
+    }
     for (Job& job : jobs_) {
         job.firstGroup = groupCount_;
         groupCount_ += groupsOf(job.runs, job.runsPerGroup);
         requestedRuns_ += job.runs;
     }
+}
+
+std::uint64_t OddsPlan::pauseSeed(std::uint32_t start, std::int64_t machineIndex, std::int64_t group)
+{
+    return (static_cast<std::uint64_t>(start) << 32) ^ (static_cast<std::uint64_t>(machineIndex) << 24)
+           ^ static_cast<std::uint64_t>(group);
 }
 
 const OddsPlan::Job& OddsPlan::jobOf(std::int64_t group) const
@@ -44,18 +57,26 @@ std::vector<std::int32_t> OddsPlan::runGroup(std::int64_t group, const std::atom
 {
     const Job& job = jobOf(group);
     const std::int64_t local = group - job.firstGroup;
-    const std::int64_t runs = std::min(job.runsPerGroup, job.runs - local * job.runsPerGroup);
-    const auto clockStart = request_.start + static_cast<std::uint32_t>(local) * kGroupStride;
-    return zorvane::runGroup(request_.totalPersonTimes, request_.personTimesPerBatch, clockStart, job.machine,
-                             runs, stop, finishedRuns);
+    const std::int64_t firstRun = local * job.runsPerGroup;
+    const std::int64_t runs = std::min(job.runsPerGroup, job.runs - firstRun);
+    const std::int32_t n = request_.totalPersonTimes;
+    const std::int32_t m = request_.personTimesPerBatch;
+    if (job.kind == RunKind::FirstRun)
+        return runFirstRuns(n, m, request_.start, static_cast<std::uint64_t>(firstRun), job.machine, runs,
+                            stop, finishedRuns);
+    const ClockPlace opened{request_.start + static_cast<std::uint32_t>(local) * kGroupStride, 0};
+    return runAfterWins(n, m, opened, job.machine, request_.pause,
+                        pauseSeed(request_.start, job.machineIndex, local), runs, stop, finishedRuns);
 }
 
 OddsOutcome OddsPlan::outcome(const std::vector<std::vector<std::int32_t>>& groups) const
 {
     std::vector<MachineRuns> machines;
     for (const Job& job : jobs_) {
-        MachineRuns& runs = machines.emplace_back();
-        runs.machine = job.machine;
+        if (job.machineIndex == static_cast<std::int64_t>(machines.size()))
+            machines.emplace_back().machine = job.machine;
+        KindRuns& runs = machines.back().of(job.kind);
+        runs.independentRuns = job.kind == RunKind::FirstRun;
         const std::int64_t end = std::min<std::int64_t>(job.firstGroup + groupsOf(job.runs, job.runsPerGroup),
                                                         static_cast<std::int64_t>(groups.size()));
         for (std::int64_t group = job.firstGroup; group < end; ++group) {

@@ -10,12 +10,17 @@
 
 namespace zorvane {
 
-// The groups a request's runs are cut into: the requested runs on the request's own machine, then
-// fewer on each machine of the grid when the machine matters (see machine_grid.h). The runs on a
-// machine are cut into groups of kRunsPerGroup (kGridRunsPerGroup on the grid); group i of a
-// machine begins at the clock value start + i * kGroupStride (modulo 2^32) with a fresh random
-// source. Each group depends on nothing but the request and its index, so groups can be run
-// anywhere, in any order, and joined in their order into the same outcome.
+// The groups a request's runs are cut into: the requested runs of both kinds (see RunKind) on the
+// request's own machine, then fewer on each machine of the grid when the machine matters (see
+// machine_grid.h). The runs of a kind on a machine are cut into groups of kRunsPerGroup
+// (kGridRunsPerGroup on the grid). Each group depends on nothing but the request and its index,
+// so groups can be run anywhere, in any order, and joined in their order into the same outcome.
+//
+// A group of runs after a win is one program opened at the clock value start + i * kGroupStride
+// (modulo 2^32) for its i-th group: its first run is a first run and is not kept, then each kept
+// run follows the last one's win after a pause drawn from the request's range. Runs in a group
+// are not independent, so the interval is taken over the groups. First runs are each a program of
+// their own, opened at the places spreadClockPlace gives, so they are independent run by run.
 //
 // A user presses 自动买 at whatever time the clock shows, anywhere in its 2^32 milliseconds, and
 // what a run costs depends on that time: the mean cost of runs begun near one clock value can
@@ -35,6 +40,11 @@ public:
     // Throws std::invalid_argument for a request with a refusalReason.
     explicit OddsPlan(const OddsRequest& request);
 
+    // The seed of the pauses in the `group`-th group of runs after a win on the `machineIndex`-th
+    // machine (0 for the request's own, then the grid's in their order): every group has pauses of
+    // its own, and the same request the same pauses.
+    static std::uint64_t pauseSeed(std::uint32_t start, std::int64_t machineIndex, std::int64_t group);
+
     const OddsRequest& request() const { return request_; }
     std::int64_t groupCount() const { return groupCount_; }
     // The grid's runs included.
@@ -52,6 +62,8 @@ public:
 private:
     struct Job {
         Machine machine;
+        RunKind kind;
+        std::int64_t machineIndex; // 0 for the request's machine, then the grid's
         std::int64_t runs;
         std::int64_t runsPerGroup;
         std::int64_t firstGroup; // among all the jobs' groups

@@ -1,19 +1,79 @@
 #include "odds/odds_report.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace zorvane {
 namespace {
 
-ChanceWithin chanceWithin(std::int64_t yuan, const OddsOutcome& outcome, const FairOdds& fair,
+Estimate estimateOver(const KindRuns& runs, const std::function<double(std::int32_t)>& perRun)
+{
+    return runs.independentRuns ? independentEstimate(runs.batchesToWin, perRun)
+                                : groupedEstimate(runs.batchesToWin, runs.groupSizes, perRun);
+}
+
+Estimate meanBatchesOver(const KindRuns& runs)
+{
+    return estimateOver(runs, [](std::int32_t run) { return static_cast<double>(run); });
+}
+
+ChanceWithin chanceWithin(std::int64_t yuan, const KindRuns& runs, const FairOdds& fair,
                           std::int32_t personTimesPerBatch)
 {
     const std::int64_t batches = yuan / personTimesPerBatch;
     ChanceWithin chance{yuan, std::nullopt, fair.chanceWonWithin(static_cast<double>(batches))};
-    if (!outcome.batchesToWin.empty())
-        chance.zorvane = groupedEstimate(outcome.batchesToWin, outcome.groupSizes,
-                                         [batches](std::int32_t run) { return run <= batches ? 1.0 : 0.0; });
+    if (!runs.batchesToWin.empty())
+        chance.zorvane =
+            estimateOver(runs, [batches](std::int32_t run) { return run <= batches ? 1.0 : 0.0; });
     return chance;
+}
+
+KindFigures kindFigures(const OddsRequest& request, const FairOdds& fair, KindRuns runs)
+{
+    const std::int32_t perBatch = request.personTimesPerBatch;
+    std::optional<ZorvaneEstimates> estimates;
+    if (!runs.batchesToWin.empty()) {
+        const Estimate meanBatches = meanBatchesOver(runs);
+        const Estimate meanYuan = meanBatches.scaled(perBatch);
+        estimates = ZorvaneEstimates{meanYuan, meanBatches, meanYuan.scaled(1.0 / fair.meanYuan())};
+    }
+    const auto groups =
+        runs.independentRuns
+            ? static_cast<std::int64_t>(runs.batchesToWin.size())
+            : static_cast<std::int64_t>(std::count_if(runs.groupSizes.begin(), runs.groupSizes.end(),
+                                                      [](std::int64_t size) { return size > 0; }));
+    ChanceWithin withinFullPrice = chanceWithin(request.totalPersonTimes, runs, fair, perBatch);
+    std::optional<ChanceWithin> withinBudget;
+    if (request.budget)
+        withinBudget = chanceWithin(*request.budget, runs, fair, perBatch);
+    ObservedRuns observed(std::move(runs.batchesToWin));
+    OddsComparison comparison = compareOdds(observed, fair, perBatch,
+                                            estimates ? std::optional(estimates->meanBatches) : std::nullopt);
+    return {std::move(observed), groups,       std::move(comparison), estimates,
+            withinFullPrice,     withinBudget, runs.partial};
+}
+
+std::optional<Estimate> costRatioOver(const KindRuns& runs, double yuanPerBatchOverFair)
+{
+    if (runs.batchesToWin.empty())
+        return std::nullopt;
+    return meanBatchesOver(runs).scaled(yuanPerBatchOverFair);
+}
+
+// Independent estimates, each with its 95 % half-width h; the difference's half-width is taken as
+// sqrt(h1^2 + h2^2), exact for normal means and close for Student's t with many degrees of freedom.
+std::optional<Estimate> difference(const std::optional<ZorvaneEstimates>& first,
+                                   const std::optional<ZorvaneEstimates>& second)
+{
+    if (!first || !second || !first->costRatio.interval || !second->costRatio.interval)
+        return std::nullopt;
+    const Estimate& a = first->costRatio;
+    const Estimate& b = second->costRatio;
+    const double halfA = (a.interval->high - a.interval->low) / 2;
+    const double halfB = (b.interval->high - b.interval->low) / 2;
+    const double value = a.value - b.value;
+    const double half = std::sqrt(halfA * halfA + halfB * halfB);
+    return Estimate{value, Interval{value - half, value + half}};
 }
 
 } // namespace
@@ -21,48 +81,28 @@ ChanceWithin chanceWithin(std::int64_t yuan, const OddsOutcome& outcome, const F
 OddsReport makeOddsReport(const OddsRequest& request, OddsOutcome outcome)
 {
     const FairOdds fair(request.totalPersonTimes, request.personTimesPerBatch);
-    const std::int32_t perBatch = request.personTimesPerBatch;
-    std::optional<ZorvaneEstimates> estimates;
-    if (!outcome.batchesToWin.empty()) {
-        const Estimate meanBatches =
-            groupedEstimate(outcome.batchesToWin, outcome.groupSizes,
-                            [](std::int32_t run) { return static_cast<double>(run); });
-        const Estimate meanYuan = meanBatches.scaled(perBatch);
-        estimates = ZorvaneEstimates{meanYuan, meanBatches, meanYuan.scaled(1.0 / fair.meanYuan())};
-    }
-    const auto groups = static_cast<std::int64_t>(std::count_if(
-        outcome.groupSizes.begin(), outcome.groupSizes.end(), [](std::int64_t size) { return size > 0; }));
-    ChanceWithin withinFullPrice = chanceWithin(request.totalPersonTimes, outcome, fair, perBatch);
-    std::optional<ChanceWithin> withinBudget;
-    if (request.budget)
-        withinBudget = chanceWithin(*request.budget, outcome, fair, perBatch);
-
-    ObservedRuns runs(std::move(outcome.batchesToWin));
-    OddsComparison comparison =
-        compareOdds(runs, fair, perBatch, estimates ? std::optional(estimates->meanBatches) : std::nullopt);
-    std::vector<CommonCost> commonCosts = mostCommonCosts(runs, fair, perBatch);
-    std::vector<HistogramBin> histogram = batchHistogram(runs, fair, OddsReport::kHistogramBins);
+    const double yuanPerBatchOverFair = request.personTimesPerBatch / fair.meanYuan();
     std::vector<MachineEstimate> grid;
-    bool partial = outcome.partial;
+    bool partial = outcome.afterAWin.partial || outcome.firstRun.partial;
     for (const MachineRuns& machine : outcome.grid) {
-        MachineEstimate& estimate = grid.emplace_back(MachineEstimate{
-            machine.machine, static_cast<std::int64_t>(machine.batchesToWin.size()), machine.partial, {}});
-        if (!machine.batchesToWin.empty())
-            estimate.costRatio =
-                groupedEstimate(machine.batchesToWin, machine.groupSizes, [](std::int32_t run) {
-                    return static_cast<double>(run);
-                }).scaled(perBatch / fair.meanYuan());
-        partial = partial || machine.partial;
+        grid.push_back({machine.machine, static_cast<std::int64_t>(machine.afterAWin.batchesToWin.size()),
+                        machine.afterAWin.partial || machine.firstRun.partial,
+                        costRatioOver(machine.afterAWin, yuanPerBatchOverFair),
+                        static_cast<std::int64_t>(machine.firstRun.batchesToWin.size()),
+                        costRatioOver(machine.firstRun, yuanPerBatchOverFair)});
+        partial = partial || grid.back().partial;
     }
+    KindFigures afterAWin = kindFigures(request, fair, std::move(outcome.afterAWin));
+    KindFigures firstRun = kindFigures(request, fair, std::move(outcome.firstRun));
+    std::optional<Estimate> kindsDifference = difference(firstRun.estimates, afterAWin.estimates);
+    std::vector<CommonCost> commonCosts = mostCommonCosts(afterAWin.runs, fair, request.personTimesPerBatch);
+    std::vector<HistogramBin> histogram = batchHistogram(afterAWin.runs, fair, OddsReport::kHistogramBins);
     return {request,
             partial,
-            groups,
-            std::move(runs),
             fair,
-            std::move(comparison),
-            estimates,
-            withinFullPrice,
-            withinBudget,
+            std::move(afterAWin),
+            std::move(firstRun),
+            kindsDifference,
             std::move(commonCosts),
             std::move(histogram),
             std::move(grid)};

@@ -14,6 +14,9 @@ std::optional<std::string> refusalReason(const OddsRequest& request)
         return reason;
     if (request.budget && (*request.budget < 0 || *request.budget > kMostBudget))
         return std::string(kBudgetRefusedText);
+    if (request.pause.shortestPicoseconds > request.pause.longestPicoseconds
+        || request.pause.longestPicoseconds > kMostPause)
+        return std::string(kPauseRefusedText);
     return std::nullopt;
 }
 

@@ -30,7 +30,7 @@ std::string costLine(const OddsReport& report, const ZorvaneEstimates& estimates
                        + withInterval(estimates.meanYuan, yuanText, "元") + "中奖，" + kFairDrawHeading
                        + "平均花 " + yuanText(report.fair.meanYuan()) + "元。";
     if (!estimates.meanYuan.interval)
-        line += "只有 " + std::to_string(report.groups) + " 组自动买（每组 "
+        line += "只有 " + std::to_string(report.afterAWin.groups) + " 组自动买（每组 "
                 + std::to_string(OddsPlan::kRunsPerGroup) + " 次），算不出区间：至少要 2 组。";
     return line;
 }
@@ -104,8 +104,8 @@ std::string chanceLine(const std::string& within, const ChanceWithin& chance)
 std::string partialResultText(const OddsReport& report)
 {
     const std::string lowBecause = "停止时还在进行的多是花费大的，没有算进来，所以";
-    if (report.runs.count() < report.request.runs)
-        return "部分结果：已停止，只完成 " + std::to_string(report.runs.count()) + " / "
+    if (report.afterAWin.runs.count() < report.request.runs)
+        return "部分结果：已停止，只完成 " + std::to_string(report.afterAWin.runs.count()) + " / "
                + std::to_string(report.request.runs) + " 次自动买；" + lowBecause + "结果偏低。";
     std::int64_t finished = 0;
     for (const MachineEstimate& machine : report.grid)
@@ -119,19 +119,19 @@ std::vector<std::string> oddsVerdict(const OddsReport& report)
 {
     const OddsRequest& request = report.request;
     std::vector<std::string> lines;
-    if (report.estimates) {
-        lines.push_back(costLine(report, *report.estimates));
-        lines.push_back(comparisonLine(*report.estimates));
+    if (report.afterAWin.estimates) {
+        lines.push_back(costLine(report, *report.afterAWin.estimates));
+        lines.push_back(comparisonLine(*report.afterAWin.estimates));
     } else {
         lines.push_back("还没有完成的自动买，无法下结论。");
     }
-    lines.push_back(
-        chanceLine("花满商品全价 " + yuanText(static_cast<double>(report.withinFullPrice.yuan)) + "元内",
-                   report.withinFullPrice));
-    if (report.withinBudget)
+    lines.push_back(chanceLine(
+        "花满商品全价 " + yuanText(static_cast<double>(report.afterAWin.withinFullPrice.yuan)) + "元内",
+        report.afterAWin.withinFullPrice));
+    if (report.afterAWin.withinBudget)
         lines.push_back(
-            chanceLine("预算 " + yuanText(static_cast<double>(report.withinBudget->yuan)) + "元内",
-                       *report.withinBudget));
+            chanceLine("预算 " + yuanText(static_cast<double>(report.afterAWin.withinBudget->yuan)) + "元内",
+                       *report.afterAWin.withinBudget));
     if (report.partial)
         lines.push_back(partialResultText(report));
     if (request.totalPersonTimes > WinnablePurchases::kHighestWinningNumber)

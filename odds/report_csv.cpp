@@ -60,20 +60,23 @@ std::string formatCsv(const OddsReport& report)
         {"purchase_time_ps", std::to_string(request.machine.purchasePicoseconds)},
         {"batch_time_ps", std::to_string(request.machine.batchPicoseconds)},
         {"runs_requested", std::to_string(request.runs)},
-        {"runs_finished", std::to_string(report.runs.count())},
-        {"groups", std::to_string(report.groups)},
+        {"runs_finished", std::to_string(report.afterAWin.runs.count())},
+        {"groups", std::to_string(report.afterAWin.groups)},
         {"partial", report.partial ? "true" : "false"},
     }};
     for (const auto& [key, value] : requestFields)
         text += csvLine(key, value, std::nullopt, "");
-    for (const ComparisonRow& row : report.comparison.rows)
+    for (const ComparisonRow& row : report.afterAWin.comparison.rows)
         text += csvLine(row.key, row.zorvane ? exactNumber(*row.zorvane) : "", row.estimate,
                         exactNumber(row.fair));
-    text += csvChance("chance_within_full_price", report.withinFullPrice);
-    if (report.withinBudget)
-        text += csvChance("chance_within_budget", *report.withinBudget);
-    text += csvLine("mean_cost_ratio", report.estimates ? exactNumber(report.estimates->costRatio.value) : "",
-                    report.estimates ? std::optional(report.estimates->costRatio) : std::nullopt, "1");
+    text += csvChance("chance_within_full_price", report.afterAWin.withinFullPrice);
+    if (report.afterAWin.withinBudget)
+        text += csvChance("chance_within_budget", *report.afterAWin.withinBudget);
+    text += csvLine(
+        "mean_cost_ratio",
+        report.afterAWin.estimates ? exactNumber(report.afterAWin.estimates->costRatio.value) : "",
+        report.afterAWin.estimates ? std::optional(report.afterAWin.estimates->costRatio) : std::nullopt,
+        "1");
     // The grid's machines by their tick and batch time (the purchase time is the request's).
     for (const MachineEstimate& machine : report.grid)
         text +=

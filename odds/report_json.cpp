@@ -49,26 +49,29 @@ std::string formatJson(const OddsReport& report)
     json["batch_time_ps"] = request.machine.batchPicoseconds;
     json["budget"] = request.budget ? nlohmann::ordered_json(*request.budget) : nullptr;
     json["runs_requested"] = request.runs;
-    json["runs_finished"] = report.runs.count();
-    json["groups"] = report.groups;
+    json["runs_finished"] = report.afterAWin.runs.count();
+    json["groups"] = report.afterAWin.groups;
     json["partial"] = report.partial;
     nlohmann::ordered_json zorvane = nlohmann::ordered_json::object();
     nlohmann::ordered_json fair = nlohmann::ordered_json::object();
-    for (const ComparisonRow& row : report.comparison.rows) {
+    for (const ComparisonRow& row : report.afterAWin.comparison.rows) {
         zorvane[row.key] = row.zorvane ? number(*row.zorvane) : nullptr;
         fair[row.key] = number(row.fair);
     }
     json["zorvane"] = zorvane;
     json["fair"] = fair;
     nlohmann::ordered_json intervals = nlohmann::ordered_json::object();
-    for (const ComparisonRow& row : report.comparison.rows)
+    for (const ComparisonRow& row : report.afterAWin.comparison.rows)
         if (!row.share)
             intervals[row.key] = row.estimate ? intervalJson(*row.estimate) : nullptr;
-    intervals["mean_cost_ratio"] = report.estimates ? intervalJson(report.estimates->costRatio) : nullptr;
+    intervals["mean_cost_ratio"] =
+        report.afterAWin.estimates ? intervalJson(report.afterAWin.estimates->costRatio) : nullptr;
     json["zorvane_95"] = intervals;
-    json["mean_cost_ratio"] = report.estimates ? number(report.estimates->costRatio.value) : nullptr;
-    json["chance_within_full_price"] = chanceJson(report.withinFullPrice);
-    json["chance_within_budget"] = report.withinBudget ? chanceJson(*report.withinBudget) : nullptr;
+    json["mean_cost_ratio"] =
+        report.afterAWin.estimates ? number(report.afterAWin.estimates->costRatio.value) : nullptr;
+    json["chance_within_full_price"] = chanceJson(report.afterAWin.withinFullPrice);
+    json["chance_within_budget"] =
+        report.afterAWin.withinBudget ? chanceJson(*report.afterAWin.withinBudget) : nullptr;
     nlohmann::ordered_json costs = nlohmann::ordered_json::array();
     for (const CommonCost& cost : report.commonCosts)
         costs.push_back({{"yuan", cost.yuan},

@@ -26,18 +26,20 @@ ReportRow chanceRow(std::string label, const ChanceWithin& chance)
 std::vector<ReportRow> reportRows(const OddsReport& report)
 {
     std::vector<ReportRow> rows;
-    for (const ComparisonRow& figure : report.comparison.rows) {
+    for (const ComparisonRow& figure : report.afterAWin.comparison.rows) {
         auto write = figure.inYuan ? yuanText : countText;
         rows.push_back({figure.label, figure.zorvane ? write(*figure.zorvane) : kUnknownFigure,
                         figure.estimate ? intervalText(*figure.estimate, write) : "", write(figure.fair)});
     }
-    rows.push_back(chanceRow("全价 " + yuanLabel(report.withinFullPrice.yuan), report.withinFullPrice));
-    if (report.withinBudget)
-        rows.push_back(chanceRow("预算 " + yuanLabel(report.withinBudget->yuan), *report.withinBudget));
+    rows.push_back(chanceRow("全价 " + yuanLabel(report.afterAWin.withinFullPrice.yuan),
+                             report.afterAWin.withinFullPrice));
+    if (report.afterAWin.withinBudget)
+        rows.push_back(chanceRow("预算 " + yuanLabel(report.afterAWin.withinBudget->yuan),
+                                 *report.afterAWin.withinBudget));
     ReportRow ratio{kRatioLabel, kUnknownFigure, {}, "1"};
-    if (report.estimates) {
-        ratio.zorvane = ratioText(report.estimates->costRatio.value);
-        ratio.interval = intervalText(report.estimates->costRatio, ratioText);
+    if (report.afterAWin.estimates) {
+        ratio.zorvane = ratioText(report.afterAWin.estimates->costRatio.value);
+        ratio.interval = intervalText(report.afterAWin.estimates->costRatio, ratioText);
     }
     rows.push_back(std::move(ratio));
     return rows;

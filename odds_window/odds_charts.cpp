@@ -282,7 +282,7 @@ void OddsCharts::showReport(const OddsReport& report)
 {
     clear();
     shown_ = report;
-    if (report.runs.empty())
+    if (report.afterAWin.runs.empty())
         return;
     const WinChanceChart winChance = zorvane::winChanceChart(report);
     fillWinChance(winChanceChart(), winChance);

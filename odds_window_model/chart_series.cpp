@@ -46,8 +46,8 @@ WinChanceChart winChanceChart(const OddsReport& report)
     WinChanceChart chart;
     chart.title = kWinChanceTitle;
     chart.yTitle = "已中奖的机会（%）";
-    chart.logarithmic = rangesDifferByOrdersOfMagnitude(report.runs, report.fair);
-    const double mostYuan = std::max(static_cast<double>(report.runs.mostBatches()) * perBatch,
+    chart.logarithmic = rangesDifferByOrdersOfMagnitude(report.afterAWin.runs, report.fair);
+    const double mostYuan = std::max(static_cast<double>(report.afterAWin.runs.mostBatches()) * perBatch,
                                      static_cast<double>(report.fair.yuanForShare(kP99Share)));
     // A logarithmic axis starts at the first batch's cost; a linear one at nothing spent.
     const double leastYuan = chart.logarithmic ? perBatch : 0;
@@ -59,7 +59,7 @@ WinChanceChart winChanceChart(const OddsReport& report)
 
     chart.zorvaneDraws.push_back({chart.xLeast, 0});
     double chance = 0;
-    const std::vector<std::int32_t>& sorted = report.runs.sortedBatches();
+    const std::vector<std::int32_t>& sorted = report.afterAWin.runs.sortedBatches();
     for (auto it = sorted.begin(); it != sorted.end();) {
         const double x = *it * perBatch / scale.yuanPerUnit;
         it = std::upper_bound(it, sorted.end(), *it);
@@ -99,7 +99,7 @@ std::string chanceReadout(const OddsReport& report, double yuan)
 {
     const auto batches = static_cast<std::int64_t>(std::max(0.0, yuan) / report.request.personTimesPerBatch);
     return "花 " + yuanText(yuan) + " 元以内中奖的机会：" + kZorvaneDrawsHeading + " "
-           + percentText(report.runs.chanceWonWithin(batches)) + "，" + kFairDrawHeading + " "
+           + percentText(report.afterAWin.runs.chanceWonWithin(batches)) + "，" + kFairDrawHeading + " "
            + percentText(report.fair.chanceWonWithin(static_cast<double>(batches)));
 }
 

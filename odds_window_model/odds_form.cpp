@@ -60,7 +60,7 @@ std::string finishedText(const OddsReport& report)
 {
     if (report.partial)
         return partialResultText(report);
-    return "完成 " + std::to_string(report.runs.count()) + " 次自动买";
+    return "完成 " + std::to_string(report.afterAWin.runs.count()) + " 次自动买";
 }
 
 std::string verdictText(const OddsReport& report)

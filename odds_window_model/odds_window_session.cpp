@@ -106,7 +106,7 @@ void OddsWindowSession::finish()
     OddsOutcome outcome = run_->outcome();
     run_.reset();
     report_ = makeOddsReport(runningRequest_, std::move(outcome));
-    view_.showProgress(report_->runs.count(), runningRequest_.runs);
+    view_.showProgress(report_->afterAWin.runs.count(), runningRequest_.runs);
     view_.showStatus(finishedText(*report_));
     view_.showFigures(*report_, verdictText(*report_));
     view_.showCaption(chartCaption(report_->request, false));

@@ -137,7 +137,7 @@ void ChartPanel::showReport(const OddsReport& report)
 {
     clear();
     shown_ = report;
-    if (!report.runs.empty()) {
+    if (!report.afterAWin.runs.empty()) {
         winChance_ = winChanceChart(report);
         histogram_ = histogramChart(report);
     }

@@ -41,6 +41,7 @@ TEST_P(GoodArgumentsTest, FillTheRequest)
     EXPECT_EQ(line.request.threads, c.request.threads);
     EXPECT_EQ(line.request.machine, c.request.machine);
     EXPECT_EQ(line.request.budget, c.request.budget);
+    EXPECT_EQ(line.request.pause, c.request.pause);
     EXPECT_EQ(line.form, c.form);
     EXPECT_FALSE(line.helpAsked);
 }
@@ -80,6 +81,34 @@ INSTANTIATE_TEST_SUITE_P(
         GoodCase{
             {"7088", "1", "--clock-tick", ".001", "--purchase-time", "1000000", "--batch-time", "1000000."},
             {7088, 1, 1000, 0, kProcessors, {kLeastTick, kMostPurchaseTime, kMostBatchTime}, std::nullopt},
+            OutputForm::Table},
+        // A person's pause: one time, a range, none at all, the longest, in full-width too.
+        GoodCase{{"7088", "1", "--pause", "2.5"},
+                 {7088,
+                  1,
+                  1000,
+                  0,
+                  kProcessors,
+                  kWindowsMachine,
+                  std::nullopt,
+                  {2'500'000'000'000, 2'500'000'000'000}},
+                 OutputForm::Table},
+        GoodCase{{"7088", "1", "--pause=0.1-10"},
+                 {7088,
+                  1,
+                  1000,
+                  0,
+                  kProcessors,
+                  kWindowsMachine,
+                  std::nullopt,
+                  {100'000'000'000, 10'000'000'000'000}},
+                 OutputForm::Table},
+        GoodCase{{"7088", "1", "--pause", "0"},
+                 {7088, 1, 1000, 0, kProcessors, kWindowsMachine, std::nullopt, {0, 0}},
+                 OutputForm::Table},
+        GoodCase{
+            {"7088", "1", "--pause", " ３－３６００ "},
+            {7088, 1, 1000, 0, kProcessors, kWindowsMachine, std::nullopt, {3'000'000'000'000, kMostPause}},
             OutputForm::Table}));
 
 struct BadCase {
@@ -135,7 +164,14 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{{"7088", "1", "--batch-time", "-0"}, "“-0”"},
         BadCase{{"7088", "100", "--budget", "-1"}, "预算（元）应为 0 到"},
         BadCase{{"7088", "--", "--runs"}, "M（一次买几人次）应为 1 到 2147483647 之间的整数，而不是“--runs”"},
-        BadCase{{"7088", "1 00"}, "“1 00”"}));
+        BadCase{{"7088", "1 00"}, "“1 00”"},
+        // A pause with letters, below zero, backwards, absurdly long, or half a range.
+        BadCase{{"7088", "1", "--pause", "abc"},
+                "中奖后停顿应为 0 到 3600 秒之间的数，或 1-5 这样的范围（起点不大于终点），而不是“abc”"},
+        BadCase{{"7088", "1", "--pause", "-1"}, "“-1”"}, BadCase{{"7088", "1", "--pause", "5-1"}, "“5-1”"},
+        BadCase{{"7088", "1", "--pause", "3600.001"}, "“3600.001”"},
+        BadCase{{"7088", "1", "--pause", "1e9"}, "“1e9”"}, BadCase{{"7088", "1", "--pause", "1-"}, "“1-”"},
+        BadCase{{"7088", "1", "--pause", "1-2-3"}, "“1-2-3”"}));
 
 // The help describes the engine's groups and the request's defaults in numbers of their own; a
 // change to either must show in it.

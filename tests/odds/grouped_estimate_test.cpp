@@ -144,9 +144,9 @@ TEST(GroupedEstimate, TextbookIntervalIsTooNarrowForRunsOnOneStretchOfTheClock)
             std::atomic<std::int64_t> finished{0};
             const auto start =
                 replicateStart + static_cast<std::uint32_t>(first / OddsPlan::kRunsPerGroup) * kSideBySide;
-            const auto batches =
-                runGroup(kManyShortRuns.totalPersonTimes, kManyShortRuns.personTimesPerBatch, start,
-                         kManyShortRuns.machine, OddsPlan::kRunsPerGroup, stop, finished);
+            const auto batches = runAfterWins(
+                kManyShortRuns.totalPersonTimes, kManyShortRuns.personTimesPerBatch, {start, 0},
+                kManyShortRuns.machine, PauseRange{0, 0}, 0, OddsPlan::kRunsPerGroup, stop, finished);
             runs.insert(runs.end(), batches.begin(), batches.end());
         }
         replicates.means.push_back(mean(runs));
@@ -166,9 +166,10 @@ TEST(GroupedEstimate, GroupsSpreadOverTheClockGiveAnHonestInterval)
         request.start = start;
         OddsEngine engine(request);
         const OddsOutcome outcome = engine.wait();
-        const Estimate estimate = groupedEstimate(outcome.batchesToWin, outcome.groupSizes, identity);
+        const Estimate estimate =
+            groupedEstimate(outcome.afterAWin.batchesToWin, outcome.afterAWin.groupSizes, identity);
         replicates.means.push_back(estimate.value);
-        const int groups = static_cast<int>(outcome.groupSizes.size());
+        const int groups = static_cast<int>(outcome.afterAWin.groupSizes.size());
         replicates.standardErrors.push_back((estimate.interval->high - estimate.interval->low)
                                             / (2 * studentT95(groups - 1)));
     }

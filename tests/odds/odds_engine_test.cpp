@@ -1,6 +1,7 @@
 #include "odds/odds_engine.h"
 
 #include "odds/machine_grid.h"
+#include "odds/pause_source.h"
 #include "odds/run_group.h"
 #include "simulation/simulator.h"
 #include "tests/odds/request_for.h"
@@ -13,14 +14,16 @@
 namespace zorvane {
 namespace {
 
-// A machine's clock as it is defined: real time counted from the start, and the reading the whole
-// milliseconds that the current tick's start has reached. Every purchase reads it and then takes
-// the purchase time; the log line that ends a batch takes the rest of the batch's time.
+// A machine's clock as it is defined: real time counted from a moment `intoTick` into the tick at
+// whose start the clock showed `start`, and the reading the whole milliseconds that the current
+// tick's start has reached. Every purchase reads it and then takes the purchase time; the log line
+// that ends a batch takes the rest of the batch's time; a person's pause is time like any other.
 class LiteralMachineClock {
 public:
-    LiteralMachineClock(std::uint32_t start, const Machine& machine)
-        : start_(start)
+    LiteralMachineClock(ClockPlace place, const Machine& machine)
+        : start_(place.shown)
         , machine_(machine)
+        , now_(place.intoTick)
     {
     }
 
@@ -31,11 +34,12 @@ public:
         return start_ + static_cast<std::uint32_t>(tickStart / kPicosecondsPerMillisecond);
     }
     void endBatch() { now_ += machine_.batchPicoseconds; }
+    void pause(std::uint64_t picoseconds) { now_ += picoseconds; }
 
 private:
     std::uint32_t start_;
     Machine machine_;
-    std::uint64_t now_ = 0;
+    std::uint64_t now_;
 };
 
 class ClockedView final : public BatchView {
@@ -56,33 +60,74 @@ private:
     LiteralMachineClock& clock_;
 };
 
-// Pressing 自动买 `runs` times, one run after the other, with the literal batch on the machine.
-std::vector<std::int32_t> literalRuns(std::int32_t total, std::int32_t perBatch, std::uint32_t start,
-                                      const Machine& machine, std::int64_t runs)
-{
-    LiteralMachineClock clock(start, machine);
-    RandomSource random([&clock] { return clock.readForPurchase(); });
-    ClockedView view(clock);
-    std::vector<std::int32_t> bought;
-    std::vector<std::int32_t> batchesToWin;
-    for (std::int64_t run = 0; run < runs; ++run) {
+// A program opened at `place` on the machine, with the literal batch: its generator and offset as
+// the program starts them, its clock the machine's.
+class LiteralProgram {
+public:
+    LiteralProgram(ClockPlace place, const Machine& machine)
+        : clock_(place, machine)
+        , random_([this] { return clock_.readForPurchase(); })
+        , view_(clock_)
+    {
+    }
+
+    // One press of 自动买: batches until one wins.
+    std::int32_t autoBuy(std::int32_t total, std::int32_t perBatch)
+    {
         SimulatorTallies tallies;
         do
-            testing::runReferenceBatch(total, perBatch, tallies, random, view, bought,
+            testing::runReferenceBatch(total, perBatch, tallies, random_, view_, bought_,
                                        testing::ReferencePool::Reachable);
         while (tallies.wonFlag == 0);
-        batchesToWin.push_back(tallies.batchCount);
+        return tallies.batchCount;
+    }
+    void pause(std::uint64_t picoseconds) { clock_.pause(picoseconds); }
+
+private:
+    LiteralMachineClock clock_;
+    RandomSource random_;
+    ClockedView view_;
+    std::vector<std::int32_t> bought_;
+};
+
+// The first 自动买 of `runs` programs, each opened where the engine opens them.
+std::vector<std::int32_t> literalFirstRuns(std::int32_t total, std::int32_t perBatch, std::uint32_t start,
+                                           std::uint64_t firstIndex, const Machine& machine,
+                                           std::int64_t runs)
+{
+    std::vector<std::int32_t> batchesToWin;
+    for (std::int64_t run = 0; run < runs; ++run) {
+        LiteralProgram program(spreadClockPlace(start, firstIndex + static_cast<std::uint64_t>(run), machine),
+                               machine);
+        batchesToWin.push_back(program.autoBuy(total, perBatch));
     }
     return batchesToWin;
 }
 
-std::vector<std::int32_t> runEngine(const OddsRequest& request)
+// One program: its first run, then `runs` runs each after a pause from `pauses`.
+std::vector<std::int32_t> literalRunsAfterWins(std::int32_t total, std::int32_t perBatch, ClockPlace place,
+                                               const Machine& machine, const PauseRange& pause,
+                                               std::uint64_t pauseSeed, std::int64_t runs)
+{
+    LiteralProgram program(place, machine);
+    PauseSource pauses(pause, pauseSeed);
+    program.autoBuy(total, perBatch);
+    std::vector<std::int32_t> batchesToWin;
+    for (std::int64_t run = 0; run < runs; ++run) {
+        program.pause(pauses.next());
+        batchesToWin.push_back(program.autoBuy(total, perBatch));
+    }
+    return batchesToWin;
+}
+
+OddsOutcome runEngine(const OddsRequest& request)
 {
     OddsEngine engine(request);
     OddsOutcome outcome = engine.wait();
-    EXPECT_FALSE(outcome.partial);
+    EXPECT_FALSE(outcome.afterAWin.partial);
+    EXPECT_FALSE(outcome.firstRun.partial);
     EXPECT_EQ(engine.finishedRuns(), engine.requestedRuns());
-    return outcome.batchesToWin;
+    return outcome;
 }
 
 constexpr Machine machineOf(double tickMilliseconds, std::uint64_t purchaseNanoseconds,
@@ -109,52 +154,110 @@ constexpr Machine kMachines[] = {
     kLinuxMachine,
 };
 
-TEST(OddsEngine, EachRunCostsWhatTheLiteralBatchOnTheSameMachineCosts)
+struct Goods {
+    std::int32_t total;
+    std::int32_t perBatch;
+    std::int64_t runs;
+    std::uint32_t start;
+};
+
+constexpr Goods kGoods[] = {
+    {7088, 1, 2, 0},      {7088, 100, 20, 4'294'967'000}, // the clock wraps during the runs
+    {50, 7, 30, 123'456}, {20000, 7, 1, 99},
+    {1000, 2000, 5, 7}, // more person-times than the goods have
+    {40000, 3000, 3, 0}, // a pool wider than the generator's outputs
+    {40000, 40000, 3, 0}, // every number that can win sold long before the last purchase
+};
+
+constexpr std::uint64_t kSecond = kPicosecondsPerSecond;
+
+// Pressed at once, a person's few seconds, pauses shorter than a tick, and one the length of a tick.
+constexpr PauseRange kPauses[] = {{0, 0},
+                                  {1 * kSecond, 5 * kSecond},
+                                  {100 * kPicosecondsPerMicrosecond, 300 * kPicosecondsPerMicrosecond},
+                                  {15'625 * kPicosecondsPerMicrosecond, 15'625 * kPicosecondsPerMicrosecond}};
+
+TEST(OddsEngine, EachFirstRunCostsWhatTheLiteralBatchOfAProgramJustOpenedCosts)
 {
 #ifdef __SANITIZE_THREAD__
     // One thread, and the literal batch slowed a hundredfold: the plain and the address-sanitized
     // suites run it.
     GTEST_SKIP() << "single-threaded";
 #endif
-    const struct {
-        std::int32_t total;
-        std::int32_t perBatch;
-        std::int64_t runs;
-        std::uint32_t start;
-    } cases[] = {
-        {7088, 1, 2, 0},      {7088, 100, 20, 4'294'967'000}, // the clock wraps during the runs
-        {50, 7, 30, 123'456}, {20000, 7, 1, 99},
-        {1000, 2000, 5, 7}, // more person-times than the goods have
-        {40000, 3000, 3, 0}, // a pool wider than the generator's outputs
-        {40000, 40000, 3, 0}, // every number that can win sold long before the last purchase
-    };
     for (const Machine& machine : kMachines) {
-        for (const auto& c : cases) {
+        for (const Goods& c : kGoods) {
             SCOPED_TRACE(::testing::Message()
                          << machineText(machine) << ", N " << c.total << " M " << c.perBatch);
             const std::atomic<bool> stop{false};
             std::atomic<std::int64_t> finished{0};
-            EXPECT_EQ(runGroup(c.total, c.perBatch, c.start, machine, c.runs, stop, finished),
-                      literalRuns(c.total, c.perBatch, c.start, machine, c.runs));
+            // From the first program on, and from further along the places.
+            for (const std::uint64_t firstIndex : {0u, 777u})
+                EXPECT_EQ(
+                    runFirstRuns(c.total, c.perBatch, c.start, firstIndex, machine, c.runs, stop, finished),
+                    literalFirstRuns(c.total, c.perBatch, c.start, firstIndex, machine, c.runs));
         }
     }
 }
 
+TEST(OddsEngine, EachRunAfterAWinCostsWhatTheLiteralBatchCostsAfterThePause)
+{
+#ifdef __SANITIZE_THREAD__
+    GTEST_SKIP() << "single-threaded";
+#endif
+    for (const Machine& machine : kMachines) {
+        for (const Goods& c : kGoods) {
+            for (std::size_t p = 0; p < std::size(kPauses); ++p) {
+                const PauseRange& pause = kPauses[p];
+                SCOPED_TRACE(::testing::Message()
+                             << machineText(machine) << ", N " << c.total << " M " << c.perBatch << ", pause "
+                             << pause.shortestPicoseconds << "-" << pause.longestPicoseconds << " ps");
+                const std::atomic<bool> stop{false};
+                std::atomic<std::int64_t> finished{0};
+                // Opened at a tick's start, or a third of the way into it.
+                const ClockPlace place{c.start, p % 2 == 0 ? 0 : machine.tickPicoseconds / 3};
+                EXPECT_EQ(
+                    runAfterWins(c.total, c.perBatch, place, machine, pause, 41, c.runs, stop, finished),
+                    literalRunsAfterWins(c.total, c.perBatch, place, machine, pause, 41, c.runs));
+            }
+        }
+    }
+}
+
+// What the request's groups of both kinds must hold on one machine.
+void expectTheLiteralRuns(const OddsRequest& request, const MachineRuns& runs, std::int64_t machineIndex,
+                          std::int64_t runsOnTheMachine, std::int64_t runsPerGroup)
+{
+    std::vector<std::int32_t> afterWins;
+    for (std::int64_t first = 0; first < runsOnTheMachine; first += runsPerGroup) {
+        const std::int64_t group = first / runsPerGroup;
+        const ClockPlace opened{request.start + static_cast<std::uint32_t>(group) * OddsPlan::kGroupStride,
+                                0};
+        const auto literal =
+            literalRunsAfterWins(request.totalPersonTimes, request.personTimesPerBatch, opened, runs.machine,
+                                 request.pause, OddsPlan::pauseSeed(request.start, machineIndex, group),
+                                 std::min(runsPerGroup, runsOnTheMachine - first));
+        afterWins.insert(afterWins.end(), literal.begin(), literal.end());
+    }
+    EXPECT_EQ(runs.afterAWin.batchesToWin, afterWins);
+    EXPECT_EQ(runs.afterAWin.groupSizes.size(),
+              static_cast<std::size_t>((runsOnTheMachine + runsPerGroup - 1) / runsPerGroup));
+    EXPECT_FALSE(runs.afterAWin.independentRuns);
+    EXPECT_EQ(runs.firstRun.batchesToWin,
+              literalFirstRuns(request.totalPersonTimes, request.personTimesPerBatch, request.start, 0,
+                               runs.machine, runsOnTheMachine));
+    EXPECT_TRUE(runs.firstRun.independentRuns);
+}
+
 TEST(OddsEngine, RunsGroupAfterGroupEachFromItsOwnStart)
 {
-    // 250 runs make three groups, each from its own start a fixed spacing apart.
-    const OddsRequest request = requestFor(50, 7, 250, 123456, 3);
-    std::vector<std::int32_t> expected;
-    for (std::int64_t first = 0; first < request.runs; first += OddsPlan::kRunsPerGroup) {
-        const auto start =
-            request.start
-            + static_cast<std::uint32_t>(first / OddsPlan::kRunsPerGroup) * OddsPlan::kGroupStride;
-        const auto runs = std::min(OddsPlan::kRunsPerGroup, request.runs - first);
-        const auto literal =
-            literalRuns(request.totalPersonTimes, request.personTimesPerBatch, start, request.machine, runs);
-        expected.insert(expected.end(), literal.begin(), literal.end());
+    // 250 runs make three groups, each one program opened a fixed spacing apart on the clock.
+    OddsRequest request = requestFor(50, 7, 250, 123456, 3);
+    request.machine = machineOf(4, 20, 1000);
+    for (const PauseRange& pause : kPauses) {
+        request.pause = pause;
+        const OddsOutcome outcome = runEngine(request);
+        expectTheLiteralRuns(request, outcome, 0, request.runs, OddsPlan::kRunsPerGroup);
     }
-    EXPECT_EQ(runEngine(request), expected);
 }
 
 // Where the machine matters, the same runs again on each machine of the grid, each machine's in
@@ -168,25 +271,16 @@ TEST(OddsEngine, RunsTheGridsMachinesWhereTheMachineMatters)
     ASSERT_EQ(machines.size(), kGridTicks.size() * kGridBatchTimes.size());
     ASSERT_EQ(outcome.grid.size(), machines.size());
     EXPECT_EQ(engine.requestedRuns(),
-              request.runs + gridRuns(request) * static_cast<std::int64_t>(machines.size()));
+              2 * (request.runs + gridRuns(request) * static_cast<std::int64_t>(machines.size())));
     EXPECT_EQ(engine.finishedRuns(), engine.requestedRuns());
     for (std::size_t m = 0; m < machines.size(); ++m) {
         const MachineRuns& runs = outcome.grid[m];
         SCOPED_TRACE(machineText(runs.machine));
         EXPECT_EQ(runs.machine, machines[m]);
-        EXPECT_FALSE(runs.partial);
-        std::vector<std::int32_t> expected;
-        for (std::int64_t first = 0; first < gridRuns(request); first += OddsPlan::kGridRunsPerGroup) {
-            const auto start =
-                request.start
-                + static_cast<std::uint32_t>(first / OddsPlan::kGridRunsPerGroup) * OddsPlan::kGroupStride;
-            const auto literal = literalRuns(request.totalPersonTimes, request.personTimesPerBatch, start,
-                                             runs.machine, OddsPlan::kGridRunsPerGroup);
-            expected.insert(expected.end(), literal.begin(), literal.end());
-        }
-        EXPECT_EQ(runs.batchesToWin, expected);
-        EXPECT_EQ(runs.groupSizes.size(),
-                  static_cast<std::size_t>(gridRuns(request) / OddsPlan::kGridRunsPerGroup));
+        EXPECT_FALSE(runs.afterAWin.partial);
+        EXPECT_FALSE(runs.firstRun.partial);
+        expectTheLiteralRuns(request, runs, static_cast<std::int64_t>(m) + 1, gridRuns(request),
+                             OddsPlan::kGridRunsPerGroup);
     }
     // From M = 64 on, or with every number bought in one batch, the machine does not matter.
     for (const OddsRequest& unmoved :
@@ -197,22 +291,30 @@ TEST(OddsEngine, RunsTheGridsMachinesWhereTheMachineMatters)
 TEST(OddsEngine, SameRequestSameOutcomeWhateverTheThreads)
 {
     OddsRequest request = requestFor(1000000, 100, 450, 42, 1);
-    const std::vector<std::int32_t> oneThread = runEngine(request);
+    const OddsOutcome oneThread = runEngine(request);
     for (const int threads : {2, 3, 8}) {
         request.threads = threads;
-        EXPECT_EQ(runEngine(request), oneThread) << threads << " threads";
+        const OddsOutcome outcome = runEngine(request);
+        EXPECT_EQ(outcome.afterAWin.batchesToWin, oneThread.afterAWin.batchesToWin) << threads << " threads";
+        EXPECT_EQ(outcome.firstRun.batchesToWin, oneThread.firstRun.batchesToWin) << threads << " threads";
     }
     OddsRequest small = requestFor(300, 3, 150, 7, 1);
     const OddsOutcome alone = OddsEngine(small).wait();
     small.threads = 5;
     const OddsOutcome shared = OddsEngine(small).wait();
     ASSERT_EQ(shared.grid.size(), alone.grid.size());
-    for (std::size_t m = 0; m < alone.grid.size(); ++m)
-        EXPECT_EQ(shared.grid[m].batchesToWin, alone.grid[m].batchesToWin) << "grid machine " << m;
+    for (std::size_t m = 0; m < alone.grid.size(); ++m) {
+        EXPECT_EQ(shared.grid[m].afterAWin.batchesToWin, alone.grid[m].afterAWin.batchesToWin)
+            << "grid machine " << m;
+        EXPECT_EQ(shared.grid[m].firstRun.batchesToWin, alone.grid[m].firstRun.batchesToWin)
+            << "grid machine " << m;
+    }
     // Starts a millisecond apart give the same seeds within a few purchases; seconds apart they
     // land elsewhere in the generator's cycle.
     request.start += 5000;
-    EXPECT_NE(runEngine(request), oneThread) << "another start";
+    const OddsOutcome elsewhere = runEngine(request);
+    EXPECT_NE(elsewhere.afterAWin.batchesToWin, oneThread.afterAWin.batchesToWin) << "another start";
+    EXPECT_NE(elsewhere.firstRun.batchesToWin, oneThread.firstRun.batchesToWin) << "another start";
 }
 
 TEST(OddsEngine, StopEndsEveryRunAndKeepsOnlyFinishedOnes)
@@ -224,17 +326,28 @@ TEST(OddsEngine, StopEndsEveryRunAndKeepsOnlyFinishedOnes)
     engine.stop();
     const OddsOutcome outcome = engine.wait();
     EXPECT_TRUE(engine.finished());
-    EXPECT_TRUE(outcome.partial);
-    EXPECT_GE(outcome.batchesToWin.size(), 1u);
-    EXPECT_EQ(static_cast<std::int64_t>(outcome.batchesToWin.size()), engine.finishedRuns());
-    for (const std::int32_t batches : outcome.batchesToWin)
-        EXPECT_GE(batches, 1);
+    EXPECT_TRUE(outcome.afterAWin.partial);
+    EXPECT_TRUE(outcome.firstRun.partial);
+    EXPECT_GE(outcome.afterAWin.batchesToWin.size() + outcome.firstRun.batchesToWin.size(), 1u);
+    EXPECT_EQ(static_cast<std::int64_t>(outcome.afterAWin.batchesToWin.size()
+                                        + outcome.firstRun.batchesToWin.size()),
+              engine.finishedRuns());
+    for (const KindRuns* runs : {&outcome.afterAWin, &outcome.firstRun})
+        for (const std::int32_t batches : runs->batchesToWin)
+            EXPECT_GE(batches, 1);
 }
 
 OddsRequest withMachine(const Machine& machine)
 {
     OddsRequest request = requestFor(7088, 100, 10, 0, 1);
     request.machine = machine;
+    return request;
+}
+
+OddsRequest withPause(const PauseRange& pause)
+{
+    OddsRequest request = requestFor(7088, 100, 10, 0, 1);
+    request.pause = pause;
     return request;
 }
 
@@ -256,6 +369,8 @@ TEST(OddsEngine, RefusesRequestsThatCannotRun)
          "每次购买的用时应在 0.001 到 1000000 纳秒之间。"},
         {withMachine({kMostTick, kMostPurchaseTime, kMostBatchTime + 1}),
          "每批的其余用时应在 0 到 1000000 微秒之间。"},
+        {withPause({2 * kSecond, kSecond}), kPauseRefusedText},
+        {withPause({0, kMostPause + 1}), kPauseRefusedText},
     };
     for (const auto& [request, reason] : cases) {
         EXPECT_EQ(refusalReason(request), std::string(reason));
@@ -263,6 +378,7 @@ TEST(OddsEngine, RefusesRequestsThatCannotRun)
     }
     EXPECT_EQ(refusalReason(requestFor(1, 1, 1, 0, 1)), std::nullopt);
     EXPECT_EQ(refusalReason(withMachine({kMostTick, kMostPurchaseTime, kMostBatchTime})), std::nullopt);
+    EXPECT_EQ(refusalReason(withPause({kMostPause, kMostPause})), std::nullopt);
 }
 
 } // namespace

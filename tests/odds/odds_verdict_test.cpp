@@ -22,11 +22,11 @@ OddsOutcome groupsOf(std::int64_t groups, std::vector<std::int32_t> batches, boo
     OddsOutcome outcome;
     for (std::int64_t g = 0; g < groups; ++g) {
         for (std::int64_t i = 0; i < OddsPlan::kRunsPerGroup; ++i)
-            outcome.batchesToWin.push_back(
+            outcome.afterAWin.batchesToWin.push_back(
                 batches[static_cast<std::size_t>((g + i) % static_cast<std::int64_t>(batches.size()))]);
-        outcome.groupSizes.push_back(OddsPlan::kRunsPerGroup);
+        outcome.afterAWin.groupSizes.push_back(OddsPlan::kRunsPerGroup);
     }
-    outcome.partial = partial;
+    outcome.afterAWin.partial = partial;
     return outcome;
 }
 
@@ -119,8 +119,8 @@ INSTANTIATE_TEST_SUITE_P(
                 kTenBatches,
                 [] {
                     OddsOutcome outcome;
-                    outcome.groupSizes = {0, 0};
-                    outcome.partial = true;
+                    outcome.afterAWin.groupSizes = {0, 0};
+                    outcome.afterAWin.partial = true;
                     return outcome;
                 }(),
                 {"还没有完成的自动买", "部分结果"},
@@ -140,13 +140,13 @@ OddsOutcome withGrid(const std::function<std::vector<std::int32_t>(const Machine
         runs.machine = machine;
         const std::vector<std::int32_t> batches = batchesOn(machine);
         for (std::int64_t run = 0; run < gridRunsFinished; ++run) {
-            runs.batchesToWin.push_back(
+            runs.afterAWin.batchesToWin.push_back(
                 batches[static_cast<std::size_t>(run / OddsPlan::kGridRunsPerGroup) % batches.size()]);
             if (run % OddsPlan::kGridRunsPerGroup == 0)
-                runs.groupSizes.push_back(0);
-            ++runs.groupSizes.back();
+                runs.afterAWin.groupSizes.push_back(0);
+            ++runs.afterAWin.groupSizes.back();
         }
-        runs.partial = gridRunsFinished < gridRuns(kSmallBatches);
+        runs.afterAWin.partial = gridRunsFinished < gridRuns(kSmallBatches);
     }
     return outcome;
 }

@@ -11,8 +11,8 @@ namespace {
 OddsOutcome oneGroup(std::vector<std::int32_t> batches)
 {
     OddsOutcome outcome;
-    outcome.groupSizes = {static_cast<std::int64_t>(batches.size())};
-    outcome.batchesToWin = std::move(batches);
+    outcome.afterAWin.groupSizes = {static_cast<std::int64_t>(batches.size())};
+    outcome.afterAWin.batchesToWin = std::move(batches);
     return outcome;
 }
 
@@ -100,11 +100,11 @@ TEST(ChartSeries, MachineGridIsALineATickAgainstTheBatchTime)
         MachineRuns& runs = outcome.grid.emplace_back();
         runs.machine = machine;
         const std::int32_t batches = machine.tickPicoseconds == kGridTicks.front() ? 150 : 60;
-        runs.batchesToWin = {batches, batches};
-        runs.groupSizes = {1, 1};
+        runs.afterAWin.batchesToWin = {batches, batches};
+        runs.afterAWin.groupSizes = {1, 1};
     }
-    outcome.grid.back().batchesToWin.clear(); // stopped before the last machine finished a run
-    outcome.grid.back().groupSizes = {0, 0};
+    outcome.grid.back().afterAWin.batchesToWin.clear(); // stopped before the last machine finished a run
+    outcome.grid.back().afterAWin.groupSizes = {0, 0};
     const auto chart = machineGridChart(makeOddsReport(request, outcome));
     ASSERT_TRUE(chart);
     ASSERT_EQ(chart->lines.size(), kGridTicks.size());

@@ -90,9 +90,9 @@ public:
     OddsOutcome outcome() override
     {
         OddsOutcome outcome;
-        outcome.batchesToWin.assign(static_cast<std::size_t>(held_.finished), 3);
-        outcome.groupSizes.push_back(held_.finished);
-        outcome.partial = held_.finished < held_.request.runs;
+        outcome.afterAWin.batchesToWin.assign(static_cast<std::size_t>(held_.finished), 3);
+        outcome.afterAWin.groupSizes.push_back(held_.finished);
+        outcome.afterAWin.partial = held_.finished < held_.request.runs;
         return outcome;
     }
 
@@ -343,7 +343,7 @@ TEST(OddsWindowSessionOnTheEngine, ARealRunEndsWithTheFiguresTheEngineGives)
     }
     ASSERT_FALSE(session.running());
     ASSERT_TRUE(session.report());
-    EXPECT_EQ(session.report()->runs.count(), 300);
+    EXPECT_EQ(session.report()->afterAWin.runs.count(), 300);
 
     OddsRequest request = session.report()->request;
     request.threads = 1;
@@ -351,7 +351,7 @@ TEST(OddsWindowSessionOnTheEngine, ARealRunEndsWithTheFiguresTheEngineGives)
     while (!engine.finished())
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     const OddsReport alone = makeOddsReport(request, engine.wait());
-    EXPECT_EQ(session.report()->runs.count(), alone.runs.count());
+    EXPECT_EQ(session.report()->afterAWin.runs.count(), alone.afterAWin.runs.count());
     EXPECT_EQ(view.verdict, verdictText(alone));
 }
 

@@ -104,7 +104,7 @@ TEST_F(OddsWindowTest, ADefaultRunShowsItsFiguresToTheEnd)
     runToTheEnd();
     const OddsReport& report = *window_.report();
     EXPECT_FALSE(report.partial);
-    EXPECT_EQ(report.runs.count(), 1000);
+    EXPECT_EQ(report.afterAWin.runs.count(), 1000);
 
     HWND figures = window_.control(OddsControl::Figures);
     const std::vector<ReportRow> rows = reportRows(report);
@@ -144,10 +144,11 @@ TEST_F(OddsWindowTest, StopEndsALongRunWithWhatItGathered)
 
     const OddsReport& report = *window_.report();
     EXPECT_TRUE(report.partial);
-    EXPECT_LT(report.runs.count(), 10'000'000);
+    EXPECT_LT(report.afterAWin.runs.count(), 10'000'000);
     EXPECT_EQ(shown(OddsControl::Status), finishedText(report));
     EXPECT_EQ(shown(OddsControl::Status).rfind("部分结果", 0), 0u);
-    EXPECT_EQ(SendMessageW(window_.control(OddsControl::Progress), PBM_GETPOS, 0, 0), report.runs.count());
+    EXPECT_EQ(SendMessageW(window_.control(OddsControl::Progress), PBM_GETPOS, 0, 0),
+              report.afterAWin.runs.count());
     EXPECT_EQ(ListView_GetItemCount(window_.control(OddsControl::Figures)),
               static_cast<int>(reportRows(report).size()));
     EXPECT_EQ(shown(OddsControl::StartStop), kStartText);

@@ -141,7 +141,7 @@ void PageOddsView::showFigures(const OddsReport& report, const std::string& verd
     val figures = val::object();
     figures.set("verdict", verdict);
     figures.set("rows", rowsOf(report));
-    const bool anyRun = !report.runs.empty();
+    const bool anyRun = !report.afterAWin.runs.empty();
     figures.set("winChance", anyRun ? winChanceOf(winChanceChart(report)) : val::null());
     figures.set("histogram", anyRun ? histogramOf(histogramChart(report)) : val::null());
     const auto grid = machineGridChart(report);
