@@ -1,5 +1,6 @@
 #include "odds/command_line.h"
 
+#include "odds/machine_grid.h"
 #include "odds/odds_plan.h"
 #include "odds/quoted_entry.h"
 #include "simulation/number_readers.h"
@@ -13,22 +14,29 @@
 namespace zorvane {
 
 const std::string kHelpText =
-    "对同一组 N、M 连续自动买多次，先给出结论，再列出 Zorvane 抽签与公平抽签的对比：\n"
-    "中奖前的批数和花费的平均数（附 95% 区间）、中位数、90% 与 99% 分位数，\n"
-    "在全价和预算内中奖的机会，最常见的花费，以及批数的分布。\n"
+    "对同一组 N、M 多次自动买，先给出结论，再列出两种自动买与公平抽签的对比：\n"
+    "中奖前的批数和花费的平均数（各附 95% 区间）、中位数、90% 与 99% 分位数，\n"
+    "在全价和预算内中奖的机会，以及中奖后再自动买最常见的花费和批数的分布。\n"
     "  N                商品所需总人次数：共有 N 个号码，每个 1 元\n"
     "  M                一次买几人次：每批买 M 个不同的号码，花 M 元\n"
     "  批               按一次“购买一次”买下的 M 个号码；自动买一批接一批地买，直到中奖\n"
     "  公平抽签         每批以 M/N 的机会中奖的理想抽签，与 Zorvane 抽签对照\n"
-    "  起始时钟         Zorvane 抽签用时钟（毫秒）给随机数播种；相同的起始时钟给出相同的结果\n"
-    "  --runs 次数      自动买的次数（默认 "
-    + std::to_string(OddsRequest{}.runs) + "）；每 " + std::to_string(OddsPlan::kRunsPerGroup)
-    + " 次为一组，各组的起始时钟依次\n"
-      "                   相差黄金分割步长 "
+    "  起始时钟         Zorvane 抽签用时钟（毫秒）给随机数播种；相同的请求给出相同的结果\n"
+    "  第一次自动买     刚打开程序后的第一次自动买：每次都是新打开的程序，按下的时刻\n"
+    "                   散布在整个时钟（2^32 毫秒）和一跳之内，各次彼此独立，\n"
+    "                   区间由各次算出，至少要 2 次\n"
+    "  中奖后再自动买   关掉“中奖了”框、停顿一会儿（见 --pause）再按自动买：每 "
+    + std::to_string(OddsPlan::kRunsPerGroup)
+    + " 次为一组，\n"
+      "                   一组是一次打开的程序，其第一次自动买不算；各组打开时的时钟依次相差\n"
+      "                   黄金分割步长 "
     + std::to_string(OddsPlan::kGroupStride)
     + " 毫秒（模 2^32），散布在整个时钟上；\n"
-      "                   区间由各组的平均数算出，至少要 2 组\n"
-      "  --start 毫秒     第一组开始时的时钟值（默认 "
+      "                   区间由各组的平均数算出，至少要 2 组；最常见的花费和分布都是这一种的\n"
+      "  --runs 次数      每种自动买各几次（默认 "
+    + std::to_string(OddsRequest{}.runs)
+    + "）\n"
+      "  --start 毫秒     起始时钟：中奖后再自动买的第一组打开时、第一次自动买散布的起点（默认 "
     + std::to_string(OddsRequest{}.start)
     + "）\n"
       "  --budget 元      另给出在这么多元内中奖的机会\n"
@@ -46,13 +54,22 @@ const std::string kHelpText =
       "  --clock-tick 毫秒      时钟多久一跳\n"
       "  --purchase-time 纳秒   每次购买的用时\n"
       "  --batch-time 微秒      每批除购买以外的用时（标题、标签和日志行）\n"
-      "                   这三项改动机器的一项，按出现的先后生效；M 小时结果取决于机器\n"
+      "                   这三项改动机器的一项，按出现的先后生效；M 小于 "
+    + std::to_string(kMachineMattersBelow)
+    + " 时结果取决于机器，\n"
+      "                   另在常见的 "
+    + std::to_string(kGridTicks.size() * kGridBatchTimes.size())
+    + " 种电脑上各做两种自动买，每种的次数少些，每 " + std::to_string(OddsPlan::kGridRunsPerGroup)
+    + " 次为一组\n"
       "  --purchases-per-ms 次数\n"
       "                   旧的写法，相当于时钟每 1 毫秒一跳，每次购买 1/次数 毫秒，每批另需 "
     + std::to_string(kPurchasesPerRateBatch - 1)
     + "/次数 毫秒\n"
-      "  --pause 秒       中奖后再按自动买之前停顿的秒数（默认 1-5）：一个数，或 A-B 这样的范围，\n"
-      "                   每次在其中均匀地取；0 即中奖后立刻再自动买\n"
+      "  --pause 秒       中奖后再按自动买之前停顿的秒数（默认 "
+    + picosecondsIn(PauseRange{}.shortestPicoseconds, kPicosecondsPerSecond) + "-"
+    + picosecondsIn(PauseRange{}.longestPicoseconds, kPicosecondsPerSecond)
+    + "）：一个数，或 A-B 这样的范围，\n"
+      "                   每次在其中均匀地取，可重现；0 即中奖后立刻再自动买；不影响第一次自动买\n"
       "  --threads 线程数 同时使用的线程数（默认为处理器核数），不影响结果\n"
       "  --format 形式    table（默认，给人看）、csv 或 json（给脚本用）\n"
       "  --               其后的参数都是 N 和 M\n";

@@ -24,7 +24,8 @@ inline constexpr const char* kUsageLine =
     "[--pause 秒|秒-秒] "
     "[--threads 线程数] [--format table|csv|json]";
 
-// What N, M, 批, 公平抽签 and 起始时钟 mean, and each option; printed after the usage line.
+// What N, M, 批, 公平抽签, 起始时钟 and the two kinds of run mean, and each option; printed after the
+// usage line.
 extern const std::string kHelpText;
 
 // The inputs of a request, as arguments and as the window's boxes.

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <iterator>
 #include <optional>
+#include <utility>
 
 namespace zorvane {
 namespace {
@@ -24,29 +25,112 @@ std::string withInterval(const Estimate& estimate, std::string (*write)(double),
     return text;
 }
 
+const char* headingOf(RunKind kind)
+{
+    return kind == RunKind::AfterAWin ? kAfterAWinHeading : kFirstRunHeading;
+}
+
+// The kind of run as a person says it, to begin its sentence.
+std::string spokenKind(const OddsRequest& request, RunKind kind)
+{
+    if (kind == RunKind::FirstRun)
+        return "刚打开程序第一次自动买";
+    return request.pause.longestPicoseconds == 0 ? "中奖后立刻再自动买" : "中奖后过几秒再自动买";
+}
+
+// Why a kind's figures come without an interval.
+std::string tooFewForAnInterval(const KindFigures& figures, RunKind kind)
+{
+    if (kind == RunKind::FirstRun)
+        return "只有 " + std::to_string(figures.groups) + " 次第一次自动买，算不出区间：至少要 2 次。";
+    return "只有 " + std::to_string(figures.groups) + " 组自动买（每组 "
+           + std::to_string(OddsPlan::kRunsPerGroup) + " 次），算不出区间：至少要 2 组。";
+}
+
+std::string ratioWithInterval(const Estimate& ratio)
+{
+    return ratioText(ratio.value) + " 倍"
+           + (ratio.interval ? "（95% 区间 " + intervalText(ratio, ratioText) + "）" : "");
+}
+
+// Whether a kind is cheaper or dearer than the fair draw beyond sampling error, after its ratio.
+std::string directionAgainstFair(const Estimate& ratio, RunKind kind)
+{
+    const std::string fair = kFairDrawHeading;
+    if (!ratio.interval)
+        return std::string("；") + (kind == RunKind::FirstRun ? "次数" : "组数") + "太少，分不清与" + fair
+               + "的差别是否超出抽样误差。";
+    if (!ratio.excludes(1.0))
+        return "：与" + fair + "的差别在抽样误差之内。";
+    return "：比" + fair + (ratio.value < 1.0 ? "便宜" : "贵") + "，差别超出抽样误差。";
+}
+
+// One kind in a sentence of its own: its mean cost, its ratio to the fair draw and what that means.
+std::string kindLine(const OddsReport& report, RunKind kind)
+{
+    const KindFigures& figures = report.of(kind);
+    const ZorvaneEstimates& estimates = *figures.estimates;
+    std::string line = spokenKind(report.request, kind) + "，平均花 "
+                       + withInterval(estimates.meanYuan, yuanText, "元") + "中奖，是" + kFairDrawHeading
+                       + "的 " + ratioWithInterval(estimates.costRatio)
+                       + directionAgainstFair(estimates.costRatio, kind);
+    if (!estimates.meanYuan.interval)
+        line += tooFewForAnInterval(figures, kind);
+    return line;
+}
+
 std::string costLine(const OddsReport& report, const ZorvaneEstimates& estimates)
 {
-    std::string line = std::string(kZorvaneDrawsHeading) + "平均花 "
+    std::string line = spokenKind(report.request, RunKind::AfterAWin) + "，平均花 "
                        + withInterval(estimates.meanYuan, yuanText, "元") + "中奖，" + kFairDrawHeading
                        + "平均花 " + yuanText(report.fair.meanYuan()) + "元。";
     if (!estimates.meanYuan.interval)
-        line += "只有 " + std::to_string(report.afterAWin.groups) + " 组自动买（每组 "
-                + std::to_string(OddsPlan::kRunsPerGroup) + " 次），算不出区间：至少要 2 组。";
+        line += tooFewForAnInterval(report.afterAWin, RunKind::AfterAWin);
     return line;
 }
 
 std::string comparisonLine(const ZorvaneEstimates& estimates)
 {
     const Estimate& ratio = estimates.costRatio;
-    const std::string times = "花费是" + std::string(kFairDrawHeading) + "的 " + ratioText(ratio.value)
-                              + " 倍"
-                              + (ratio.interval ? "（95% 区间 " + intervalText(ratio, ratioText) + "）" : "");
+    const std::string times = "花费是" + std::string(kFairDrawHeading) + "的 " + ratioWithInterval(ratio);
     if (!ratio.interval)
         return times + "；组数太少，分不清差别是否超出抽样误差。";
     if (!ratio.excludes(1.0))
         return times + "，与" + kFairDrawHeading + "的差别在抽样误差之内。";
     return "比" + std::string(kFairDrawHeading) + (ratio.value < 1.0 ? "便宜：" : "贵：") + times
            + "，差别超出抽样误差。";
+}
+
+// The first run beside the runs after a win when the two cost the same within sampling error.
+std::string agreementLine(const OddsReport& report)
+{
+    const ZorvaneEstimates& firstRun = *report.firstRun.estimates;
+    return spokenKind(report.request, RunKind::FirstRun) + "也一样：平均花 "
+           + withInterval(firstRun.meanYuan, yuanText, "元") + "，是" + kFairDrawHeading + "的 "
+           + ratioWithInterval(firstRun.costRatio) + "，与" + kAfterAWinHeading + "的差别在抽样误差之内。";
+}
+
+// The lines on what a win costs: in the shape of the runs after a win when the first run costs the
+// same, otherwise a line for each kind.
+std::vector<std::string> costLines(const OddsReport& report)
+{
+    const bool afterAWin = report.afterAWin.estimates.has_value();
+    const bool firstRun = report.firstRun.estimates.has_value();
+    if (report.kindsDiffer())
+        return {kindLine(report, RunKind::FirstRun), kindLine(report, RunKind::AfterAWin),
+                std::string(kFairDrawHeading) + "平均花 " + yuanText(report.fair.meanYuan()) + "元；"
+                    + kFirstRunHeading + "与" + kAfterAWinHeading + "的花费不同，差别超出抽样误差。"};
+    std::vector<std::string> lines;
+    if (afterAWin) {
+        lines.push_back(costLine(report, *report.afterAWin.estimates));
+        lines.push_back(comparisonLine(*report.afterAWin.estimates));
+    }
+    if (report.kindsDifference)
+        lines.push_back(agreementLine(report));
+    else if (firstRun)
+        lines.push_back(kindLine(report, RunKind::FirstRun)
+                        + (afterAWin ? std::string("分不清两种自动买的差别是否超出抽样误差。") : ""));
+    return lines;
 }
 
 // "15.625 毫秒", "1 微秒".
@@ -57,9 +141,9 @@ std::string durationText(std::uint64_t picoseconds)
     return picosecondsIn(picoseconds, kPicosecondsPerMicrosecond) + " 微秒";
 }
 
-// The range of the cost ratio over some machines of the grid, and whether its direction holds
-// on each of them.
-std::optional<std::string> gridLine(const std::vector<MachineEstimate>& machines, const std::string& where)
+// "0.800–0.950 倍，都比公平抽签便宜": the range of the cost ratio over some machines of the grid, for one kind.
+std::optional<std::string> gridRange(const std::vector<MachineEstimate>& machines,
+                                     std::optional<Estimate> MachineEstimate::*ratioOf)
 {
     std::optional<double> lowest;
     std::optional<double> highest;
@@ -67,9 +151,9 @@ std::optional<std::string> gridLine(const std::vector<MachineEstimate>& machines
     int cheaper = 0;
     int dearer = 0;
     for (const MachineEstimate& machine : machines) {
-        if (!machine.costRatio)
+        if (!(machine.*ratioOf))
             continue;
-        const Estimate& ratio = *machine.costRatio;
+        const Estimate& ratio = *(machine.*ratioOf);
         lowest = std::min(lowest.value_or(ratio.value), ratio.value);
         highest = std::max(highest.value_or(ratio.value), ratio.value);
         ++measured;
@@ -86,17 +170,40 @@ std::optional<std::string> gridLine(const std::vector<MachineEstimate>& machines
                                       : "有的电脑上与" + fair + "的差别在抽样误差之内";
     const std::string low = ratioText(*lowest);
     const std::string high = ratioText(*highest);
-    const std::string range = low == high ? low : low + "–" + high;
-    return where + "，平均花费是" + fair + "的 " + range + " 倍：" + direction + "。";
+    return (low == high ? low : low + "–" + high) + " 倍，" + direction;
 }
 
-std::string chanceLine(const std::string& within, const ChanceWithin& chance)
+// The range of each kind's cost ratio over some machines of the grid, and whether its direction
+// holds on each of them.
+std::optional<std::string> gridLine(const std::vector<MachineEstimate>& machines, const std::string& where)
+{
+    const std::pair<const char*, std::optional<std::string>> kinds[] = {
+        {kAfterAWinHeading, gridRange(machines, &MachineEstimate::costRatio)},
+        {kFirstRunHeading, gridRange(machines, &MachineEstimate::firstRunCostRatio)},
+    };
+    std::string said;
+    for (const auto& [heading, range] : kinds)
+        if (range)
+            said += (said.empty() ? "" : "；") + std::string(heading) + " " + *range;
+    if (said.empty())
+        return std::nullopt;
+    return where + "，平均花费是" + kFairDrawHeading + "的：" + said + "。";
+}
+
+std::string chanceLine(const std::string& within, const KindFigures& afterAWin, const KindFigures& firstRun,
+                       bool inBudget)
 {
     std::string line = within + "中奖的机会：";
-    if (chance.zorvane)
-        line +=
-            std::string(kZorvaneDrawsHeading) + " " + withInterval(*chance.zorvane, percentText, "") + "，";
-    return line + kFairDrawHeading + " " + percentText(chance.fair) + "。";
+    const ChanceWithin& fair = inBudget ? *afterAWin.withinBudget : afterAWin.withinFullPrice;
+    for (const RunKind kind : {RunKind::AfterAWin, RunKind::FirstRun}) {
+        const KindFigures& figures = kind == RunKind::AfterAWin ? afterAWin : firstRun;
+        const std::optional<ChanceWithin>& chance =
+            inBudget ? figures.withinBudget : std::optional(figures.withinFullPrice);
+        if (chance && chance->zorvane)
+            line +=
+                std::string(headingOf(kind)) + " " + withInterval(*chance->zorvane, percentText, "") + "，";
+    }
+    return line + kFairDrawHeading + " " + percentText(fair.fair) + "。";
 }
 
 } // namespace
@@ -104,34 +211,41 @@ std::string chanceLine(const std::string& within, const ChanceWithin& chance)
 std::string partialResultText(const OddsReport& report)
 {
     const std::string lowBecause = "停止时还在进行的多是花费大的，没有算进来，所以";
-    if (report.afterAWin.runs.count() < report.request.runs)
-        return "部分结果：已停止，只完成 " + std::to_string(report.afterAWin.runs.count()) + " / "
-               + std::to_string(report.request.runs) + " 次自动买；" + lowBecause + "结果偏低。";
+    const std::int64_t afterAWin = report.afterAWin.runs.count();
+    const std::int64_t firstRun = report.firstRun.runs.count();
+    const std::int64_t requested = report.request.runs;
+    if (afterAWin == 0 && firstRun == 0)
+        return "部分结果：已停止，还没有完成一次自动买。";
+    if (afterAWin < requested || firstRun < requested)
+        return "部分结果：已停止，只完成" + std::string(kAfterAWinHeading) + " " + std::to_string(afterAWin)
+               + " / " + std::to_string(requested) + " 次、" + kFirstRunHeading + " "
+               + std::to_string(firstRun) + " / " + std::to_string(requested) + " 次；" + lowBecause
+               + "结果偏低。";
     std::int64_t finished = 0;
     for (const MachineEstimate& machine : report.grid)
-        finished += machine.runs;
-    const std::int64_t requested = gridRuns(report.request) * static_cast<std::int64_t>(report.grid.size());
+        finished += machine.runs + machine.firstRunRuns;
+    const std::int64_t gridRequested =
+        2 * gridRuns(report.request) * static_cast<std::int64_t>(report.grid.size());
     return "部分结果：已停止，其他电脑上只完成 " + std::to_string(finished) + " / "
-           + std::to_string(requested) + " 次自动买；" + lowBecause + "那些电脑上的比值偏低。";
+           + std::to_string(gridRequested) + " 次自动买（两种合计）；" + lowBecause
+           + "那些电脑上的比值偏低。";
 }
 
 std::vector<std::string> oddsVerdict(const OddsReport& report)
 {
     const OddsRequest& request = report.request;
-    std::vector<std::string> lines;
-    if (report.afterAWin.estimates) {
-        lines.push_back(costLine(report, *report.afterAWin.estimates));
-        lines.push_back(comparisonLine(*report.afterAWin.estimates));
-    } else {
+    const bool nothingFinished = !report.afterAWin.estimates && !report.firstRun.estimates;
+    std::vector<std::string> lines = costLines(report);
+    if (nothingFinished && !report.partial)
         lines.push_back("还没有完成的自动买，无法下结论。");
-    }
-    lines.push_back(chanceLine(
-        "花满商品全价 " + yuanText(static_cast<double>(report.afterAWin.withinFullPrice.yuan)) + "元内",
-        report.afterAWin.withinFullPrice));
-    if (report.afterAWin.withinBudget)
+    if (!nothingFinished) {
         lines.push_back(
-            chanceLine("预算 " + yuanText(static_cast<double>(report.afterAWin.withinBudget->yuan)) + "元内",
-                       *report.afterAWin.withinBudget));
+            chanceLine("花满商品全价 " + yuanText(static_cast<double>(request.totalPersonTimes)) + "元内",
+                       report.afterAWin, report.firstRun, false));
+        if (request.budget)
+            lines.push_back(chanceLine("预算 " + yuanText(static_cast<double>(*request.budget)) + "元内",
+                                       report.afterAWin, report.firstRun, true));
+    }
     if (report.partial)
         lines.push_back(partialResultText(report));
     if (request.totalPersonTimes > WinnablePurchases::kHighestWinningNumber)
@@ -143,7 +257,8 @@ std::vector<std::string> oddsVerdict(const OddsReport& report)
         lines.push_back("M 大于 N：每批花 " + yuanText(request.personTimesPerBatch) + "元，却只买到 "
                         + countText(request.totalPersonTimes) + " 个号码。");
     if (!report.commonCosts.empty() && report.commonCosts.front().share >= kNotableShare)
-        lines.push_back(percentText(report.commonCosts.front().share) + " 的自动买恰好花费 "
+        lines.push_back(std::string(kAfterAWinHeading) + "时，"
+                        + percentText(report.commonCosts.front().share) + " 的自动买恰好花费 "
                         + groupedInteger(report.commonCosts.front().yuan) + " 元：同一个种子会连用许多批。");
     if (machineMatters(request)) {
         const auto overGrid =

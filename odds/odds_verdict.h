@@ -9,13 +9,15 @@ namespace zorvane {
 
 // The answer in a few Chinese sentences, first in every output: what a win costs on average
 // and how sure that is, how it compares with a fair draw and whether the difference is beyond
-// sampling error, the chance of a win within the full price (and the budget), then what must be
-// known about these N and M to read the figures right.
+// sampling error (for each kind of run when the first run and the runs after a win differ beyond
+// sampling error, else for the runs after a win with a line saying the first run agrees), the
+// chance of a win within the full price (and the budget), then what must be known about these N
+// and M to read the figures right, the grid's machines among it.
 std::vector<std::string> oddsVerdict(const OddsReport& report);
 
-// What a stop leaves, for a report that is partial: "部分结果：已停止，只完成 300 / 1000 次自动买；
-// ……所以结果偏低。", or what the grid's machines lack; the same in the verdict and on an odds
-// window's status line.
+// What a stop leaves, for a report that is partial: "部分结果：已停止，只完成中奖后再自动买 300 / 1000
+// 次、第一次自动买 250 / 1000 次；……所以结果偏低。", what the grid's machines lack, or that no run
+// has finished; the same in the verdict and on an odds window's status line.
 std::string partialResultText(const OddsReport& report);
 
 } // namespace zorvane

@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <optional>
+#include <utility>
 
 namespace zorvane {
 namespace {
@@ -24,14 +26,50 @@ nlohmann::ordered_json intervalJson(const Estimate& estimate)
     return nlohmann::ordered_json::array({number(estimate.interval->low), number(estimate.interval->high)});
 }
 
-nlohmann::ordered_json chanceJson(const ChanceWithin& chance)
+nlohmann::ordered_json estimateValue(const std::optional<Estimate>& estimate)
+{
+    return estimate ? number(estimate->value) : nullptr;
+}
+
+nlohmann::ordered_json estimateInterval(const std::optional<Estimate>& estimate)
+{
+    return estimate ? intervalJson(*estimate) : nullptr;
+}
+
+// The chance within so many yuan: `zorvane` holds the runs after a win's, as `after_a_win` does.
+nlohmann::ordered_json chanceJson(const ChanceWithin& afterAWin, const ChanceWithin& firstRun)
 {
     nlohmann::ordered_json json;
-    json["yuan"] = chance.yuan;
-    json["zorvane"] = chance.zorvane ? number(chance.zorvane->value) : nullptr;
-    json["zorvane_95"] = chance.zorvane ? intervalJson(*chance.zorvane) : nullptr;
-    json["fair"] = number(chance.fair);
+    json["yuan"] = afterAWin.yuan;
+    json["zorvane"] = estimateValue(afterAWin.zorvane);
+    json["zorvane_95"] = estimateInterval(afterAWin.zorvane);
+    json["after_a_win"] = estimateValue(afterAWin.zorvane);
+    json["after_a_win_95"] = estimateInterval(afterAWin.zorvane);
+    json["first_run"] = estimateValue(firstRun.zorvane);
+    json["first_run_95"] = estimateInterval(firstRun.zorvane);
+    json["fair"] = number(afterAWin.fair);
     return json;
+}
+
+// A kind's statistics, and beside them their intervals: the means' and the cost ratio's.
+std::pair<nlohmann::ordered_json, nlohmann::ordered_json> kindJson(const KindFigures& figures)
+{
+    nlohmann::ordered_json values = nlohmann::ordered_json::object();
+    nlohmann::ordered_json intervals = nlohmann::ordered_json::object();
+    for (const ComparisonRow& row : figures.comparison.rows) {
+        values[row.key] = row.zorvane ? number(*row.zorvane) : nullptr;
+        if (!row.share)
+            intervals[row.key] = estimateInterval(row.estimate);
+    }
+    const std::optional<Estimate> ratio =
+        figures.estimates ? std::optional(figures.estimates->costRatio) : std::nullopt;
+    intervals["mean_cost_ratio"] = estimateInterval(ratio);
+    return {values, intervals};
+}
+
+nlohmann::ordered_json milliseconds(std::uint64_t picoseconds)
+{
+    return number(static_cast<double>(picoseconds) / static_cast<double>(kPicosecondsPerMillisecond));
 }
 
 } // namespace
@@ -47,31 +85,37 @@ std::string formatJson(const OddsReport& report)
     json["clock_tick_ps"] = request.machine.tickPicoseconds;
     json["purchase_time_ps"] = request.machine.purchasePicoseconds;
     json["batch_time_ps"] = request.machine.batchPicoseconds;
+    json["pause_ms"] = nlohmann::ordered_json::array(
+        {milliseconds(request.pause.shortestPicoseconds), milliseconds(request.pause.longestPicoseconds)});
     json["budget"] = request.budget ? nlohmann::ordered_json(*request.budget) : nullptr;
     json["runs_requested"] = request.runs;
     json["runs_finished"] = report.afterAWin.runs.count();
+    json["first_run_runs_finished"] = report.firstRun.runs.count();
     json["groups"] = report.afterAWin.groups;
     json["partial"] = report.partial;
-    nlohmann::ordered_json zorvane = nlohmann::ordered_json::object();
+    auto [afterAWin, afterAWinIntervals] = kindJson(report.afterAWin);
+    auto [firstRun, firstRunIntervals] = kindJson(report.firstRun);
     nlohmann::ordered_json fair = nlohmann::ordered_json::object();
-    for (const ComparisonRow& row : report.afterAWin.comparison.rows) {
-        zorvane[row.key] = row.zorvane ? number(*row.zorvane) : nullptr;
-        fair[row.key] = number(row.fair);
-    }
-    json["zorvane"] = zorvane;
-    json["fair"] = fair;
-    nlohmann::ordered_json intervals = nlohmann::ordered_json::object();
     for (const ComparisonRow& row : report.afterAWin.comparison.rows)
-        if (!row.share)
-            intervals[row.key] = row.estimate ? intervalJson(*row.estimate) : nullptr;
-    intervals["mean_cost_ratio"] =
-        report.afterAWin.estimates ? intervalJson(report.afterAWin.estimates->costRatio) : nullptr;
-    json["zorvane_95"] = intervals;
-    json["mean_cost_ratio"] =
-        report.afterAWin.estimates ? number(report.afterAWin.estimates->costRatio.value) : nullptr;
-    json["chance_within_full_price"] = chanceJson(report.afterAWin.withinFullPrice);
-    json["chance_within_budget"] =
-        report.afterAWin.withinBudget ? chanceJson(*report.afterAWin.withinBudget) : nullptr;
+        fair[row.key] = number(row.fair);
+    json["zorvane"] = afterAWin;
+    json["fair"] = fair;
+    json["zorvane_95"] = afterAWinIntervals;
+    const auto ratioOf = [](const KindFigures& figures) {
+        return figures.estimates ? number(figures.estimates->costRatio.value) : nullptr;
+    };
+    json["mean_cost_ratio"] = ratioOf(report.afterAWin);
+    afterAWin["mean_cost_ratio"] = ratioOf(report.afterAWin);
+    firstRun["mean_cost_ratio"] = ratioOf(report.firstRun);
+    json["after_a_win"] = afterAWin;
+    json["after_a_win_95"] = afterAWinIntervals;
+    json["first_run"] = firstRun;
+    json["first_run_95"] = firstRunIntervals;
+    json["chance_within_full_price"] =
+        chanceJson(report.afterAWin.withinFullPrice, report.firstRun.withinFullPrice);
+    json["chance_within_budget"] = report.afterAWin.withinBudget ? chanceJson(*report.afterAWin.withinBudget,
+                                                                              *report.firstRun.withinBudget)
+                                                                 : nullptr;
     nlohmann::ordered_json costs = nlohmann::ordered_json::array();
     for (const CommonCost& cost : report.commonCosts)
         costs.push_back({{"yuan", cost.yuan},
@@ -90,14 +134,16 @@ std::string formatJson(const OddsReport& report)
     json["histogram"] = bins;
     nlohmann::ordered_json machines = nlohmann::ordered_json::array();
     for (const MachineEstimate& machine : report.grid)
-        machines.push_back(
-            {{"clock_tick_ps", machine.machine.tickPicoseconds},
-             {"purchase_time_ps", machine.machine.purchasePicoseconds},
-             {"batch_time_ps", machine.machine.batchPicoseconds},
-             {"runs_finished", machine.runs},
-             {"partial", machine.partial},
-             {"mean_cost_ratio", machine.costRatio ? number(machine.costRatio->value) : nullptr},
-             {"mean_cost_ratio_95", machine.costRatio ? intervalJson(*machine.costRatio) : nullptr}});
+        machines.push_back({{"clock_tick_ps", machine.machine.tickPicoseconds},
+                            {"purchase_time_ps", machine.machine.purchasePicoseconds},
+                            {"batch_time_ps", machine.machine.batchPicoseconds},
+                            {"runs_finished", machine.runs},
+                            {"partial", machine.partial},
+                            {"mean_cost_ratio", estimateValue(machine.costRatio)},
+                            {"mean_cost_ratio_95", estimateInterval(machine.costRatio)},
+                            {"first_run_runs_finished", machine.firstRunRuns},
+                            {"first_run_mean_cost_ratio", estimateValue(machine.firstRunCostRatio)},
+                            {"first_run_mean_cost_ratio_95", estimateInterval(machine.firstRunCostRatio)}});
     json["machines"] = machines;
     return json.dump(2) + "\n";
 }

@@ -10,7 +10,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <string_view>
+#include <utility>
 
 namespace zorvane {
 namespace {
@@ -65,8 +67,8 @@ std::string histogramLines(const OddsReport& report)
         tallest = std::max(tallest, bin.runs);
         rangeWidth = std::max(rangeWidth, displayWidth(binRange(bin)));
     }
-    std::string text = "\n中奖前的批数（条形与其后的数为 " + std::string(kZorvaneDrawsHeading)
-                       + " 的次数，括号内为" + kFairDrawHeading + "的期望次数）\n";
+    std::string text = "\n" + std::string(kAfterAWinHeading) + "：中奖前的批数（条形与其后的数为 "
+                       + kZorvaneDrawsHeading + " 的次数，括号内为" + kFairDrawHeading + "的期望次数）\n";
     for (const HistogramBin& bin : report.histogram) {
         char fair[48];
         std::snprintf(fair, sizeof fair, "(%.1f)", bin.fairRuns);
@@ -81,7 +83,7 @@ std::string commonCostLines(const OddsReport& report)
 {
     if (report.commonCosts.empty())
         return {};
-    std::string text = "\n最常见的花费（" + std::string(kZorvaneDrawsHeading) + "）：\n";
+    std::string text = "\n" + std::string(kAfterAWinHeading) + "时最常见的花费：\n";
     for (const CommonCost& cost : report.commonCosts)
         text += "  " + groupedInteger(cost.yuan) + " 元（" + groupedInteger(cost.batches) + " 批）："
                 + percentText(cost.share) + " 的自动买，" + kFairDrawHeading + " "
@@ -89,7 +91,19 @@ std::string commonCostLines(const OddsReport& report)
     return text;
 }
 
-// The cost ratio on each machine of the grid: a row a tick, a column a batch time.
+// A ratio and its interval in a cell of the grid, empty when not measured.
+std::string ratioCell(const std::optional<Estimate>& ratio)
+{
+    if (!ratio)
+        return {};
+    std::string cell = ratioText(ratio->value);
+    if (ratio->interval)
+        cell += "（" + intervalText(*ratio, ratioText) + "）";
+    return cell;
+}
+
+// The cost ratio on each machine of the grid: two rows a tick, one for each kind of run, and a
+// column a batch time.
 std::string gridLines(const OddsReport& report)
 {
     if (report.grid.empty())
@@ -102,24 +116,26 @@ std::string gridLines(const OddsReport& report)
         if (std::find(batches.begin(), batches.end(), machine.machine.batchPicoseconds) == batches.end())
             batches.push_back(machine.machine.batchPicoseconds);
     }
-    std::vector<std::vector<std::string>> cells{{"时钟每跳 \\ 每批另需"}};
+    const std::pair<const char*, std::optional<Estimate> MachineEstimate::*> kinds[] = {
+        {kAfterAWinHeading, &MachineEstimate::costRatio},
+        {kFirstRunHeading, &MachineEstimate::firstRunCostRatio},
+    };
+    std::vector<std::vector<std::string>> cells{{"时钟每跳 \\ 每批另需", ""}};
     for (const std::uint64_t batch : batches)
         cells.front().push_back(picosecondsIn(batch, kPicosecondsPerMicrosecond) + " 微秒");
     for (const std::uint64_t tick : ticks) {
-        std::vector<std::string>& row = cells.emplace_back();
-        row.push_back(picosecondsIn(tick, kPicosecondsPerMillisecond) + " 毫秒");
-        for (const std::uint64_t batch : batches) {
-            const auto machine =
-                std::find_if(report.grid.begin(), report.grid.end(), [&](const MachineEstimate& m) {
-                    return m.machine.tickPicoseconds == tick && m.machine.batchPicoseconds == batch;
-                });
-            std::string cell;
-            if (machine != report.grid.end() && machine->costRatio) {
-                cell = ratioText(machine->costRatio->value);
-                if (machine->costRatio->interval)
-                    cell += "（" + intervalText(*machine->costRatio, ratioText) + "）";
+        std::string tickText = picosecondsIn(tick, kPicosecondsPerMillisecond) + " 毫秒";
+        for (const auto& [heading, ratioOf] : kinds) {
+            std::vector<std::string>& row = cells.emplace_back();
+            row.push_back(std::exchange(tickText, ""));
+            row.push_back(heading);
+            for (const std::uint64_t batch : batches) {
+                const auto machine =
+                    std::find_if(report.grid.begin(), report.grid.end(), [&](const MachineEstimate& m) {
+                        return m.machine.tickPicoseconds == tick && m.machine.batchPicoseconds == batch;
+                    });
+                row.push_back(machine != report.grid.end() ? ratioCell((*machine).*ratioOf) : "");
             }
-            row.push_back(cell);
         }
     }
     std::vector<int> widths(cells.front().size());
@@ -127,11 +143,11 @@ std::string gridLines(const OddsReport& report)
         for (std::size_t i = 0; i < row.size(); ++i)
             widths[i] = std::max(widths[i], displayWidth(row[i]) + kColumnGap);
     std::string text = "\n不同电脑上的平均花费之比（" + std::string(kFairDrawHeading)
-                       + "为 1，括号内为 95% 区间；每台电脑自动买 " + std::to_string(gridRuns(report.request))
-                       + " 次）\n";
+                       + "为 1，括号内为 95% 区间；每台电脑每种自动买 "
+                       + std::to_string(gridRuns(report.request)) + " 次）\n";
     for (const auto& row : cells) {
-        text += padRight(row.front(), widths.front());
-        for (std::size_t i = 1; i < row.size(); ++i)
+        text += padRight(row[0], widths[0]) + padRight(row[1], widths[1]);
+        for (std::size_t i = 2; i < row.size(); ++i)
             text += padLeft(row[i], widths[i]);
         text += "\n";
     }
@@ -152,17 +168,26 @@ std::string formatTable(const OddsReport& report)
 {
     std::string text = verdictLines(report) + "\n" + requestCaption(report.request) + "\n\n";
     const std::vector<ReportRow> rows = reportRows(report);
-    std::vector<ReportRow> lines{{"", kZorvaneDrawsHeading, kIntervalHeading, kFairDrawHeading}};
+    std::vector<ReportRow> lines{
+        {"", kAfterAWinHeading, kIntervalHeading, kFairDrawHeading, kFirstRunHeading, kIntervalHeading}};
     lines.insert(lines.end(), rows.begin(), rows.end());
-    std::array<int, 4> widths{};
+    const auto cellsOf = [](const ReportRow& row) {
+        return std::array<const std::string*, 6>{&row.label,    &row.zorvane,          &row.interval,
+                                                 &row.firstRun, &row.firstRunInterval, &row.fair};
+    };
+    std::array<int, 6> widths{};
     for (const ReportRow& row : lines) {
-        const std::array<const std::string*, 4> cells{&row.label, &row.zorvane, &row.interval, &row.fair};
+        const auto cells = cellsOf(row);
         for (std::size_t i = 0; i < cells.size(); ++i)
             widths[i] = std::max(widths[i], displayWidth(*cells[i]) + kColumnGap);
     }
-    for (const ReportRow& row : lines)
-        text += padRight(row.label, widths[0]) + padLeft(row.zorvane, widths[1])
-                + padLeft(row.interval, widths[2]) + padLeft(row.fair, widths[3]) + "\n";
+    for (const ReportRow& row : lines) {
+        const auto cells = cellsOf(row);
+        text += padRight(*cells[0], widths[0]);
+        for (std::size_t i = 1; i < cells.size(); ++i)
+            text += padLeft(*cells[i], widths[i]);
+        text += "\n";
+    }
     return text + gridLines(report) + commonCostLines(report) + histogramLines(report);
 }
 

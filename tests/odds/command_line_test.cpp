@@ -180,8 +180,10 @@ TEST(Help, SaysTheEnginesGroupsAndTheDefaults)
     const std::string said[] = {
         "每 " + std::to_string(OddsPlan::kRunsPerGroup) + " 次为一组",
         "步长 " + std::to_string(OddsPlan::kGroupStride) + " 毫秒（模 2^32）",
-        "自动买的次数（默认 " + std::to_string(OddsRequest{}.runs) + "）",
-        "时钟值（默认 " + std::to_string(OddsRequest{}.start) + "）",
+        "每种自动买各几次（默认 " + std::to_string(OddsRequest{}.runs) + "）",
+        "散布的起点（默认 " + std::to_string(OddsRequest{}.start) + "）",
+        "停顿的秒数（默认 1-5）",
+        "每 " + std::to_string(OddsPlan::kGridRunsPerGroup) + " 次为一组",
         "windows（默认，" + machineText(kDefaultMachine) + "）",
     };
     for (const std::string& text : said)

@@ -57,7 +57,9 @@ TEST(OddsCommand, MachinesByTheNamesTheProgramGives)
                                          : result.out.substr(line, result.out.find('\n', line) - line);
     };
     EXPECT_EQ(caption({"7088", "100", "--runs", "2", "--machine", "slow"}),
-              "N = 7088，M = 100，自动买 2 次，起始时钟 0 毫秒，时钟每 1000 毫秒一跳，每次购买 1000000 "
+              "N = 7088，M = 100，每种自动买 2 次，起始时钟 0 毫秒，中奖后停顿 1–5 秒，时钟每 1000 "
+              "毫秒一跳，每次购买 "
+              "1000000 "
               "纳秒，每批另需 "
               "1000000 微秒");
     EXPECT_NE(caption({"7088", "100", "--machine", "windows"}).find("机器应为 slow 之一，而不是“windows”"),
@@ -79,30 +81,115 @@ TEST(OddsCommand, PrintsEachFormWithTheSameFigures)
     const std::string json = withForm("json");
     EXPECT_EQ(runCommand(request).out, table);
 
-    EXPECT_EQ(table.rfind("结论：\n  Zorvane 抽签平均花 ", 0), 0u) << "the verdict comes first";
-    for (const char* label : {"Zorvane 抽签", "公平抽签", "95% 区间", "平均批数", "99%花费（元）",
-                              "平均花费之比", "全价 7088 元内中奖的机会", "中奖前的批数", "多于 "})
+    // One group of runs after a win gives no interval, so the verdict cannot tell the kinds apart and
+    // speaks of the runs after a win first.
+    EXPECT_EQ(table.rfind("结论：\n  中奖后过几秒再自动买，平均花 ", 0), 0u) << "the verdict comes first";
+    for (const char* label : {"中奖后再自动买", "第一次自动买", "公平抽签", "95% 区间", "平均批数",
+                              "99%花费（元）", "平均花费之比", "全价 7088 元内中奖的机会",
+                              "中奖后再自动买：中奖前的批数", "多于 ", "中奖后停顿 1–5 秒"})
         EXPECT_NE(table.find(label), std::string::npos) << label;
 
     EXPECT_EQ(csv.substr(0, csv.find('\n')), "statistic,zorvane,zorvane_low_95,zorvane_high_95,fair");
-    EXPECT_EQ(csv.find("\nverdict,\"Zorvane 抽签平均花 "), csv.find('\n'));
-    for (const char* line : {"\nruns_finished,20,,,\n", "\npartial,false,,,\n", "\ngroups,1,,,\n",
-                             "\nmean_yuan,", ",7088\n", "\nclock_tick_ps,15625000000,,,\n"})
+    EXPECT_EQ(csv.find("\nverdict,\"中奖后过几秒再自动买，平均花 "), csv.find('\n'));
+    for (const char* line :
+         {"\nruns_finished,20,,,\n", "\nfirst_run_runs_finished,20,,,\n", "\npartial,false,,,\n",
+          "\ngroups,1,,,\n", "\nmean_yuan,", ",7088\n", "\nclock_tick_ps,15625000000,,,\n",
+          "\npause_shortest_ms,1000,,,\n", "\npause_longest_ms,5000,,,\n"})
         EXPECT_NE(csv.find(line), std::string::npos) << line;
 
     const auto parsed = nlohmann::json::parse(json);
     EXPECT_EQ(parsed["runs_finished"], 20);
+    EXPECT_EQ(parsed["first_run_runs_finished"], 20);
     EXPECT_EQ(parsed["batch_time_ps"], kDefaultMachine.batchPicoseconds);
+    EXPECT_EQ(parsed["pause_ms"], nlohmann::json::array({1000, 5000}));
     EXPECT_EQ(parsed["partial"], false);
     EXPECT_EQ(parsed["fair"]["mean_yuan"], 7088);
     EXPECT_TRUE(parsed["zorvane_95"]["mean_yuan"].is_null()) << "one group gives no interval";
-    EXPECT_EQ(parsed["verdict"][0].get<std::string>().rfind("Zorvane 抽签平均花 ", 0), 0u);
+    EXPECT_TRUE(parsed["after_a_win_95"]["mean_yuan"].is_null());
+    EXPECT_TRUE(parsed["first_run_95"]["mean_yuan"].is_array()) << "twenty first runs are twenty apart";
+    EXPECT_EQ(parsed["verdict"][0].get<std::string>().rfind("中奖后过几秒再自动买，平均花 ", 0), 0u);
     EXPECT_EQ(parsed["histogram"][0]["first_batch"], 1);
     EXPECT_TRUE(parsed["histogram"].back()["last_batch"].is_null()) << "the open bin";
-    // Zorvane's mean cost is the same double in both forms for scripts.
-    const std::size_t csvMean = csv.find("\nmean_yuan,") + 11;
-    const double csvMeanYuan = std::stod(csv.substr(csvMean, csv.find(',', csvMean) - csvMean));
-    EXPECT_EQ(parsed["zorvane"]["mean_yuan"].get<double>(), csvMeanYuan);
+    // Each kind's mean cost is the same double in both forms for scripts, and the figures without a
+    // kind's name are the runs after a win.
+    const auto csvValue = [&](const std::string& key) {
+        const std::size_t at = csv.find("\n" + key + ",") + key.size() + 2;
+        return std::stod(csv.substr(at, csv.find(',', at) - at));
+    };
+    EXPECT_EQ(parsed["zorvane"]["mean_yuan"].get<double>(), csvValue("mean_yuan"));
+    EXPECT_EQ(parsed["after_a_win"]["mean_yuan"].get<double>(), csvValue("after_a_win_mean_yuan"));
+    EXPECT_EQ(parsed["first_run"]["mean_yuan"].get<double>(), csvValue("first_run_mean_yuan"));
+    EXPECT_EQ(parsed["first_run"]["mean_cost_ratio"].get<double>(), csvValue("first_run_mean_cost_ratio"));
+    EXPECT_EQ(parsed["chance_within_full_price"]["first_run"].get<double>(),
+              csvValue("first_run_chance_within_full_price"));
+    EXPECT_EQ(parsed["after_a_win"]["mean_yuan"], parsed["zorvane"]["mean_yuan"]);
+    EXPECT_EQ(parsed["mean_cost_ratio"], parsed["after_a_win"]["mean_cost_ratio"]);
+    EXPECT_NE(parsed["first_run"]["mean_yuan"], parsed["after_a_win"]["mean_yuan"]);
+}
+
+// The pause as typed, in milliseconds for scripts (the shortest text that reads back) and in seconds
+// for people.
+TEST(OddsCommand, EachFormGivesThePause)
+{
+    const struct {
+        const char* typed;
+        nlohmann::json milliseconds;
+        const char* csvRows;
+        const char* caption;
+    } cases[] = {
+        {"0.1-2.5",
+         {100, 2500},
+         "\npause_shortest_ms,100,,,\npause_longest_ms,2500,,,\n",
+         "，中奖后停顿 0.1–2.5 秒，"},
+        {"0.0001",
+         {0.1, 0.1},
+         "\npause_shortest_ms,0.1,,,\npause_longest_ms,0.1,,,\n",
+         "，中奖后停顿 0.0001 秒，"},
+        {"0", {0, 0}, "\npause_shortest_ms,0,,,\npause_longest_ms,0,,,\n", "，中奖后停顿 0 秒，"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const std::vector<std::string_view> request{"7088", "100", "--runs", "20", "--pause", c.typed};
+        auto withForm = [&](std::string_view form) {
+            std::vector<std::string_view> arguments = request;
+            arguments.insert(arguments.end(), {"--format", form});
+            return runCommand(arguments).out;
+        };
+        EXPECT_EQ(nlohmann::json::parse(withForm("json"))["pause_ms"], c.milliseconds);
+        EXPECT_NE(withForm("csv").find(c.csvRows), std::string::npos);
+        EXPECT_NE(withForm("table").find(c.caption), std::string::npos);
+    }
+}
+
+// Where the machine matters, every machine of the grid gives both kinds, the same in both files.
+TEST(OddsCommand, FilesGiveBothKindsOnEveryMachineOfTheGrid)
+{
+    const std::vector<std::string_view> request{"7088", "1", "--runs", "40"};
+    std::vector<std::string_view> json = request;
+    json.insert(json.end(), {"--format", "json"});
+    std::vector<std::string_view> csv = request;
+    csv.insert(csv.end(), {"--format", "csv"});
+    const auto machines = nlohmann::json::parse(runCommand(json).out)["machines"];
+    const std::string csvText = runCommand(csv).out;
+    ASSERT_EQ(machines.size(), 12u);
+    for (const auto& machine : machines) {
+        const std::string name = "tick_" + std::to_string(machine["clock_tick_ps"].get<std::uint64_t>())
+                                 + "ps_batch_" + std::to_string(machine["batch_time_ps"].get<std::uint64_t>())
+                                 + "ps";
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(machine["first_run_mean_cost_ratio"].is_number());
+        ASSERT_TRUE(machine["first_run_mean_cost_ratio_95"].is_array());
+        EXPECT_GT(machine["first_run_runs_finished"].get<int>(), 0);
+        const auto inCsv = [&](const std::string& key) {
+            const std::size_t at = csvText.find("\n" + key + ",");
+            EXPECT_NE(at, std::string::npos) << key;
+            const std::size_t value = at + key.size() + 2;
+            return std::stod(csvText.substr(value, csvText.find(',', value) - value));
+        };
+        EXPECT_EQ(machine["first_run_mean_cost_ratio"].get<double>(),
+                  inCsv("first_run_mean_cost_ratio_" + name));
+        EXPECT_EQ(machine["mean_cost_ratio"].get<double>(), inCsv("mean_cost_ratio_" + name));
+    }
 }
 
 TEST(OddsCommand, InterruptedRunsArePrintedAsPartial)
@@ -154,8 +241,9 @@ TEST(OddsCommand, HelpNeedsNoNumbers)
     const CommandResult result = runCommand({"--help"});
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.out.rfind(kUsageLine, 0), 0u);
-    for (const char* term : {"  N ", "  M ", "  批 ", "  公平抽签 ", "  起始时钟 ", "--budget", "--machine",
-                             "--clock-tick", "--purchases-per-ms", "  -- "})
+    for (const char* term :
+         {"  N ", "  M ", "  批 ", "  公平抽签 ", "  起始时钟 ", "  第一次自动买 ", "  中奖后再自动买 ",
+          "--budget", "--machine", "--clock-tick", "--purchases-per-ms", "--pause", "  -- "})
         EXPECT_NE(result.out.find(term), std::string::npos) << term;
 }
 

@@ -97,7 +97,7 @@ TEST(ConsoleOutput, RedirectedOutputIsUtf8AndCsvCarriesAByteOrderMark)
 
     const std::string csv = redirectedOutput(L"7088 100 --runs 5 --format csv");
     EXPECT_EQ(csv.rfind(std::string(kUtf8ByteOrderMark) + "statistic,zorvane,", 0), 0u) << csv.substr(0, 200);
-    EXPECT_NE(csv.find("\nverdict,\"Zorvane 抽签平均花 "), std::string::npos) << csv.substr(0, 300);
+    EXPECT_NE(csv.find("\nverdict,\"中奖后过几秒再自动买，平均花 "), std::string::npos) << csv.substr(0, 300);
 }
 
 // Full-width digits reach the program whole through the wide command line, whatever the
