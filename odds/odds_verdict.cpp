@@ -105,9 +105,9 @@ std::string comparisonLine(const ZorvaneEstimates& estimates)
 std::string agreementLine(const OddsReport& report)
 {
     const ZorvaneEstimates& firstRun = *report.firstRun.estimates;
-    return spokenKind(report.request, RunKind::FirstRun) + "也一样：平均花 "
-           + withInterval(firstRun.meanYuan, yuanText, "元") + "，是" + kFairDrawHeading + "的 "
-           + ratioWithInterval(firstRun.costRatio) + "，与" + kAfterAWinHeading + "的差别在抽样误差之内。";
+    return spokenKind(report.request, RunKind::FirstRun) + "的花费与" + kAfterAWinHeading
+           + "的差别在抽样误差之内：平均花 " + withInterval(firstRun.meanYuan, yuanText, "元") + "，是"
+           + kFairDrawHeading + "的 " + ratioWithInterval(firstRun.costRatio) + "。";
 }
 
 // The lines on what a win costs: in the shape of the runs after a win when the first run costs the

@@ -67,8 +67,9 @@ std::string histogramLines(const OddsReport& report)
         tallest = std::max(tallest, bin.runs);
         rangeWidth = std::max(rangeWidth, displayWidth(binRange(bin)));
     }
-    std::string text = "\n" + std::string(kAfterAWinHeading) + "：中奖前的批数（条形与其后的数为 "
-                       + kZorvaneDrawsHeading + " 的次数，括号内为" + kFairDrawHeading + "的期望次数）\n";
+    std::string text = "\n" + std::string(kAfterAWinHeading)
+                       + "：中奖前的批数（条形与其后的数为自动买的次数，括号内为" + kFairDrawHeading
+                       + "的期望次数）\n";
     for (const HistogramBin& bin : report.histogram) {
         char fair[48];
         std::snprintf(fair, sizeof fair, "(%.1f)", bin.fairRuns);

@@ -158,21 +158,21 @@ INSTANTIATE_TEST_SUITE_P(
                      "是公平抽签的 1.00 倍（95% 区间 1.00–1.00）：与公平抽签的差别在抽样误差之内。",
                      "公平抽签平均花 1000元；第一次自动买与中奖后再自动买的花费不同，差别超出抽样误差。",
                      "中奖后再自动买 100%（95% 区间 100%–100%），第一次自动买 100%（95% 区间 100%–100%），公平抽签 65.1%"},
-                    {"也一样"},
+                    {"差别在抽样误差之内：平均花"},
                     {"刚打开程序第一次自动买", "中奖后过几秒再自动买", "公平抽签平均花"}},
         VerdictCase{"the first run dearer",
                     kTenBatches,
                     withFirstRuns(groupsOf(10, {4, 5, 5, 6}), firstRunsOf(999, {19, 20, 21})),
                     {"是公平抽签的 2.00 倍（95% 区间 ", "）：比公平抽签贵，差别超出抽样误差。",
                      "是公平抽签的 0.500 倍（95% 区间 0.500–0.500）：比公平抽签便宜"},
-                    {"也一样"},
+                    {"差别在抽样误差之内：平均花"},
                     {"刚打开程序第一次自动买，平均花 2000元", "中奖后过几秒再自动买，平均花 500元"}},
         VerdictCase{"both alike",
                     kTenBatches,
                     withFirstRuns(groupsOf(10, {4, 5, 5, 6}), firstRunsOf(999, {4, 5, 6})),
                     {"比公平抽签便宜：花费是公平抽签的 0.500 倍",
-                     "刚打开程序第一次自动买也一样：平均花 500元（95% 区间 ",
-                     "是公平抽签的 0.500 倍（95% 区间 ", "与中奖后再自动买的差别在抽样误差之内。"},
+                     "刚打开程序第一次自动买的花费与中奖后再自动买的差别在抽样误差之内：平均花 500元（95% 区间 ",
+                     "元），是公平抽签的 0.500 倍（95% 区间 "},
                     {"花费不同", "分不清两种"},
                     {"中奖后过几秒再自动买，平均花 500元", "比公平抽签便宜"}},
         VerdictCase{"one first run",
@@ -180,7 +180,7 @@ INSTANTIATE_TEST_SUITE_P(
                     withFirstRuns(groupsOf(10, {4, 5, 5, 6}), firstRunsOf(1, {4})),
                     {"刚打开程序第一次自动买，平均花 400元中奖，是公平抽签的 0.400 倍；次数太少",
                      "只有 1 次第一次自动买，算不出区间：至少要 2 次。", "分不清两种自动买的差别是否超出抽样误差。"},
-                    {"也一样", "花费不同"}},
+                    {"差别在抽样误差之内：平均花", "花费不同"}},
         VerdictCase{"budget",
                     withBudget(kTenBatches, 450),
                     withFirstRuns(groupsOf(10, {4, 5, 5, 6}), firstRunsOf(999, {4, 5, 6})),
@@ -419,7 +419,10 @@ TEST(OddsVerdictKinds, TheKindOfRunMattersForOnePurchaseABatchAndNotForAHundred)
         EXPECT_EQ(verdict.rfind(c.firstLineBegins, 0), 0u) << verdict;
         EXPECT_EQ(verdict.find("第一次自动买与中奖后再自动买的花费不同") != std::string::npos, c.differ)
             << verdict;
-        EXPECT_EQ(verdict.find("刚打开程序第一次自动买也一样") != std::string::npos, !c.differ) << verdict;
+        EXPECT_EQ(verdict.find("刚打开程序第一次自动买的花费与中奖后再自动买的差别在抽样误差之内")
+                      != std::string::npos,
+                  !c.differ)
+            << verdict;
     }
 }
 

@@ -95,7 +95,7 @@ test('停止 ends a long run at once and shows what it gathered as a partial res
     await page.waitForTimeout(100);
   }
   assert.equal(page.workers().length, 0);
-  assert.match(await text(page, '#verdict'), /部分结果：已停止，只完成 \d+ \/ 100000 次自动买/);
+  assert.match(await text(page, '#verdict'), /部分结果：已停止，只完成中奖后再自动买 \d+ \/ 100000 次、第一次自动买 \d+ \/ 100000 次/);
   assert.equal(await page.locator('#save-figures').isEnabled(), true);
   await context.close();
 });
