@@ -25,11 +25,6 @@ std::string withInterval(const Estimate& estimate, std::string (*write)(double),
     return text;
 }
 
-const char* headingOf(RunKind kind)
-{
-    return kind == RunKind::AfterAWin ? kAfterAWinHeading : kFirstRunHeading;
-}
-
 // The kind of run as a person says it, to begin its sentence.
 std::string spokenKind(const OddsRequest& request, RunKind kind)
 {
@@ -190,20 +185,15 @@ std::optional<std::string> gridLine(const std::vector<MachineEstimate>& machines
     return where + "，平均花费是" + kFairDrawHeading + "的：" + said + "。";
 }
 
-std::string chanceLine(const std::string& within, const KindFigures& afterAWin, const KindFigures& firstRun,
-                       bool inBudget)
+std::string chanceLine(const std::string& within, const ChanceWithin& afterAWin, const ChanceWithin& firstRun)
 {
     std::string line = within + "中奖的机会：";
-    const ChanceWithin& fair = inBudget ? *afterAWin.withinBudget : afterAWin.withinFullPrice;
-    for (const RunKind kind : {RunKind::AfterAWin, RunKind::FirstRun}) {
-        const KindFigures& figures = kind == RunKind::AfterAWin ? afterAWin : firstRun;
-        const std::optional<ChanceWithin>& chance =
-            inBudget ? figures.withinBudget : std::optional(figures.withinFullPrice);
-        if (chance && chance->zorvane)
-            line +=
-                std::string(headingOf(kind)) + " " + withInterval(*chance->zorvane, percentText, "") + "，";
-    }
-    return line + kFairDrawHeading + " " + percentText(fair.fair) + "。";
+    const std::pair<const char*, const ChanceWithin*> kinds[] = {{kAfterAWinHeading, &afterAWin},
+                                                                 {kFirstRunHeading, &firstRun}};
+    for (const auto& [heading, chance] : kinds)
+        if (chance->zorvane)
+            line += std::string(heading) + " " + withInterval(*chance->zorvane, percentText, "") + "，";
+    return line + kFairDrawHeading + " " + percentText(afterAWin.fair) + "。";
 }
 
 } // namespace
@@ -241,10 +231,10 @@ std::vector<std::string> oddsVerdict(const OddsReport& report)
     if (!nothingFinished) {
         lines.push_back(
             chanceLine("花满商品全价 " + yuanText(static_cast<double>(request.totalPersonTimes)) + "元内",
-                       report.afterAWin, report.firstRun, false));
+                       report.afterAWin.withinFullPrice, report.firstRun.withinFullPrice));
         if (request.budget)
             lines.push_back(chanceLine("预算 " + yuanText(static_cast<double>(*request.budget)) + "元内",
-                                       report.afterAWin, report.firstRun, true));
+                                       *report.afterAWin.withinBudget, *report.firstRun.withinBudget));
     }
     if (report.partial)
         lines.push_back(partialResultText(report));
