@@ -1,9 +1,13 @@
 // The odds page's charts, drawn with uPlot from the series the C++ gives: the chance of a win
-// against the yuan spent, the histogram of batches to the win, and the cost ratio over the
-// machines of the grid. The value under the pointer or the finger is written below each chart.
+// against the yuan spent for each kind of run, the histogram of batches to the win, and the cost
+// ratio over the machines of the grid, each kind of run with a line of its own. The value under
+// the pointer or the finger is written below each chart.
 const { uPlot } = globalThis;
 
 const zorvaneColour = '#c0392b';
+const firstRunColour = '#7d3c98';
+// The first runs' lines are dashed, so the kinds tell apart without their colours.
+const firstRunDash = [7, 4];
 const fairColour = '#1f5fa8';
 const gridColours = ['#1b7f3b', '#8e44ad', '#c05a00', '#2c3e50'];
 const axisFont = '12px "Microsoft YaHei", "WenQuanYi Micro Hei", "Noto Sans CJK SC", sans-serif';
@@ -128,12 +132,12 @@ export class OddsCharts {
   }
 
   showWinChance(chart) {
-    const xs = [...new Set([...chart.zorvaneDraws, ...chart.fairDraw].map(([x]) => x))].sort((a, b) => a - b);
-    const data = [
-      xs,
-      xs.map((x) => stepValue(chart.zorvaneDraws, x)),
-      xs.map((x) => lineValue(chart.fairDraw, x)),
-    ];
+    const kinds = [
+      { label: this.texts.afterAWinName, points: chart.zorvaneDraws, stroke: zorvaneColour },
+      { label: this.texts.firstRunName, points: chart.firstRunDraws, stroke: firstRunColour, dash: firstRunDash },
+    ].filter((kind) => kind.points.length > 0);
+    const xs = [...new Set([...kinds.flatMap((kind) => kind.points), ...chart.fairDraw].map(([x]) => x))].sort((a, b) => a - b);
+    const data = [xs, ...kinds.map((kind) => xs.map((x) => stepValue(kind.points, x))), xs.map((x) => lineValue(chart.fairDraw, x))];
     this.place(
       this.figures.winChance,
       chart.title,
@@ -142,7 +146,9 @@ export class OddsCharts {
         axes: [axis(chart.xTitle), axis(chart.yTitle, { size: 50 })],
         series: [
           {},
-          { label: this.texts.zorvaneHeading, stroke: zorvaneColour, width: 2, paths: uPlot.paths.stepped({ align: 1 }), points: { show: false } },
+          ...kinds.map(({ label, stroke, dash }) => ({
+            label, stroke, dash, width: 2, paths: uPlot.paths.stepped({ align: 1 }), points: { show: false },
+          })),
           { label: this.texts.fairHeading, stroke: fairColour, width: 2, points: { show: false } },
         ],
       },
@@ -165,20 +171,32 @@ export class OddsCharts {
         ],
         series: [
           {},
-          { label: this.texts.zorvaneHeading, fill: zorvaneColour, stroke: zorvaneColour, paths: bars(-1), points: { show: false } },
+          { label: this.texts.afterAWinName, fill: zorvaneColour, stroke: zorvaneColour, paths: bars(-1), points: { show: false } },
           { label: this.texts.fairHeading, fill: fairColour, stroke: fairColour, paths: bars(1), points: { show: false } },
         ],
       },
       [xs, chart.zorvaneRuns, chart.fairRuns],
       (_, i) =>
-        `${chart.labels[i]}：${this.texts.zorvaneHeading} ${chart.zorvaneRuns[i]}，${this.texts.fairHeading} ${Number(chart.fairRuns[i].toFixed(1))}`,
+        `${chart.labels[i]}：${this.texts.afterAWinName} ${chart.zorvaneRuns[i]}，${this.texts.fairHeading} ${Number(chart.fairRuns[i].toFixed(1))}`,
     );
   }
 
   showMachineGrid(chart) {
     const xs = [...new Set(chart.lines.flatMap((line) => line.points.map((p) => p.batchMicroseconds)))].sort((a, b) => a - b);
-    const valueAt = (line, x) => line.points.find((p) => p.batchMicroseconds === x)?.ratio ?? null;
-    const data = [xs, ...chart.lines.map((line) => xs.map((x) => valueAt(line, x))), xs.map(() => chart.fairRatio)];
+    const pointAt = (line, x) => line.points.find((p) => p.batchMicroseconds === x);
+    // Each tick's runs after a win, then its first runs dashed in the same colour.
+    const kinds = [
+      { name: this.texts.afterAWinName, ratio: 'ratio', low: 'low', high: 'high' },
+      { name: this.texts.firstRunName, ratio: 'firstRunRatio', low: 'firstRunLow', high: 'firstRunHigh', dash: firstRunDash },
+    ];
+    const lines = chart.lines.flatMap((line, i) =>
+      kinds.map((kind) => ({ line, kind, colour: gridColours[i % gridColours.length] })),
+    );
+    const data = [xs, ...lines.map(({ line, kind }) => xs.map((x) => pointAt(line, x)?.[kind.ratio] ?? null)), xs.map(() => chart.fairRatio)];
+    const ratioText = (point, kind) => {
+      const interval = point[kind.low] != null ? `（${point[kind.low].toFixed(2)}–${point[kind.high].toFixed(2)}）` : '';
+      return `${kind.name} ${point[kind.ratio].toFixed(2)}${interval}`;
+    };
     this.place(
       this.figures.machineGrid,
       chart.title,
@@ -187,7 +205,9 @@ export class OddsCharts {
         axes: [axis(chart.xTitle), axis(chart.yTitle, { size: 50 })],
         series: [
           {},
-          ...chart.lines.map((line, i) => ({ label: line.name, stroke: gridColours[i % gridColours.length], width: 2, points: { size: 6 } })),
+          ...lines.map(({ line, kind, colour }) => ({
+            label: `${line.name}，${kind.name}`, stroke: colour, dash: kind.dash, width: 2, points: { size: 6 },
+          })),
           { label: this.texts.fairHeading, stroke: '#777', dash: [6, 4], width: 1, points: { show: false } },
         ],
       },
@@ -195,12 +215,12 @@ export class OddsCharts {
       (_, i) =>
         chart.lines
           .map((line) => {
-            const point = line.points.find((p) => p.batchMicroseconds === xs[i]);
+            const point = pointAt(line, xs[i]);
             if (!point) {
               return null;
             }
-            const interval = point.low != null ? `（${point.low.toFixed(2)}–${point.high.toFixed(2)}）` : '';
-            return `${line.name}：${point.ratio.toFixed(2)}${interval}`;
+            const shown = kinds.filter((kind) => point[kind.ratio] != null).map((kind) => ratioText(point, kind));
+            return `${line.name}：${shown.join('，')}`;
           })
           .filter(Boolean)
           .join('；'),

@@ -50,6 +50,8 @@ val pageTexts()
     texts.set("noFiguresYet", std::string(kNoFiguresYetText));
     texts.set("zorvaneHeading", std::string(kZorvaneDrawsHeading));
     texts.set("fairHeading", std::string(kFairDrawHeading));
+    texts.set("afterAWinName", std::string(kAfterAWinName));
+    texts.set("firstRunName", std::string(kFirstRunName));
     texts.set("intervalHeading", std::string(kIntervalHeading));
     texts.set("saveChart", std::string(kChartSave.button));
     texts.set("saveChartName", std::string(kChartSave.suggestedName));
