@@ -234,11 +234,27 @@ export class OddsCharts {
     const lineHeight = 20;
     const shown = this.plots;
     const width = Math.max(...shown.map((plot) => plot.width), 360) + 2 * margin;
-    const heights = shown.map((plot) => plot.height + 3 * lineHeight);
     const canvas = document.createElement('canvas');
+    const context = canvas.getContext('2d');
+    context.font = axisFont;
+    // Each chart's legend wraps onto as many lines as its names need: the grid's run to seven.
+    const legends = shown.map((plot) => {
+      let x = margin;
+      let line = 0;
+      return plot.series.slice(1).map((series) => {
+        const room = 24 + context.measureText(series.label).width;
+        if (x > margin && x + room - 6 > width - margin) {
+          x = margin;
+          ++line;
+        }
+        const place = { series, x, line };
+        x += room;
+        return place;
+      });
+    });
+    const heights = shown.map((plot, i) => plot.height + (3 + Math.max(0, ...legends[i].map((place) => place.line))) * lineHeight);
     canvas.width = width * scale;
     canvas.height = (margin * 2 + lineHeight * 2 + heights.reduce((a, b) => a + b, 0)) * scale;
-    const context = canvas.getContext('2d');
     context.scale(scale, scale);
     context.fillStyle = '#fff';
     context.fillRect(0, 0, width, canvas.height);
@@ -253,15 +269,14 @@ export class OddsCharts {
       context.fillStyle = '#222';
       context.fillText(plot.root.closest('figure').querySelector('figcaption').textContent, margin, y);
       context.font = axisFont;
-      let x = margin;
-      for (const series of plot.series.slice(1)) {
+      for (const { series, x, line } of legends[i]) {
+        const top = y + (1 + line) * lineHeight;
         context.fillStyle = series._stroke ?? series.stroke?.() ?? '#222';
-        context.fillRect(x, y + lineHeight + 4, 14, 8);
+        context.fillRect(x, top + 4, 14, 8);
         context.fillStyle = '#222';
-        context.fillText(series.label, x + 18, y + lineHeight);
-        x += 24 + context.measureText(series.label).width;
+        context.fillText(series.label, x + 18, top);
       }
-      context.drawImage(plot.ctx.canvas, margin, y + 2 * lineHeight, plot.width, plot.height);
+      context.drawImage(plot.ctx.canvas, margin, y + heights[i] - plot.height - lineHeight, plot.width, plot.height);
       y += heights[i];
     });
     return canvas;

@@ -82,7 +82,7 @@ test('a run from the address gives the command line verdict, figures and CSV, an
 test('the charts give both kinds of run beside the fair draw, and read each under the pointer', async () => {
   const { page, context } = await openOdds('?n=7088&m=1&runs=500');
   await finished(page);
-  const legend = (chart) => page.locator(`${chart} .u-legend .u-series:not(:first-child) .u-label`).allTextContents();
+  const legend = (chart) => page.locator(`${chart} .u-legend .u-series .u-label`).allTextContents();
   assert.deepEqual(await legend('#win-chance'), ['中奖后再自动买', '第一次自动买', '公平抽签']);
   assert.deepEqual(await legend('#histogram'), ['中奖后再自动买', '公平抽签']);
   assert.match(await text(page, '#histogram figcaption'), /（中奖后再自动买）$/);
@@ -90,12 +90,42 @@ test('the charts give both kinds of run beside the fair draw, and read each unde
   assert.equal(gridLegend.filter((label) => label.endsWith('，第一次自动买')).length, gridLegend.filter((label) => label.endsWith('，中奖后再自动买')).length);
   assert.ok(gridLegend.length >= 3, gridLegend.join(' '));
 
-  await page.locator('#win-chance .plot').hover({ position: { x: 200, y: 100 } });
+  // A sixth of the way across, where few runs of either kind have won yet.
+  const across = Math.round((await page.locator('#win-chance .u-over').boundingBox()).width / 6);
+  await page.locator('#win-chance .u-over').hover({ position: { x: across, y: 100 } });
   const readout = (await text(page, '#win-chance .readout')).match(
     /^花 .+ 元以内中奖的机会：中奖后再自动买 ([\d.]+)%，第一次自动买 ([\d.]+)%，公平抽签 ([\d.]+)%$/,
   );
   assert.ok(readout, await text(page, '#win-chance .readout'));
-  assert.notEqual(readout[1], readout[2]);
+  const [afterAWin, firstRun, fair] = readout.slice(1).map(Number);
+  assert.ok(Math.abs(afterAWin - firstRun) > 4, readout[0]);
+  // Each line passes where its chance is read: a pixel of its colour near that height, within a
+  // dash's length either side of the pointer.
+  const drawn = await page.evaluate((x) => {
+    const over = document.querySelector('#win-chance .u-over').getBoundingClientRect();
+    const canvas = document.querySelector('#win-chance canvas');
+    const box = canvas.getBoundingClientRect();
+    const scale = canvas.width / box.width;
+    const left = Math.round((over.left - box.left + x - 6) * scale);
+    const top = Math.round((over.top - box.top) * scale);
+    const width = Math.round(12 * scale);
+    const height = Math.round(over.height * scale);
+    const pixels = canvas.getContext('2d').getImageData(left, top, width, height).data;
+    const rowsOf = ([r, g, b]) => {
+      const rows = new Set();
+      for (let i = 0; i < pixels.length; i += 4) {
+        if (Math.abs(pixels[i] - r) + Math.abs(pixels[i + 1] - g) + Math.abs(pixels[i + 2] - b) < 60) {
+          rows.add(Math.floor(i / 4 / width) / scale);
+        }
+      }
+      return [...rows];
+    };
+    return { height: over.height, rows: [[192, 57, 43], [125, 60, 152], [31, 95, 168]].map(rowsOf) };
+  }, across);
+  [afterAWin, firstRun, fair].forEach((chance, i) => {
+    const expected = (1 - chance / 100) * drawn.height;
+    assert.ok(drawn.rows[i].some((row) => Math.abs(row - expected) <= 4), `line ${i} near ${expected}: ${drawn.rows[i]}`);
+  });
 
   await page.locator('#machine-grid .plot').hover({ position: { x: 100, y: 100 } });
   assert.match(await text(page, '#machine-grid .readout'), /^时钟每 [\d.]+ 毫秒一跳：中奖后再自动买 [\d.]+(（[\d.]+–[\d.]+）)?，第一次自动买 [\d.]+/);
