@@ -32,6 +32,8 @@ val formFields()
         described.set("role", std::string(field.role));
         described.set("label", std::string(field.label));
         described.set("optional", field.optional);
+        // "1-5": a phone's keypad for decimals may have no dash.
+        described.set("takesRange", field.field == OddsField::Pause);
         fields.call<void>("push", described);
     }
     return fields;
