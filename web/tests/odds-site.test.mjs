@@ -177,8 +177,8 @@ test('input that cannot run is named, in the boxes and in the address, and nothi
     const reason = nativeOdds(args).err.split('\n')[0].replace(/^zorvane-odds：/, '');
     assert.equal(await text(opened.page, '#message-box-text'), reason, address);
     assert.deepEqual(
-      await opened.page.evaluate(() => ['totalPersonTimes', 'runs', 'pause'].map((id) => document.getElementById(id).value)),
-      ['7088', '1000', '1-5'],
+      await opened.page.evaluate(() => ['totalPersonTimes', 'personTimesPerBatch', 'runs', 'pause'].map((id) => document.getElementById(id).value)),
+      ['7088', '100', '1000', '1-5'],
     );
     assert.equal(await text(opened.page, '#start-stop'), '开始');
     await opened.context.close();
