@@ -110,7 +110,7 @@ export class OddsCharts {
       {
         width: plotWidth(host),
         height: 260,
-        legend: { live: false },
+        legend: { live: false, markers: { dash: (u, i) => (u.series[i].dash ? 'dashed' : 'solid') } },
         cursor: { drag: { x: false, y: false } },
         hooks: {
           setCursor: [
