@@ -38,17 +38,40 @@ double countStep(double most)
                 return factor * power;
 }
 
+// The share of the runs won within each cost, as steps from nothing at the axis's start to all of
+// them at its end.
+std::vector<ChartPoint> stepCurve(const ObservedRuns& runs, double perBatch, const WinChanceChart& chart)
+{
+    std::vector<ChartPoint> steps{{chart.xLeast, 0}};
+    double chance = 0;
+    const std::vector<std::int32_t>& sorted = runs.sortedBatches();
+    for (auto it = sorted.begin(); it != sorted.end();) {
+        const double x = *it * perBatch / chart.yuanPerUnit;
+        it = std::upper_bound(it, sorted.end(), *it);
+        steps.push_back({x, chance * 100});
+        chance = static_cast<double>(it - sorted.begin()) / static_cast<double>(sorted.size());
+        steps.push_back({x, chance * 100});
+    }
+    steps.push_back({chart.xMost, chance * 100});
+    return steps;
+}
+
 } // namespace
 
 WinChanceChart winChanceChart(const OddsReport& report)
 {
     const double perBatch = report.request.personTimesPerBatch;
+    const ObservedRuns& afterAWin = report.afterAWin.runs;
+    const ObservedRuns& firstRun = report.firstRun.runs;
     WinChanceChart chart;
     chart.title = kWinChanceTitle;
     chart.yTitle = "已中奖的机会（%）";
-    chart.logarithmic = rangesDifferByOrdersOfMagnitude(report.afterAWin.runs, report.fair);
-    const double mostYuan = std::max(static_cast<double>(report.afterAWin.runs.mostBatches()) * perBatch,
-                                     static_cast<double>(report.fair.yuanForShare(kP99Share)));
+    chart.logarithmic = rangesDifferByOrdersOfMagnitude(afterAWin, report.fair)
+                        || (!firstRun.empty() && rangesDifferByOrdersOfMagnitude(firstRun, report.fair));
+    const double mostYuan =
+        std::max({static_cast<double>(afterAWin.mostBatches()) * perBatch,
+                  static_cast<double>(firstRun.empty() ? 0 : firstRun.mostBatches()) * perBatch,
+                  static_cast<double>(report.fair.yuanForShare(kP99Share))});
     // A logarithmic axis starts at the first batch's cost; a linear one at nothing spent.
     const double leastYuan = chart.logarithmic ? perBatch : 0;
     const YuanScale scale = yuanScale(mostYuan);
@@ -56,18 +79,9 @@ WinChanceChart winChanceChart(const OddsReport& report)
     chart.xTitle = std::string(scale.title) + (chart.logarithmic ? "，对数刻度" : "");
     chart.xLeast = leastYuan / scale.yuanPerUnit;
     chart.xMost = mostYuan / scale.yuanPerUnit;
-
-    chart.zorvaneDraws.push_back({chart.xLeast, 0});
-    double chance = 0;
-    const std::vector<std::int32_t>& sorted = report.afterAWin.runs.sortedBatches();
-    for (auto it = sorted.begin(); it != sorted.end();) {
-        const double x = *it * perBatch / scale.yuanPerUnit;
-        it = std::upper_bound(it, sorted.end(), *it);
-        chart.zorvaneDraws.push_back({x, chance * 100});
-        chance = static_cast<double>(it - sorted.begin()) / static_cast<double>(sorted.size());
-        chart.zorvaneDraws.push_back({x, chance * 100});
-    }
-    chart.zorvaneDraws.push_back({chart.xMost, chance * 100});
+    chart.zorvaneDraws = stepCurve(afterAWin, perBatch, chart);
+    if (!firstRun.empty())
+        chart.firstRunDraws = stepCurve(firstRun, perBatch, chart);
 
     for (int i = 0; i <= kFairCurvePoints; ++i) {
         const double share = static_cast<double>(i) / kFairCurvePoints;
@@ -98,8 +112,12 @@ HistogramChart histogramChart(const OddsReport& report)
 std::string chanceReadout(const OddsReport& report, double yuan)
 {
     const auto batches = static_cast<std::int64_t>(std::max(0.0, yuan) / report.request.personTimesPerBatch);
-    return "花 " + yuanText(yuan) + " 元以内中奖的机会：" + kZorvaneDrawsHeading + " "
-           + percentText(report.afterAWin.runs.chanceWonWithin(batches)) + "，" + kFairDrawHeading + " "
+    std::string text = "花 " + yuanText(yuan) + " 元以内中奖的机会：" + kAfterAWinName + " "
+                       + percentText(report.afterAWin.runs.chanceWonWithin(batches));
+    if (!report.firstRun.runs.empty())
+        text += std::string("，") + kFirstRunName + " "
+                + percentText(report.firstRun.runs.chanceWonWithin(batches));
+    return text + "，" + kFairDrawHeading + " "
            + percentText(report.fair.chanceWonWithin(static_cast<double>(batches)));
 }
 
@@ -128,10 +146,16 @@ std::optional<MachineGridChart> machineGridChart(const OddsReport& report)
         chart.xMost = std::max(chart.xMost, microseconds);
         if (!machine.costRatio)
             continue;
-        const Estimate& ratio = *machine.costRatio;
-        line->points.push_back({microseconds, ratio.value, ratio.interval});
-        least = std::min({least, ratio.value, ratio.interval ? ratio.interval->low : ratio.value});
-        most = std::max({most, ratio.value, ratio.interval ? ratio.interval->high : ratio.value});
+        const std::optional<Estimate>& firstRun = machine.firstRunCostRatio;
+        line->points.push_back({microseconds, machine.costRatio->value, machine.costRatio->interval,
+                                firstRun ? std::optional(firstRun->value) : std::nullopt,
+                                firstRun ? firstRun->interval : std::nullopt});
+        for (const std::optional<Estimate>& ratio : {machine.costRatio, firstRun}) {
+            if (!ratio)
+                continue;
+            least = std::min({least, ratio->value, ratio->interval ? ratio->interval->low : ratio->value});
+            most = std::max({most, ratio->value, ratio->interval ? ratio->interval->high : ratio->value});
+        }
         anyPoint = true;
     }
     if (!anyPoint)

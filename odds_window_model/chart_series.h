@@ -14,7 +14,7 @@ struct ChartPoint {
 };
 
 // The win-chance chart as any toolkit draws it: x in the axis's unit of yuan (元, 万元 or 亿元),
-// y in percent. Zorvane's draws are a step curve; the fair draw a smooth one.
+// y in percent. Zorvane's draws are a step curve for each kind of run; the fair draw a smooth one.
 struct WinChanceChart {
     std::string title;
     std::string xTitle; // "花费（万元）", with "，对数刻度" on a logarithmic axis
@@ -23,7 +23,8 @@ struct WinChanceChart {
     double xLeast = 0;
     double xMost = 0;
     double yuanPerUnit = 1; // 1, 1e4 or 1e8
-    std::vector<ChartPoint> zorvaneDraws;
+    std::vector<ChartPoint> zorvaneDraws; // the runs after a win
+    std::vector<ChartPoint> firstRunDraws; // empty when no first run finished
     std::vector<ChartPoint> fairDraw;
 };
 
@@ -49,6 +50,9 @@ struct MachineGridChart {
         double batchMicroseconds;
         double ratio;
         std::optional<Interval> interval;
+        // The same machine's first runs, where any finished.
+        std::optional<double> firstRunRatio;
+        std::optional<Interval> firstRunInterval;
     };
     struct Line {
         std::string name; // "时钟每 15.625 毫秒一跳"
@@ -72,12 +76,15 @@ HistogramChart histogramChart(const OddsReport& report);
 // Nothing where the report has no grid, or no machine of it finished a run.
 std::optional<MachineGridChart> machineGridChart(const OddsReport& report);
 
-// "花 3.012万 元以内中奖的机会：Zorvane 抽签 83%，公平抽签 60.1%": the value under the pointer.
+// "花 3.012万 元以内中奖的机会：中奖后再自动买 83%，第一次自动买 70%，公平抽签 60.1%": the value
+// under the pointer.
 std::string chanceReadout(const OddsReport& report, double yuan);
 
 inline constexpr const char* kWinChanceTitle = "花费多少元后已中奖的机会";
-inline constexpr const char* kHistogramTitle = "中奖前的批数";
+inline constexpr const char* kHistogramTitle = "中奖前的批数（中奖后再自动买）";
 inline constexpr const char* kMachineGridTitle = "不同电脑上的平均花费之比";
+inline constexpr const char* kAfterAWinName = "中奖后再自动买";
+inline constexpr const char* kFirstRunName = "第一次自动买";
 inline constexpr const char* kReadoutHint = "把指针移到曲线上，可看花多少元以内中奖的机会";
 
 } // namespace zorvane

@@ -29,6 +29,7 @@ inline constexpr std::array kOddsFormFields{
     OddsFormField{"clockTick", "时钟一跳（毫秒）", OddsField::ClockTick, false},
     OddsFormField{"purchaseTime", "每次购买用时（纳秒）", OddsField::PurchaseTime, false},
     OddsFormField{"batchTime", "每批其余用时（微秒）", OddsField::BatchTime, false},
+    OddsFormField{"pause", "中奖后停顿（秒）", OddsField::Pause, false},
 };
 
 // The request the boxes' texts (UTF-8, in kOddsFormFields' order) make, or what the status line

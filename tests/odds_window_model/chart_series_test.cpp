@@ -61,7 +61,31 @@ TEST(ChartSeries, HistogramBarsAndTheReadout)
     for (const double height : bars.zorvaneRuns)
         runs += height;
     EXPECT_EQ(runs, 4);
-    EXPECT_EQ(chanceReadout(report, 250), "花 250 元以内中奖的机会：Zorvane 抽签 75%，公平抽签 19%");
+    EXPECT_EQ(chanceReadout(report, 250), "花 250 元以内中奖的机会：中奖后再自动买 75%，公平抽签 19%");
+}
+
+// Each kind of run has its own steps and its own chance under the pointer; the axis reaches the
+// dearer kind's dearest run.
+TEST(ChartSeries, BothKindsOfRunHaveTheirStepsAndTheirChance)
+{
+    OddsOutcome outcome = oneGroup({1, 2, 2, 5});
+    outcome.firstRun.batchesToWin = {1, 1, 3, 60};
+    outcome.firstRun.groupSizes = {1, 1, 1, 1};
+    outcome.firstRun.independentRuns = true;
+    const OddsReport report = makeOddsReport(requestFor(1000, 100, 4, 0, 1), std::move(outcome));
+    const WinChanceChart chart = winChanceChart(report);
+    EXPECT_DOUBLE_EQ(chart.xMost, 6000 / chart.yuanPerUnit) << "beyond the fair draw's 99 % at 4,400";
+    for (const auto& [steps, wonAtTheFirstBatch] :
+         {std::pair{chart.zorvaneDraws, 25.0}, std::pair{chart.firstRunDraws, 50.0}}) {
+        ASSERT_GE(steps.size(), 4u);
+        EXPECT_EQ(steps.front().y, 0);
+        EXPECT_DOUBLE_EQ(steps[2].x, 100 / chart.yuanPerUnit);
+        EXPECT_EQ(steps[2].y, wonAtTheFirstBatch);
+        EXPECT_EQ(steps.back().y, 100);
+        EXPECT_EQ(steps.back().x, chart.xMost);
+    }
+    EXPECT_EQ(chanceReadout(report, 250),
+              "花 250 元以内中奖的机会：中奖后再自动买 75%，第一次自动买 50%，公平抽签 19%");
 }
 
 // The count axis is labelled in whole runs; with one run or three it read "0, 0, 1" and
@@ -102,6 +126,9 @@ TEST(ChartSeries, MachineGridIsALineATickAgainstTheBatchTime)
         const std::int32_t batches = machine.tickPicoseconds == kGridTicks.front() ? 150 : 60;
         runs.afterAWin.batchesToWin = {batches, batches};
         runs.afterAWin.groupSizes = {1, 1};
+        runs.firstRun.batchesToWin = {batches / 3, batches / 3};
+        runs.firstRun.groupSizes = {1, 1};
+        runs.firstRun.independentRuns = true;
     }
     outcome.grid.back().afterAWin.batchesToWin.clear(); // stopped before the last machine finished a run
     outcome.grid.back().afterAWin.groupSizes = {0, 0};
@@ -116,11 +143,14 @@ TEST(ChartSeries, MachineGridIsALineATickAgainstTheBatchTime)
     EXPECT_DOUBLE_EQ(first.ratio, 1.5);
     ASSERT_TRUE(first.interval);
     EXPECT_DOUBLE_EQ(first.interval->low, 1.5);
+    ASSERT_TRUE(first.firstRunRatio);
+    EXPECT_DOUBLE_EQ(*first.firstRunRatio, 0.5);
+    ASSERT_TRUE(first.firstRunInterval);
     EXPECT_DOUBLE_EQ(chart->lines[1].points.back().batchMicroseconds, 1000);
     EXPECT_DOUBLE_EQ(chart->lines[1].points.back().ratio, 0.6);
     EXPECT_DOUBLE_EQ(chart->xLeast, 1);
     EXPECT_DOUBLE_EQ(chart->xMost, 1000);
-    EXPECT_LT(chart->yLeast, 0.6);
+    EXPECT_LT(chart->yLeast, 0.2) << "the first runs' ratios are within the axis";
     EXPECT_GT(chart->yMost, 1.5);
     EXPECT_DOUBLE_EQ(chart->fairRatio, 1);
 }

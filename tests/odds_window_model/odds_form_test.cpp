@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace zorvane {
 namespace {
 
@@ -49,6 +51,8 @@ TEST(OddsForm, BoxesReadAsTheCommandLineReadsItsArguments)
         {"budget", "-1", "无法开始：预算（元）应为 0 到 1000000000000000 之间的整数，而不是“-1”"},
         {"runs", "1e3", "无法开始：自动买的次数应为 1 到 10000000 之间的整数，而不是“1e3”"},
         {"clockTick", "0", "无法开始：时钟一跳应为 0.001 到 1000 毫秒之间的数，而不是“0”"},
+        {"pause", "5-1",
+         "无法开始：中奖后停顿应为 0 到 3600 秒之间的数，或 1-5 这样的范围（起点不大于终点），而不是“5-1”"},
     };
     for (const auto& [role, typed, said] : refused) {
         const auto read = readOddsForm(with(role, typed), 1);
@@ -59,17 +63,49 @@ TEST(OddsForm, BoxesReadAsTheCommandLineReadsItsArguments)
 
 TEST(OddsForm, RequestsShowAsTheTextsThatReadBackToThem)
 {
-    OddsRequest request{2147483647,           1, 10'000'000,
-                        4294967295u,          1, {kLeastTick, 7'001, kMostBatchTime},
-                        1'000'000'000'000'000};
+    OddsRequest request{2147483647,
+                        1,
+                        10'000'000,
+                        4294967295u,
+                        1,
+                        {kLeastTick, 7'001, kMostBatchTime},
+                        1'000'000'000'000'000,
+                        {1, kMostPause}};
     const auto read = std::get<OddsRequest>(readOddsForm(oddsFormTexts(request), 1));
     EXPECT_EQ(read.totalPersonTimes, request.totalPersonTimes);
     EXPECT_EQ(read.runs, request.runs);
     EXPECT_EQ(read.start, request.start);
     EXPECT_EQ(read.machine, request.machine);
     EXPECT_EQ(read.budget, request.budget);
+    EXPECT_EQ(read.pause, request.pause);
     request.budget.reset();
     EXPECT_EQ(std::get<OddsRequest>(readOddsForm(oddsFormTexts(request), 1)).budget, std::nullopt);
+}
+
+// The pause box shows a range as the command line takes it, and one time where the range is one.
+TEST(OddsForm, ThePauseShowsAsItIsTypedAndReadsBack)
+{
+    const struct {
+        PauseRange pause;
+        const char* shown;
+    } cases[] = {
+        {PauseRange{}, "1-5"},
+        {{0, 0}, "0"},
+        {{2'500'000'000'000, 2'500'000'000'000}, "2.5"},
+        {{100'000'000'000, 10 * kPicosecondsPerSecond}, "0.1-10"},
+        {{1, kMostPause}, "0.000000000001-3600"},
+    };
+    for (const auto& [pause, shown] : cases) {
+        OddsRequest request;
+        request.pause = pause;
+        const auto texts = oddsFormTexts(request);
+        const auto box =
+            std::find_if(kOddsFormFields.begin(), kOddsFormFields.end(),
+                         [](const OddsFormField& field) { return field.field == OddsField::Pause; });
+        ASSERT_NE(box, kOddsFormFields.end());
+        EXPECT_EQ(texts[static_cast<std::size_t>(box - kOddsFormFields.begin())], shown);
+        EXPECT_EQ(std::get<OddsRequest>(readOddsForm(texts, 1)).pause, pause) << shown;
+    }
 }
 
 } // namespace

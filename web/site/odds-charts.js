@@ -1,9 +1,13 @@
 // The odds page's charts, drawn with uPlot from the series the C++ gives: the chance of a win
-// against the yuan spent, the histogram of batches to the win, and the cost ratio over the
-// machines of the grid. The value under the pointer or the finger is written below each chart.
+// against the yuan spent for each kind of run, the histogram of batches to the win, and the cost
+// ratio over the machines of the grid, each kind of run with a line of its own. The value under
+// the pointer or the finger is written below each chart.
 const { uPlot } = globalThis;
 
 const zorvaneColour = '#c0392b';
+const firstRunColour = '#7d3c98';
+// The first runs' lines are dashed, so the kinds tell apart without their colours.
+const firstRunDash = [7, 4];
 const fairColour = '#1f5fa8';
 const gridColours = ['#1b7f3b', '#8e44ad', '#c05a00', '#2c3e50'];
 const axisFont = '12px "Microsoft YaHei", "WenQuanYi Micro Hei", "Noto Sans CJK SC", sans-serif';
@@ -106,7 +110,7 @@ export class OddsCharts {
       {
         width: plotWidth(host),
         height: 260,
-        legend: { live: false },
+        legend: { live: false, markers: { dash: (u, i) => (u.series[i].dash ? 'dashed' : 'solid') } },
         cursor: { drag: { x: false, y: false } },
         hooks: {
           setCursor: [
@@ -128,12 +132,12 @@ export class OddsCharts {
   }
 
   showWinChance(chart) {
-    const xs = [...new Set([...chart.zorvaneDraws, ...chart.fairDraw].map(([x]) => x))].sort((a, b) => a - b);
-    const data = [
-      xs,
-      xs.map((x) => stepValue(chart.zorvaneDraws, x)),
-      xs.map((x) => lineValue(chart.fairDraw, x)),
-    ];
+    const kinds = [
+      { label: this.texts.afterAWinName, points: chart.zorvaneDraws, stroke: zorvaneColour },
+      { label: this.texts.firstRunName, points: chart.firstRunDraws, stroke: firstRunColour, dash: firstRunDash },
+    ].filter((kind) => kind.points.length > 0);
+    const xs = [...new Set([...kinds.flatMap((kind) => kind.points), ...chart.fairDraw].map(([x]) => x))].sort((a, b) => a - b);
+    const data = [xs, ...kinds.map((kind) => xs.map((x) => stepValue(kind.points, x))), xs.map((x) => lineValue(chart.fairDraw, x))];
     this.place(
       this.figures.winChance,
       chart.title,
@@ -142,7 +146,9 @@ export class OddsCharts {
         axes: [axis(chart.xTitle), axis(chart.yTitle, { size: 50 })],
         series: [
           {},
-          { label: this.texts.zorvaneHeading, stroke: zorvaneColour, width: 2, paths: uPlot.paths.stepped({ align: 1 }), points: { show: false } },
+          ...kinds.map(({ label, stroke, dash }) => ({
+            label, stroke, dash, width: 2, paths: uPlot.paths.stepped({ align: 1 }), points: { show: false },
+          })),
           { label: this.texts.fairHeading, stroke: fairColour, width: 2, points: { show: false } },
         ],
       },
@@ -165,20 +171,32 @@ export class OddsCharts {
         ],
         series: [
           {},
-          { label: this.texts.zorvaneHeading, fill: zorvaneColour, stroke: zorvaneColour, paths: bars(-1), points: { show: false } },
+          { label: this.texts.afterAWinName, fill: zorvaneColour, stroke: zorvaneColour, paths: bars(-1), points: { show: false } },
           { label: this.texts.fairHeading, fill: fairColour, stroke: fairColour, paths: bars(1), points: { show: false } },
         ],
       },
       [xs, chart.zorvaneRuns, chart.fairRuns],
       (_, i) =>
-        `${chart.labels[i]}：${this.texts.zorvaneHeading} ${chart.zorvaneRuns[i]}，${this.texts.fairHeading} ${Number(chart.fairRuns[i].toFixed(1))}`,
+        `${chart.labels[i]}：${this.texts.afterAWinName} ${chart.zorvaneRuns[i]}，${this.texts.fairHeading} ${Number(chart.fairRuns[i].toFixed(1))}`,
     );
   }
 
   showMachineGrid(chart) {
     const xs = [...new Set(chart.lines.flatMap((line) => line.points.map((p) => p.batchMicroseconds)))].sort((a, b) => a - b);
-    const valueAt = (line, x) => line.points.find((p) => p.batchMicroseconds === x)?.ratio ?? null;
-    const data = [xs, ...chart.lines.map((line) => xs.map((x) => valueAt(line, x))), xs.map(() => chart.fairRatio)];
+    const pointAt = (line, x) => line.points.find((p) => p.batchMicroseconds === x);
+    // Each tick's runs after a win, then its first runs dashed in the same colour.
+    const kinds = [
+      { name: this.texts.afterAWinName, ratio: 'ratio', low: 'low', high: 'high' },
+      { name: this.texts.firstRunName, ratio: 'firstRunRatio', low: 'firstRunLow', high: 'firstRunHigh', dash: firstRunDash },
+    ];
+    const lines = chart.lines.flatMap((line, i) =>
+      kinds.map((kind) => ({ line, kind, colour: gridColours[i % gridColours.length] })),
+    );
+    const data = [xs, ...lines.map(({ line, kind }) => xs.map((x) => pointAt(line, x)?.[kind.ratio] ?? null)), xs.map(() => chart.fairRatio)];
+    const ratioText = (point, kind) => {
+      const interval = point[kind.low] != null ? `（${point[kind.low].toFixed(2)}–${point[kind.high].toFixed(2)}）` : '';
+      return `${kind.name} ${point[kind.ratio].toFixed(2)}${interval}`;
+    };
     this.place(
       this.figures.machineGrid,
       chart.title,
@@ -187,7 +205,9 @@ export class OddsCharts {
         axes: [axis(chart.xTitle), axis(chart.yTitle, { size: 50 })],
         series: [
           {},
-          ...chart.lines.map((line, i) => ({ label: line.name, stroke: gridColours[i % gridColours.length], width: 2, points: { size: 6 } })),
+          ...lines.map(({ line, kind, colour }) => ({
+            label: `${line.name}，${kind.name}`, stroke: colour, dash: kind.dash, width: 2, points: { size: 6 },
+          })),
           { label: this.texts.fairHeading, stroke: '#777', dash: [6, 4], width: 1, points: { show: false } },
         ],
       },
@@ -195,12 +215,12 @@ export class OddsCharts {
       (_, i) =>
         chart.lines
           .map((line) => {
-            const point = line.points.find((p) => p.batchMicroseconds === xs[i]);
+            const point = pointAt(line, xs[i]);
             if (!point) {
               return null;
             }
-            const interval = point.low != null ? `（${point.low.toFixed(2)}–${point.high.toFixed(2)}）` : '';
-            return `${line.name}：${point.ratio.toFixed(2)}${interval}`;
+            const shown = kinds.filter((kind) => point[kind.ratio] != null).map((kind) => ratioText(point, kind));
+            return `${line.name}：${shown.join('，')}`;
           })
           .filter(Boolean)
           .join('；'),
@@ -214,11 +234,27 @@ export class OddsCharts {
     const lineHeight = 20;
     const shown = this.plots;
     const width = Math.max(...shown.map((plot) => plot.width), 360) + 2 * margin;
-    const heights = shown.map((plot) => plot.height + 3 * lineHeight);
     const canvas = document.createElement('canvas');
+    const context = canvas.getContext('2d');
+    context.font = axisFont;
+    // Each chart's legend wraps onto as many lines as its names need: the grid's run to seven.
+    const legends = shown.map((plot) => {
+      let x = margin;
+      let line = 0;
+      return plot.series.slice(1).map((series) => {
+        const room = 24 + context.measureText(series.label).width;
+        if (x > margin && x + room - 6 > width - margin) {
+          x = margin;
+          ++line;
+        }
+        const place = { series, x, line };
+        x += room;
+        return place;
+      });
+    });
+    const heights = shown.map((plot, i) => plot.height + (3 + Math.max(0, ...legends[i].map((place) => place.line))) * lineHeight);
     canvas.width = width * scale;
     canvas.height = (margin * 2 + lineHeight * 2 + heights.reduce((a, b) => a + b, 0)) * scale;
-    const context = canvas.getContext('2d');
     context.scale(scale, scale);
     context.fillStyle = '#fff';
     context.fillRect(0, 0, width, canvas.height);
@@ -233,15 +269,14 @@ export class OddsCharts {
       context.fillStyle = '#222';
       context.fillText(plot.root.closest('figure').querySelector('figcaption').textContent, margin, y);
       context.font = axisFont;
-      let x = margin;
-      for (const series of plot.series.slice(1)) {
+      for (const { series, x, line } of legends[i]) {
+        const top = y + (1 + line) * lineHeight;
         context.fillStyle = series._stroke ?? series.stroke?.() ?? '#222';
-        context.fillRect(x, y + lineHeight + 4, 14, 8);
+        context.fillRect(x, top + 4, 14, 8);
         context.fillStyle = '#222';
-        context.fillText(series.label, x + 18, y + lineHeight);
-        x += 24 + context.measureText(series.label).width;
+        context.fillText(series.label, x + 18, top);
       }
-      context.drawImage(plot.ctx.canvas, margin, y + 2 * lineHeight, plot.width, plot.height);
+      context.drawImage(plot.ctx.canvas, margin, y + heights[i] - plot.height - lineHeight, plot.width, plot.height);
       y += heights[i];
     });
     return canvas;

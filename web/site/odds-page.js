@@ -44,7 +44,7 @@ function buildBoxes(fields, texts, onEdit) {
     box.id = field.role;
     box.name = field.role;
     box.type = 'text';
-    box.inputMode = 'decimal';
+    box.inputMode = field.takesRange ? 'text' : 'decimal';
     box.autocomplete = 'off';
     box.spellcheck = false;
     if (field.optional) {

@@ -5,7 +5,8 @@ import { test } from 'node:test';
 import { loadOddsModule, siteDir } from './load-module.mjs';
 
 // Requests as zorvane-odds takes them: grids (M below 64) and none, every machine, a clock near
-// its wrap, a budget, M above N, the three forms, and arguments the command line refuses.
+// its wrap, a budget, M above N, pauses of one time and of a range, the three forms, and
+// arguments the command line refuses.
 const requests = [
   ['7088', '100', '--runs', '300', '--format', 'json'],
   ['7088', '1', '--runs', '200', '--format', 'json'],
@@ -17,6 +18,14 @@ const requests = [
   ['7088'],
   ['7088', '100', '--runs', '1e3'],
   ['7088', '100', '--machine', 'mac'],
+  ['7088', '1', '--runs', '200', '--pause', '0.1-10', '--format', 'json'],
+  ['20000', '7', '--runs', '150', '--machine', 'windows', '--batch-time', '100', '--pause', '0', '--format', 'csv'],
+  ['100', '1', '--runs', '120', '--pause', '2.5'],
+  ['7088', '1', '--runs', '100', '--pause', '３-１２', '--format', 'json'],
+  ['7088', '1', '--pause', '5-1'],
+  ['7088', '1', '--pause', 'abc'],
+  ['7088', '1', '--pause', '-1'],
+  ['7088', '1', '--pause', '3601'],
 ];
 
 function nativeOdds(args) {
@@ -40,16 +49,23 @@ test('the odds module writes what the native zorvane-odds writes, to the byte', 
   }
 });
 
-// A worker runs one group at a time; the groups joined in their order are the command line's runs.
+// A worker runs one group at a time; the groups joined in their order are the command line's runs,
+// pauses included.
 test('the groups a worker runs are the runs of the command line, group by group', async () => {
   const odds = await loadOddsModule(siteDir);
-  const request = {
-    totalPersonTimes: 7088, personTimesPerBatch: 1, runs: 250, start: 12345,
-    tickPicoseconds: 15625e6, purchasePicoseconds: 20e3, batchPicoseconds: 50e6,
-  };
-  const native = JSON.parse(nativeOdds(['7088', '1', '--runs', '250', '--start', '12345', '--format', 'json']).out);
-  const groups = [0, 1, 2].map((group) => [...odds.runOddsGroup(request, group)]);
-  assert.deepEqual(groups.map((group) => group.length), [100, 100, 50]);
-  const mean = groups.flat().reduce((sum, batches) => sum + batches, 0) / 250;
-  assert.equal(mean, native.zorvane.mean_batches);
+  const machine = { tickPicoseconds: 15625e6, purchasePicoseconds: 20e3, batchPicoseconds: 50e6 };
+  for (const [pause, shortestPausePicoseconds, longestPausePicoseconds] of [
+    [[], 1e12, 5e12],
+    [['--pause', '0.1-10'], 1e11, 1e13],
+    [['--pause', '0'], 0, 0],
+  ]) {
+    const request = {
+      totalPersonTimes: 7088, personTimesPerBatch: 1, runs: 250, start: 12345, ...machine, shortestPausePicoseconds, longestPausePicoseconds,
+    };
+    const native = JSON.parse(nativeOdds(['7088', '1', '--runs', '250', '--start', '12345', ...pause, '--format', 'json']).out);
+    const groups = [0, 1, 2].map((group) => [...odds.runOddsGroup(request, group)]);
+    assert.deepEqual(groups.map((group) => group.length), [100, 100, 50]);
+    const mean = groups.flat().reduce((sum, batches) => sum + batches, 0) / 250;
+    assert.equal(mean, native.zorvane.mean_batches, pause.join(' '));
+  }
 });

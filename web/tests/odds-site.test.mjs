@@ -51,31 +51,84 @@ async function downloaded(page, button) {
 }
 
 test('a run from the address gives the command line verdict, figures and CSV, and the chart as a picture', async () => {
-  const { page, context, errors } = await openOdds('?n=7088&m=1&runs=500&start=99');
+  const args = ['7088', '1', '--runs', '500', '--start', '99', '--pause', '0.1-10'];
+  const { page, context, errors } = await openOdds('?n=7088&m=1&runs=500&start=99&pause=0.1-10');
   await finished(page);
-  const native = JSON.parse(nativeOdds(['7088', '1', '--runs', '500', '--start', '99', '--format', 'json']).out);
+  const native = JSON.parse(nativeOdds([...args, '--format', 'json']).out);
   assert.equal(await text(page, '#verdict'), native.verdict.join('\n'));
   assert.equal(await text(page, '#status'), '完成 500 次自动买');
   assert.deepEqual(
-    await page.evaluate(() => ['totalPersonTimes', 'personTimesPerBatch', 'runs', 'start'].map((id) => document.getElementById(id).value)),
-    ['7088', '1', '500', '99'],
+    await page.evaluate(() => ['totalPersonTimes', 'personTimesPerBatch', 'runs', 'start', 'pause'].map((id) => document.getElementById(id).value)),
+    ['7088', '1', '500', '99', '0.1-10'],
   );
   assert.equal(await page.locator('#figures tbody tr').count() > 5, true);
   assert.equal(await page.locator('#machine-grid').isVisible(), true);
 
   const csv = await downloaded(page, '#save-figures');
   assert.equal(csv.name, 'zorvane-odds.csv');
-  const nativeCsv = nativeOdds(['7088', '1', '--runs', '500', '--start', '99', '--format', 'csv']).out;
+  const nativeCsv = nativeOdds([...args, '--format', 'csv']).out;
   assert.equal(csv.bytes.toString('utf8'), `\ufeff${nativeCsv}`);
 
   const picture = await downloaded(page, '#save-chart');
   assert.equal(picture.name, 'zorvane-odds.png');
   assert.deepEqual([...picture.bytes.subarray(0, 8)], [0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]);
   assert.ok(picture.bytes.readUInt32BE(20) > 600, 'the picture holds the charts one above the other');
-
-  await page.locator('#win-chance .plot').hover({ position: { x: 160, y: 100 } });
-  assert.match(await text(page, '#win-chance .readout'), /^花 .+ 元以内中奖的机会：Zorvane 抽签 [\d.]+%，公平抽签 [\d.]+%$/);
   assert.deepEqual(errors, []);
+  await context.close();
+});
+
+// Both kinds of run beside the fair draw: a line each, and a chance each under the pointer. The
+// first runs of 7088/1 cost well below the runs after a win, so their chances part in the middle.
+test('the charts give both kinds of run beside the fair draw, and read each under the pointer', async () => {
+  const { page, context } = await openOdds('?n=7088&m=1&runs=500');
+  await finished(page);
+  const legend = (chart) => page.locator(`${chart} .u-legend .u-series .u-label`).allTextContents();
+  assert.deepEqual(await legend('#win-chance'), ['中奖后再自动买', '第一次自动买', '公平抽签']);
+  assert.deepEqual(await legend('#histogram'), ['中奖后再自动买', '公平抽签']);
+  assert.match(await text(page, '#histogram figcaption'), /（中奖后再自动买）$/);
+  const gridLegend = await legend('#machine-grid');
+  assert.equal(gridLegend.filter((label) => label.endsWith('，第一次自动买')).length, gridLegend.filter((label) => label.endsWith('，中奖后再自动买')).length);
+  assert.ok(gridLegend.length >= 3, gridLegend.join(' '));
+
+  // A sixth of the way across, where few runs of either kind have won yet.
+  const across = Math.round((await page.locator('#win-chance .u-over').boundingBox()).width / 6);
+  await page.locator('#win-chance .u-over').hover({ position: { x: across, y: 100 } });
+  const readout = (await text(page, '#win-chance .readout')).match(
+    /^花 .+ 元以内中奖的机会：中奖后再自动买 ([\d.]+)%，第一次自动买 ([\d.]+)%，公平抽签 ([\d.]+)%$/,
+  );
+  assert.ok(readout, await text(page, '#win-chance .readout'));
+  const [afterAWin, firstRun, fair] = readout.slice(1).map(Number);
+  assert.ok(Math.abs(afterAWin - firstRun) > 4, readout[0]);
+  // Each line passes where its chance is read: a pixel of its colour near that height, within a
+  // dash's length either side of the pointer.
+  const drawn = await page.evaluate((x) => {
+    const over = document.querySelector('#win-chance .u-over').getBoundingClientRect();
+    const canvas = document.querySelector('#win-chance canvas');
+    const box = canvas.getBoundingClientRect();
+    const scale = canvas.width / box.width;
+    const left = Math.round((over.left - box.left + x - 6) * scale);
+    const top = Math.round((over.top - box.top) * scale);
+    const width = Math.round(12 * scale);
+    const height = Math.round(over.height * scale);
+    const pixels = canvas.getContext('2d').getImageData(left, top, width, height).data;
+    const rowsOf = ([r, g, b]) => {
+      const rows = new Set();
+      for (let i = 0; i < pixels.length; i += 4) {
+        if (Math.abs(pixels[i] - r) + Math.abs(pixels[i + 1] - g) + Math.abs(pixels[i + 2] - b) < 60) {
+          rows.add(Math.floor(i / 4 / width) / scale);
+        }
+      }
+      return [...rows];
+    };
+    return { height: over.height, rows: [[192, 57, 43], [125, 60, 152], [31, 95, 168]].map(rowsOf) };
+  }, across);
+  [afterAWin, firstRun, fair].forEach((chance, i) => {
+    const expected = (1 - chance / 100) * drawn.height;
+    assert.ok(drawn.rows[i].some((row) => Math.abs(row - expected) <= 4), `line ${i} near ${expected}: ${drawn.rows[i]}`);
+  });
+
+  await page.locator('#machine-grid .plot').hover({ position: { x: 100, y: 100 } });
+  assert.match(await text(page, '#machine-grid .readout'), /^时钟每 [\d.]+ 毫秒一跳：中奖后再自动买 [\d.]+(（[\d.]+–[\d.]+）)?，第一次自动买 [\d.]+/);
   await context.close();
 });
 
@@ -115,18 +168,49 @@ test('input that cannot run is named, in the boxes and in the address, and nothi
     ['?n=7088', ['7088']],
     ['?n=0&m=1', ['0', '1']],
     ['?n=7088&m=1&runs=20000000', ['7088', '1', '--runs', '20000000']],
+    ['?n=7088&m=1&pause=5-1', ['7088', '1', '--pause', '5-1']],
+    ['?n=7088&m=1&pause=abc', ['7088', '1', '--pause', 'abc']],
+    ['?n=7088&m=1&pause=3601', ['7088', '1', '--pause', '3601']],
   ]) {
     const opened = await openOdds(address);
     await opened.page.waitForSelector('#message-box[open]');
     const reason = nativeOdds(args).err.split('\n')[0].replace(/^zorvane-odds：/, '');
     assert.equal(await text(opened.page, '#message-box-text'), reason, address);
     assert.deepEqual(
-      await opened.page.evaluate(() => ['totalPersonTimes', 'runs'].map((id) => document.getElementById(id).value)),
-      ['7088', '1000'],
+      await opened.page.evaluate(() => ['totalPersonTimes', 'personTimesPerBatch', 'runs', 'pause'].map((id) => document.getElementById(id).value)),
+      ['7088', '100', '1000', '1-5'],
     );
     assert.equal(await text(opened.page, '#start-stop'), '开始');
     await opened.context.close();
   }
+});
+
+test('a pause the box cannot take is named, and the box and the figures on show stay', async () => {
+  const { page, context } = await openOdds('?n=7088&m=100&runs=200');
+  await finished(page);
+  const shown = await page.evaluate(() => [
+    document.getElementById('verdict').textContent,
+    document.getElementById('figures').tBodies[0].textContent,
+    document.getElementById('win-chance').hidden,
+  ]);
+  for (const typed of ['5-1', '一秒', '-2']) {
+    await page.fill('#pause', typed);
+    await page.click('#start-stop');
+    const reason = nativeOdds(['7088', '100', `--pause=${typed}`]).err.split('\n')[0].replace(/^zorvane-odds：/, '');
+    assert.equal(await text(page, '#status'), `无法开始：${reason}`, typed);
+    assert.equal(await page.inputValue('#pause'), typed);
+    assert.equal(await text(page, '#start-stop'), '开始');
+    assert.deepEqual(
+      await page.evaluate(() => [
+        document.getElementById('verdict').textContent,
+        document.getElementById('figures').tBodies[0].textContent,
+        document.getElementById('win-chance').hidden,
+      ]),
+      shown,
+      typed,
+    );
+  }
+  await context.close();
 });
 
 test('workers that fail stop the run with a reason, and the page goes on', async () => {

@@ -32,6 +32,8 @@ val formFields()
         described.set("role", std::string(field.role));
         described.set("label", std::string(field.label));
         described.set("optional", field.optional);
+        // "1-5": a phone's keypad for decimals may have no dash.
+        described.set("takesRange", field.field == OddsField::Pause);
         fields.call<void>("push", described);
     }
     return fields;
@@ -50,6 +52,8 @@ val pageTexts()
     texts.set("noFiguresYet", std::string(kNoFiguresYetText));
     texts.set("zorvaneHeading", std::string(kZorvaneDrawsHeading));
     texts.set("fairHeading", std::string(kFairDrawHeading));
+    texts.set("afterAWinName", std::string(kAfterAWinName));
+    texts.set("firstRunName", std::string(kFirstRunName));
     texts.set("intervalHeading", std::string(kIntervalHeading));
     texts.set("saveChart", std::string(kChartSave.button));
     texts.set("saveChartName", std::string(kChartSave.suggestedName));

@@ -2,7 +2,7 @@
 
 namespace zorvane::web {
 
-// Every field fits a double exactly: the runs stay below 10^7, the times below 10^15 picoseconds.
+// Every field fits a double exactly: the runs stay below 10^7, the times below 2^53 picoseconds.
 emscripten::val groupsRequestValue(const OddsRequest& request)
 {
     emscripten::val value = emscripten::val::object();
@@ -13,6 +13,8 @@ emscripten::val groupsRequestValue(const OddsRequest& request)
     value.set("tickPicoseconds", static_cast<double>(request.machine.tickPicoseconds));
     value.set("purchasePicoseconds", static_cast<double>(request.machine.purchasePicoseconds));
     value.set("batchPicoseconds", static_cast<double>(request.machine.batchPicoseconds));
+    value.set("shortestPausePicoseconds", static_cast<double>(request.pause.shortestPicoseconds));
+    value.set("longestPausePicoseconds", static_cast<double>(request.pause.longestPicoseconds));
     return value;
 }
 
@@ -26,6 +28,8 @@ OddsRequest groupsRequestOf(const emscripten::val& value)
     request.machine = {static_cast<std::uint64_t>(value["tickPicoseconds"].as<double>()),
                        static_cast<std::uint64_t>(value["purchasePicoseconds"].as<double>()),
                        static_cast<std::uint64_t>(value["batchPicoseconds"].as<double>())};
+    request.pause = {static_cast<std::uint64_t>(value["shortestPausePicoseconds"].as<double>()),
+                     static_cast<std::uint64_t>(value["longestPausePicoseconds"].as<double>())};
     return request;
 }
 

@@ -53,6 +53,7 @@ val winChanceOf(const WinChanceChart& chart)
     described.set("xMost", chart.xMost);
     described.set("yuanPerUnit", chart.yuanPerUnit);
     described.set("zorvaneDraws", pointsOf(chart.zorvaneDraws));
+    described.set("firstRunDraws", pointsOf(chart.firstRunDraws));
     described.set("fairDraw", pointsOf(chart.fairDraw));
     return described;
 }
@@ -71,6 +72,23 @@ val histogramOf(const HistogramChart& chart)
     return described;
 }
 
+void setInterval(val& described, const char* low, const char* high, const std::optional<Interval>& interval)
+{
+    described.set(low, interval ? val(interval->low) : val::null());
+    described.set(high, interval ? val(interval->high) : val::null());
+}
+
+val gridPointOf(const MachineGridChart::Point& point)
+{
+    val described = val::object();
+    described.set("batchMicroseconds", point.batchMicroseconds);
+    described.set("ratio", point.ratio);
+    setInterval(described, "low", "high", point.interval);
+    described.set("firstRunRatio", point.firstRunRatio ? val(*point.firstRunRatio) : val::null());
+    setInterval(described, "firstRunLow", "firstRunHigh", point.firstRunInterval);
+    return described;
+}
+
 val machineGridOf(const MachineGridChart& chart)
 {
     val described = val::object();
@@ -85,15 +103,7 @@ val machineGridOf(const MachineGridChart& chart)
     described.set("lines", arrayOf(chart.lines, [](const MachineGridChart::Line& line) {
                       val described = val::object();
                       described.set("name", line.name);
-                      described.set(
-                          "points", arrayOf(line.points, [](const MachineGridChart::Point& point) {
-                              val described = val::object();
-                              described.set("batchMicroseconds", point.batchMicroseconds);
-                              described.set("ratio", point.ratio);
-                              described.set("low", point.interval ? val(point.interval->low) : val::null());
-                              described.set("high", point.interval ? val(point.interval->high) : val::null());
-                              return described;
-                          }));
+                      described.set("points", arrayOf(line.points, gridPointOf));
                       return described;
                   }));
     return described;

@@ -97,7 +97,7 @@ emscripten::val PageOddsWindow::csvFile() const
 
 std::string PageOddsWindow::chanceReadout(double yuan) const
 {
-    return session_.report() && !session_.report()->runs.empty()
+    return session_.report() && !session_.report()->afterAWin.runs.empty()
                ? zorvane::chanceReadout(*session_.report(), yuan)
                : std::string();
 }
