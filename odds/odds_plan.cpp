@@ -62,9 +62,11 @@ std::vector<std::int32_t> OddsPlan::runGroup(std::int64_t group, const std::atom
     const std::int32_t n = request_.totalPersonTimes;
     const std::int32_t m = request_.personTimesPerBatch;
     if (job.kind == RunKind::FirstRun)
-        return runFirstRuns(n, m, request_.start, static_cast<std::uint64_t>(firstRun), job.machine, runs,
-                            stop, finishedRuns);
-    const ClockPlace opened{request_.start + static_cast<std::uint32_t>(local) * kGroupStride, 0};
+        return runFirstRuns(n, m, request_.start,
+                            placesFrom(job.machineIndex) + static_cast<std::uint64_t>(firstRun), job.machine,
+                            runs, stop, finishedRuns);
+    const ClockPlace opened{
+        request_.start + static_cast<std::uint32_t>(placesFrom(job.machineIndex) + local) * kGroupStride, 0};
     return runAfterWins(n, m, opened, job.machine, request_.pause,
                         pauseSeed(request_.start, job.machineIndex, local), runs, stop, finishedRuns);
 }

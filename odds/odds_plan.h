@@ -17,7 +17,7 @@ namespace zorvane {
 // so groups can be run anywhere, in any order, and joined in their order into the same outcome.
 //
 // A group of runs after a win is one program opened at the clock value start + i * kGroupStride
-// (modulo 2^32) for its i-th group: its first run is a first run and is not kept, then each kept
+// (modulo 2^32) for the request's i-th group (see placesFrom for the grid's): its first run is a first run and is not kept, then each kept
 // run follows the last one's win after a pause drawn from the request's range. Runs in a group
 // are not independent, so the interval is taken over the groups. First runs are each a program of
 // their own, opened at the places spreadClockPlace gives, so they are independent run by run.
@@ -44,6 +44,16 @@ public:
     // machine (0 for the request's own, then the grid's in their order): every group has pauses of
     // its own, and the same request the same pauses.
     static std::uint64_t pauseSeed(std::uint32_t start, std::int64_t machineIndex, std::int64_t group);
+
+    // Where the `machineIndex`-th machine's places begin, as an index into both sequences of places:
+    // the i-th group of runs after a win on it is opened at start + (placesFrom + i) *
+    // kGroupStride, its i-th first run at spreadClockPlace(start, placesFrom + i). Each machine of
+    // the grid thus has places of its own, and its runs are a sample of their own rather than the
+    // request's first runs again.
+    static constexpr std::uint64_t placesFrom(std::int64_t machineIndex)
+    {
+        return static_cast<std::uint64_t>(machineIndex) * static_cast<std::uint64_t>(kMostRuns);
+    }
 
     const OddsRequest& request() const { return request_; }
     std::int64_t groupCount() const { return groupCount_; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace zorvane {
 namespace {
@@ -12,9 +13,20 @@ Estimate estimateOver(const KindRuns& runs, const std::function<double(std::int3
                                 : groupedEstimate(runs.batchesToWin, runs.groupSizes, perRun);
 }
 
+// An interval from few runs can reach past what the figure can be (a chance above 1, fewer
+// batches than one); it is cut back to what can be.
+Estimate within(Estimate estimate, double lowest, double highest)
+{
+    if (estimate.interval)
+        estimate.interval = Interval{std::clamp(estimate.interval->low, lowest, highest),
+                                     std::clamp(estimate.interval->high, lowest, highest)};
+    return estimate;
+}
+
 Estimate meanBatchesOver(const KindRuns& runs)
 {
-    return estimateOver(runs, [](std::int32_t run) { return static_cast<double>(run); });
+    return within(estimateOver(runs, [](std::int32_t run) { return static_cast<double>(run); }), 1.0,
+                  std::numeric_limits<double>::infinity());
 }
 
 ChanceWithin chanceWithin(std::int64_t yuan, const KindRuns& runs, const FairOdds& fair,
@@ -23,8 +35,8 @@ ChanceWithin chanceWithin(std::int64_t yuan, const KindRuns& runs, const FairOdd
     const std::int64_t batches = yuan / personTimesPerBatch;
     ChanceWithin chance{yuan, std::nullopt, fair.chanceWonWithin(static_cast<double>(batches))};
     if (!runs.batchesToWin.empty())
-        chance.zorvane =
-            estimateOver(runs, [batches](std::int32_t run) { return run <= batches ? 1.0 : 0.0; });
+        chance.zorvane = within(
+            estimateOver(runs, [batches](std::int32_t run) { return run <= batches ? 1.0 : 0.0; }), 0.0, 1.0);
     return chance;
 }
 

@@ -12,7 +12,7 @@ bool blank(std::string_view text)
 }
 
 // "1-5", or one time where the range is one.
-std::string pauseText(const PauseRange& pause)
+std::string pauseEntry(const PauseRange& pause)
 {
     const std::string shortest = picosecondsIn(pause.shortestPicoseconds, kPicosecondsPerSecond);
     if (pause.longestPicoseconds == pause.shortestPicoseconds)
@@ -57,7 +57,7 @@ std::array<std::string, kOddsFormFields.size()> oddsFormTexts(const OddsRequest&
         case OddsField::BatchTime:
             texts[i] = picosecondsIn(request.machine.batchPicoseconds, kPicosecondsPerMicrosecond);
             break;
-        case OddsField::Pause: texts[i] = pauseText(request.pause); break;
+        case OddsField::Pause: texts[i] = pauseEntry(request.pause); break;
         // Not a box: a rate is shown as the machine it amounts to.
         case OddsField::PurchasesPerMillisecond: break;
         case OddsField::Threads: texts[i] = std::to_string(request.threads); break;

@@ -230,7 +230,8 @@ void expectTheLiteralRuns(const OddsRequest& request, const MachineRuns& runs, s
     std::vector<std::int32_t> afterWins;
     for (std::int64_t first = 0; first < runsOnTheMachine; first += runsPerGroup) {
         const std::int64_t group = first / runsPerGroup;
-        const ClockPlace opened{request.start + static_cast<std::uint32_t>(group) * OddsPlan::kGroupStride,
+        const auto place = OddsPlan::placesFrom(machineIndex) + static_cast<std::uint64_t>(group);
+        const ClockPlace opened{request.start + static_cast<std::uint32_t>(place) * OddsPlan::kGroupStride,
                                 0};
         const auto literal =
             literalRunsAfterWins(request.totalPersonTimes, request.personTimesPerBatch, opened, runs.machine,
@@ -243,8 +244,8 @@ void expectTheLiteralRuns(const OddsRequest& request, const MachineRuns& runs, s
               static_cast<std::size_t>((runsOnTheMachine + runsPerGroup - 1) / runsPerGroup));
     EXPECT_FALSE(runs.afterAWin.independentRuns);
     EXPECT_EQ(runs.firstRun.batchesToWin,
-              literalFirstRuns(request.totalPersonTimes, request.personTimesPerBatch, request.start, 0,
-                               runs.machine, runsOnTheMachine));
+              literalFirstRuns(request.totalPersonTimes, request.personTimesPerBatch, request.start,
+                               OddsPlan::placesFrom(machineIndex), runs.machine, runsOnTheMachine));
     EXPECT_TRUE(runs.firstRun.independentRuns);
 }
 
@@ -260,8 +261,8 @@ TEST(OddsEngine, RunsGroupAfterGroupEachFromItsOwnStart)
     }
 }
 
-// Where the machine matters, the same runs again on each machine of the grid, each machine's in
-// small groups from the same starts.
+// Where the machine matters, the same kinds of run again on each machine of the grid, each machine's
+// in small groups from places of its own.
 TEST(OddsEngine, RunsTheGridsMachinesWhereTheMachineMatters)
 {
     const OddsRequest request = requestFor(50, 7, 120, 99, 3);
