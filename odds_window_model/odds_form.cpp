@@ -11,6 +11,14 @@ bool blank(std::string_view text)
     return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
 }
 
+std::string pauseText(const PauseRange& pause)
+{
+    const std::string shortest = picosecondsIn(pause.shortestPicoseconds, kPicosecondsPerSecond);
+    if (pause.longestPicoseconds == pause.shortestPicoseconds)
+        return shortest;
+    return shortest + "-" + picosecondsIn(pause.longestPicoseconds, kPicosecondsPerSecond);
+}
+
 } // namespace
 
 std::variant<OddsRequest, std::string>
@@ -51,6 +59,7 @@ std::array<std::string, kOddsFormFields.size()> oddsFormTexts(const OddsRequest&
         // Not a box: a rate is shown as the machine it amounts to.
         case OddsField::PurchasesPerMillisecond: break;
         case OddsField::Threads: texts[i] = std::to_string(request.threads); break;
+        case OddsField::Pause: texts[i] = pauseText(request.pause); break;
         }
     }
     return texts;

@@ -29,6 +29,7 @@ inline constexpr std::array kOddsFormFields{
     OddsFormField{"clockTick", "时钟一跳（毫秒）", OddsField::ClockTick, false},
     OddsFormField{"purchaseTime", "每次购买用时（纳秒）", OddsField::PurchaseTime, false},
     OddsFormField{"batchTime", "每批其余用时（微秒）", OddsField::BatchTime, false},
+    OddsFormField{"pause", "中奖后停顿（秒）", OddsField::Pause, false},
 };
 
 // The request the boxes' texts (UTF-8, in kOddsFormFields' order) make, or what the status line
@@ -36,7 +37,8 @@ inline constexpr std::array kOddsFormFields{
 std::variant<OddsRequest, std::string>
 readOddsForm(const std::array<std::string, kOddsFormFields.size()>& texts, int threads);
 
-// The texts the boxes show for a request, in kOddsFormFields' order.
+// The texts the boxes show for a request, in kOddsFormFields' order; a pause as the command line
+// takes it: "1-5", "0", "2.5".
 std::array<std::string, kOddsFormFields.size()> oddsFormTexts(const OddsRequest& request);
 
 // "完成 300 次自动买", or what a stopped run gathered and why it reads low.

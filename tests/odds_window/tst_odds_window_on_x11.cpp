@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QtTest>
 
 using namespace zorvane;
@@ -123,6 +124,51 @@ private slots:
             x11_.geometry(static_cast<xcb_window_t>(window_->winId()));
         QVERIFY(after);
         QCOMPARE(after->width, before->width);
+    }
+
+    // A pause typed backwards is refused in the status line, naming the box; the boxes keep what
+    // was typed and the figures on show stay. One typed right is run.
+    void aPauseTypedInIsRefusedOrRun()
+    {
+        OddsRequest request;
+        request.totalPersonTimes = 1000;
+        request.runs = 200;
+        window_->startWith(request);
+        QTRY_VERIFY_WITH_TIMEOUT(!window_->running(), 120000);
+        QVERIFY(window_->report());
+        auto* figures = control<QTableWidget>(*window_, "figures");
+        const int rows = figures->rowCount();
+        QVERIFY(rows > 0);
+        const QString meanCost = figures->item(4, 0)->text();
+
+        auto* pause = control<QLineEdit>(*window_, "pause");
+        auto* start = control<QPushButton>(*window_, "startStopButton");
+        auto* status = control<QLabel>(*window_, "status");
+        click(x11_, pause);
+        QTRY_VERIFY(pause->hasFocus());
+        QVERIFY(x11_.pressAndRelease(kLetterA, kControlKey));
+        QVERIFY(type(x11_, QStringLiteral("5-1")));
+        QTRY_COMPARE(pause->text(), QStringLiteral("5-1"));
+        click(x11_, start);
+        QTRY_VERIFY(status->text().startsWith(QStringLiteral("无法开始：中奖后停顿应为")));
+        QVERIFY2(status->text().endsWith(QStringLiteral("而不是“5-1”")), qPrintable(status->text()));
+        QVERIFY(!window_->running());
+        QCOMPARE(pause->text(), QStringLiteral("5-1"));
+        QCOMPARE(figures->rowCount(), rows);
+        QCOMPARE(figures->item(4, 0)->text(), meanCost);
+        QCOMPARE(window_->report()->request.pause, OddsRequest{}.pause);
+
+        click(x11_, pause);
+        QVERIFY(x11_.pressAndRelease(kLetterA, kControlKey));
+        QVERIFY(type(x11_, QStringLiteral("2.5")));
+        QTRY_COMPARE(pause->text(), QStringLiteral("2.5"));
+        click(x11_, start);
+        QTRY_VERIFY_WITH_TIMEOUT(!window_->running() && window_->report()
+                                     && window_->report()->request.pause != OddsRequest{}.pause,
+                                 120000);
+        QCOMPARE(window_->report()->request.pause,
+                 (PauseRange{2'500 * kPicosecondsPerMillisecond, 2'500 * kPicosecondsPerMillisecond}));
+        QCOMPARE(status->text(), QStringLiteral("完成 200 次自动买"));
     }
 
 private:

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "odds/odds_report.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace zorvane {
+
+// The windows' figures table: each kind of run with its interval, beside the fair draw.
+struct FiguresColumn {
+    const char* heading;
+    bool interval; // an interval is the widest figure: it is read whole or not at all
+};
+
+inline constexpr std::size_t kFiguresColumnCount = 5;
+extern const std::array<FiguresColumn, kFiguresColumnCount> kFiguresColumns;
+
+// One statistic: its label and a text for each of kFiguresColumns, "—" for a figure no finished run
+// gives and empty where a figure has no interval.
+struct FiguresRow {
+    std::string label;
+    std::array<std::string, kFiguresColumnCount> cells;
+};
+
+// The statistics in batches and yuan, the chances of a win within the full price and the budget,
+// and the ratio of mean costs last, as the command line's table words and writes them.
+std::vector<FiguresRow> figuresRows(const OddsReport& report);
+
+} // namespace zorvane
