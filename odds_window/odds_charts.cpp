@@ -254,6 +254,9 @@ void fillMachineGrid(QChart* chart, const MachineGridChart& drawn)
         for (QLegendMarker* marker : chart->legend()->markers(lines[i]))
             marker->setVisible(false);
     chart->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
+    // Six names do not fit in one row under the plot, and Qt's legend does not wrap: beside it,
+    // one under another, each is read whole.
+    chart->legend()->setAlignment(Qt::AlignRight);
     attachAxes(chart, batchAxis, ratioAxis(drawn));
 }
 
