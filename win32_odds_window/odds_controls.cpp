@@ -35,10 +35,10 @@ constexpr std::array<ControlRecord, kOddsControlCount> kControlRecords{{
 }};
 
 // In pixels at 96 per inch: the row labels, then the model's columns by what they hold.
-constexpr int kLabelColumnWidth = 146;
-constexpr int kIntervalColumnWidth = 100;
-constexpr int kFigureColumnWidth = 84;
-constexpr int kFairColumnWidth = 62;
+constexpr int kLabelColumnWidth = 154;
+constexpr int kIntervalColumnWidth = 98;
+constexpr int kFigureColumnWidth = 100;
+constexpr int kFairColumnWidth = 66;
 
 int figuresColumnWidth(std::size_t column)
 {

@@ -24,13 +24,14 @@ constexpr UINT_PTR kProgressTimer = 1;
 constexpr UINT kProgressInterval = 100;
 
 // In pixels at 96 per inch.
-constexpr int kOuterWidth = 1270;
+constexpr int kOuterWidth = 1300;
 constexpr int kOuterHeight = 720;
 constexpr int kMargin = 10;
 constexpr int kGap = 6;
 // Wide enough for the figures of both kinds of run, each with its interval.
-constexpr int kLeftWidth = 620;
-constexpr int kLabelWidth = 140;
+constexpr int kLeftWidth = 640;
+constexpr int kLabelWidth = 136;
+constexpr int kBoxesPerRow = 2;
 constexpr int kRowHeight = 24;
 constexpr int kFontPixels = 12;
 
@@ -42,7 +43,7 @@ struct StackedControl {
 
 constexpr std::array kLeftColumn{
     StackedControl{OddsControl::StartStop, 30}, StackedControl{OddsControl::Progress, 18},
-    StackedControl{OddsControl::Status, 36},    StackedControl{OddsControl::Verdict, 112},
+    StackedControl{OddsControl::Status, 36},    StackedControl{OddsControl::Verdict, 150},
     StackedControl{OddsControl::Figures, 0},
 };
 constexpr std::array kSaveButtons{OddsControl::SaveChart, OddsControl::SaveFigures};
@@ -200,12 +201,18 @@ void OddsWindow::layout()
     // An edit box draws its line at the top, so it is one line of its font high, centred in its row.
     const int boxHeight =
         std::min(px(kRowHeight), win32::lineHeight(window_, font_) + 2 * GetSystemMetrics(SM_CYEDGE) + px(2));
+    // Two boxes a row, in reading order, so the figures below have the height of all their rows.
+    const int pairWidth = (columnWidth - px(kMargin)) / kBoxesPerRow;
     for (std::size_t i = 0; i < kOddsFormFields.size(); ++i) {
-        MoveWindow(controls_.labels[i], left, top, px(kLabelWidth), px(kRowHeight), TRUE);
-        MoveWindow(controls_.boxes[i], left + px(kLabelWidth), top + (px(kRowHeight) - boxHeight) / 2,
-                   columnWidth - px(kLabelWidth), boxHeight, TRUE);
-        top += px(kRowHeight) + px(kGap);
+        const auto place = static_cast<int>(i);
+        const int x = left + place % kBoxesPerRow * (pairWidth + px(kMargin));
+        const int y = top + place / kBoxesPerRow * (px(kRowHeight) + px(kGap));
+        MoveWindow(controls_.labels[i], x, y, px(kLabelWidth), px(kRowHeight), TRUE);
+        MoveWindow(controls_.boxes[i], x + px(kLabelWidth), y + (px(kRowHeight) - boxHeight) / 2,
+                   pairWidth - px(kLabelWidth), boxHeight, TRUE);
     }
+    const int boxRows = (static_cast<int>(kOddsFormFields.size()) + kBoxesPerRow - 1) / kBoxesPerRow;
+    top += boxRows * (px(kRowHeight) + px(kGap));
     const int buttonsTop = client.bottom - px(kMargin) - px(kButtonHeight);
     int fixed = 0;
     for (const StackedControl& stacked : kLeftColumn)
