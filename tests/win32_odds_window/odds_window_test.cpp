@@ -140,6 +140,9 @@ TEST_F(OddsWindowTest, ADefaultRunShowsItsFiguresToTheEnd)
     for (int column = 0; column <= static_cast<int>(kFiguresColumns.size()); ++column)
         columnsWidth += ListView_GetColumnWidth(figures, column);
     EXPECT_LE(columnsWidth, table.right - GetSystemMetrics(SM_CXVSCROLL));
+    // At the window's first size on a screen of 1366 by 768, every row shows, a budget's too.
+    if (win32::systemDpi() == win32::kLayoutDpi)
+        EXPECT_GE(ListView_GetCountPerPage(figures), static_cast<int>(rows.size()) + 1);
 
     HWND progress = window_.control(OddsControl::Progress);
     EXPECT_EQ(SendMessageW(progress, PBM_GETPOS, 0, 0), 1000);
