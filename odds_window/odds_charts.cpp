@@ -301,6 +301,7 @@ OddsCharts::OddsCharts(QWidget* parent)
     tabs_->setObjectName(QStringLiteral("chartTabs"));
     tabs_->setDocumentMode(true);
     machineGridView_->setObjectName(QStringLiteral("machineGridView"));
+    winChanceView_->setObjectName(QStringLiteral("winChanceView"));
 
     // The readout under the chart it reads, on the same tab.
     auto* winChancePage = new QWidget;
