@@ -1,8 +1,6 @@
 #include "odds_window_model/figures_rows.h"
 
 #include "odds/number_texts.h"
-#include "odds/report_texts.h"
-#include "odds_window_model/run_kind_heading.h"
 
 #include <utility>
 
@@ -53,14 +51,6 @@ FiguresRow figuresRow(const OddsReport& report, std::string label, CellsOf cells
 }
 
 } // namespace
-
-const std::array<FiguresColumn, kFiguresColumnCount> kFiguresColumns{{
-    {runKindHeading(kShownRunKinds[0]), false},
-    {kIntervalHeading, true},
-    {runKindHeading(kShownRunKinds[1]), false},
-    {kIntervalHeading, true},
-    {kFairDrawHeading, false},
-}};
 
 std::vector<FiguresRow> figuresRows(const OddsReport& report)
 {

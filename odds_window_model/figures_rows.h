@@ -1,6 +1,8 @@
 #pragma once
 
 #include "odds/odds_report.h"
+#include "odds/report_texts.h"
+#include "odds_window_model/run_kind_heading.h"
 
 #include <array>
 #include <string>
@@ -14,14 +16,20 @@ struct FiguresColumn {
     bool interval; // an interval is the widest figure: it is read whole or not at all
 };
 
-inline constexpr std::size_t kFiguresColumnCount = 5;
-extern const std::array<FiguresColumn, kFiguresColumnCount> kFiguresColumns;
+// Each kind of run in kShownRunKinds' order, its figure then its interval, and the fair draw last.
+inline constexpr std::array kFiguresColumns{
+    FiguresColumn{runKindHeading(kShownRunKinds[0]), false},
+    FiguresColumn{kIntervalHeading, true},
+    FiguresColumn{runKindHeading(kShownRunKinds[1]), false},
+    FiguresColumn{kIntervalHeading, true},
+    FiguresColumn{kFairDrawHeading, false},
+};
 
 // One statistic: its label and a text for each of kFiguresColumns, "—" for a figure no finished run
 // gives and empty where a figure has no interval.
 struct FiguresRow {
     std::string label;
-    std::array<std::string, kFiguresColumnCount> cells;
+    std::array<std::string, kFiguresColumns.size()> cells;
 };
 
 // The statistics in batches and yuan, the chances of a win within the full price and the budget,

@@ -198,11 +198,17 @@ private slots:
 
         for (QAbstractSeries* series : chart->series())
             QCOMPARE(series->attachedAxes(), (QList<QAbstractAxis*>{batchAxis, ratioAxis}));
-        QStringList legend;
-        for (QLegendMarker* marker : chart->legend()->markers())
-            if (marker->isVisible())
-                legend << marker->label();
-        QCOMPARE(legend, expectedLegend);
+        // As laid out on its tab: a legend that does not fit hides the names it has no room for.
+        auto* tabs = control<QTabWidget>(window, "chartTabs");
+        tabs->setCurrentWidget(control<QChartView>(window, "machineGridView"));
+        const auto shownLegend = [chart] {
+            QStringList legend;
+            for (QLegendMarker* marker : chart->legend()->markers())
+                if (marker->isVisible())
+                    legend << marker->label();
+            return legend;
+        };
+        QTRY_COMPARE(shownLegend(), expectedLegend);
     }
 
     // After a run with a grid, a run on which the machine has no bearing leaves no grid behind.
