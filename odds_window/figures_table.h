@@ -6,8 +6,8 @@
 
 namespace zorvane {
 
-// The figures of Zorvane's draws beside those of a fair draw, one statistic a row, and the
-// ratio of mean costs last.
+// The figures of both kinds of Zorvane's runs, each with its interval, beside those of a fair
+// draw, one statistic a row, and the ratio of mean costs last.
 class FiguresTable : public QTableWidget {
     Q_OBJECT
 

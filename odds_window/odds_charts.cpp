@@ -24,6 +24,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <iterator>
+#include <utility>
 #include <vector>
 
 namespace zorvane {
@@ -31,6 +33,7 @@ namespace {
 
 // One colour for each kind of draw in every chart.
 const QColor kZorvaneDrawsColour(0x1F, 0x77, 0xB4);
+const QColor kFirstRunColour(0xD6, 0x27, 0x28);
 const QColor kFairDrawColour(0xFF, 0x7F, 0x0E);
 // The grid's ticks, each in a colour of its own and none in the fair draw's.
 const std::array kTickColours{kZorvaneDrawsColour, QColor(0x2C, 0xA0, 0x2C), QColor(0x94, 0x67, 0xBD)};
@@ -41,6 +44,9 @@ constexpr double kBatchAxisSpare = 2;
 constexpr double kIntervalCapSpread = 1.1;
 // Intervals in a lighter shade of their line, so that where they overlap the points still read.
 constexpr int kIntervalAlpha = 140;
+// A tick's first runs stand this factor right of its runs after a win, so their intervals stand
+// clear of each other.
+constexpr double kFirstRunsApart = 1.15;
 
 QChartView* makeChartView(const char* title, QWidget* parent)
 {
@@ -114,16 +120,23 @@ QLineSeries* lineSeries(const char* name, const std::vector<ChartPoint>& points,
     return series;
 }
 
+const QColor& kindColour(RunKind kind)
+{
+    return kind == RunKind::AfterAWin ? kZorvaneDrawsColour : kFirstRunColour;
+}
+
 void fillWinChance(QChart* chart, const WinChanceChart& drawn)
 {
     chart->addSeries(lineSeries(kFairDrawHeading, drawn.fairDraw, kFairDrawColour));
-    chart->addSeries(lineSeries(kZorvaneDrawsHeading, drawn.zorvaneDraws, kZorvaneDrawsColour));
+    for (const RunKind kind : kShownRunKinds)
+        if (!drawn.draws(kind).empty())
+            chart->addSeries(lineSeries(runKindHeading(kind), drawn.draws(kind), kindColour(kind)));
     attachAxes(chart, yuanAxis(drawn), valueAxis(drawn.yTitle, 100, "%.0f%%"));
 }
 
 void fillHistogram(QChart* chart, const HistogramChart& drawn)
 {
-    auto* window = new QBarSet(QString::fromUtf8(kZorvaneDrawsHeading));
+    auto* window = new QBarSet(QString::fromUtf8(runKindHeading(RunKind::AfterAWin)));
     auto* fair = new QBarSet(QString::fromUtf8(kFairDrawHeading));
     window->setColor(kZorvaneDrawsColour);
     fair->setColor(kFairDrawColour);
@@ -180,6 +193,12 @@ QLineSeries* intervalBar(double batchMicroseconds, const Interval& interval, QCo
     return bar;
 }
 
+// The kinds of run told apart by their stroke, since each tick has its colour.
+Qt::PenStyle kindStroke(RunKind kind)
+{
+    return kind == RunKind::AfterAWin ? Qt::SolidLine : Qt::DashLine;
+}
+
 void fillMachineGrid(QChart* chart, const MachineGridChart& drawn)
 {
     QLogValueAxis* batchAxis = batchTimeAxis(drawn);
@@ -187,25 +206,37 @@ void fillMachineGrid(QChart* chart, const MachineGridChart& drawn)
     std::vector<QLineSeries*> lines;
     for (std::size_t i = 0; i < drawn.lines.size(); ++i) {
         const QColor& colour = kTickColours[i % kTickColours.size()];
-        auto* line = new QLineSeries;
-        line->setName(QString::fromStdString(drawn.lines[i].name));
-        for (const MachineGridChart::Point& point : drawn.lines[i].points) {
-            line->append(point.batchMicroseconds, point.ratio);
-            if (point.interval)
-                bars.push_back(intervalBar(point.batchMicroseconds, *point.interval, colour));
+        for (const RunKind kind : kShownRunKinds) {
+            const double apart = kind == RunKind::AfterAWin ? 1 : kFirstRunsApart;
+            auto* line = new QLineSeries;
+            line->setName(QString::fromStdString(drawn.lines[i].name));
+            for (const MachineGridChart::Point& point : drawn.lines[i].of(kind)) {
+                line->append(point.batchMicroseconds * apart, point.ratio);
+                if (point.interval)
+                    bars.push_back(intervalBar(point.batchMicroseconds * apart, *point.interval, colour));
+            }
+            line->setPen(QPen(colour, 2, kindStroke(kind)));
+            line->setPointsVisible(true);
+            // A line's marker size is the dot's radius, not its width.
+            line->setMarkerSize(4);
+            lines.push_back(line);
         }
-        line->setPen(QPen(colour, 2));
-        line->setPointsVisible(true);
-        // A line's marker size is the dot's radius, not its width.
-        line->setMarkerSize(4);
-        lines.push_back(line);
     }
     // Across the whole axis: the fair draw is the same on every machine.
     auto* fair = new QLineSeries;
     fair->setName(QString::fromUtf8(kFairDrawHeading));
     fair->append(batchAxis->min(), drawn.fairRatio);
     fair->append(batchAxis->max(), drawn.fairRatio);
-    fair->setPen(QPen(kFairDrawColour, 2, Qt::DashLine));
+    fair->setPen(QPen(kFairDrawColour, 2, Qt::DashDotLine));
+    // No points: in the legend they say which stroke is which kind, the ticks' lines by colour.
+    std::vector<QLineSeries*> strokes;
+    for (const auto& [name, kind] :
+         {std::pair{kSolidLineKind, RunKind::AfterAWin}, std::pair{kDashedLineKind, RunKind::FirstRun}}) {
+        auto* stroke = new QLineSeries;
+        stroke->setName(QString::fromUtf8(name));
+        stroke->setPen(QPen(Qt::darkGray, 2, kindStroke(kind)));
+        strokes.push_back(stroke);
+    }
 
     // The intervals first, so that the lines and their markers lie over them.
     for (QLineSeries* bar : bars)
@@ -213,9 +244,19 @@ void fillMachineGrid(QChart* chart, const MachineGridChart& drawn)
     for (QLineSeries* line : lines)
         chart->addSeries(line);
     chart->addSeries(fair);
+    for (QLineSeries* stroke : strokes)
+        chart->addSeries(stroke);
     for (QLineSeries* bar : bars)
         for (QLegendMarker* marker : chart->legend()->markers(bar))
             marker->setVisible(false);
+    // Each tick once in the legend: its first runs' line has the same colour.
+    for (std::size_t i = 1; i < lines.size(); i += std::size(kShownRunKinds))
+        for (QLegendMarker* marker : chart->legend()->markers(lines[i]))
+            marker->setVisible(false);
+    chart->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
+    // Six names do not fit in one row under the plot, and Qt's legend does not wrap: beside it,
+    // one under another, each is read whole.
+    chart->legend()->setAlignment(Qt::AlignRight);
     attachAxes(chart, batchAxis, ratioAxis(drawn));
 }
 
@@ -260,6 +301,7 @@ OddsCharts::OddsCharts(QWidget* parent)
     tabs_->setObjectName(QStringLiteral("chartTabs"));
     tabs_->setDocumentMode(true);
     machineGridView_->setObjectName(QStringLiteral("machineGridView"));
+    winChanceView_->setObjectName(QStringLiteral("winChanceView"));
 
     // The readout under the chart it reads, on the same tab.
     auto* winChancePage = new QWidget;

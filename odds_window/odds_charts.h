@@ -14,10 +14,10 @@ class QTabWidget;
 namespace zorvane {
 
 // What the figures belong to (N, M, runs, start, clock rate) over the charts, a tab each: the
-// chance of having won against yuan spent (Zorvane's draws as a step curve over the fair curve,
-// on a logarithmic axis when the two draws' ranges are orders of magnitude apart, with the value
-// under the pointer), the histogram of batches to the win and, only where the machine matters,
-// the cost ratio on each machine of the grid. Three charts one under another would leave each a
+// chance of having won against yuan spent (each kind of run as a step curve over the fair curve,
+// on a logarithmic axis when the draws' ranges are orders of magnitude apart, with the values
+// under the pointer), the histogram of batches to the win of the runs after a win and, only where
+// the machine matters, the cost ratio of both kinds on each machine of the grid. Three charts one under another would leave each a
 // sliver of a 768-pixel screen, and side by side their legends would not fit; a tab gives each
 // the whole height. The saved picture holds the caption and every chart whose tab is shown, one
 // under another.

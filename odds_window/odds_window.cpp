@@ -98,9 +98,10 @@ OddsWindow::OddsWindow(QWidget* parent)
     left->addWidget(figures_, 1);
     left->addLayout(saveButtons);
     auto* layout = new QHBoxLayout(this);
-    layout->addLayout(left, 2);
-    layout->addWidget(charts_, 3);
-    resize(1100, 680);
+    // Half the width each: the table holds both kinds of run with their intervals.
+    layout->addLayout(left, 1);
+    layout->addWidget(charts_, 1);
+    resize(1240, 700);
 
     connect(startStopButton_, &QPushButton::clicked, this, [this] { session_.startOrStop(); });
     connect(saveChartButton_, &QPushButton::clicked, this,

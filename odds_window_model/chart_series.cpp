@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace zorvane {
 namespace {
@@ -38,22 +39,22 @@ double countStep(double most)
                 return factor * power;
 }
 
-// The share of the runs won within each cost, as steps from nothing at the axis's start to all of
-// them at its end.
-std::vector<ChartPoint> stepCurve(const ObservedRuns& runs, double perBatch, const WinChanceChart& chart)
+// The share of runs won within each cost, rising at every cost a run ended at, from nothing at
+// the axis's start to the share of all runs at its end.
+std::vector<ChartPoint> stepCurve(const ObservedRuns& runs, double unitsPerBatch, double xLeast, double xMost)
 {
-    std::vector<ChartPoint> steps{{chart.xLeast, 0}};
+    std::vector<ChartPoint> curve{{xLeast, 0}};
     double chance = 0;
     const std::vector<std::int32_t>& sorted = runs.sortedBatches();
     for (auto it = sorted.begin(); it != sorted.end();) {
-        const double x = *it * perBatch / chart.yuanPerUnit;
+        const double x = *it * unitsPerBatch;
         it = std::upper_bound(it, sorted.end(), *it);
-        steps.push_back({x, chance * 100});
+        curve.push_back({x, chance * 100});
         chance = static_cast<double>(it - sorted.begin()) / static_cast<double>(sorted.size());
-        steps.push_back({x, chance * 100});
+        curve.push_back({x, chance * 100});
     }
-    steps.push_back({chart.xMost, chance * 100});
-    return steps;
+    curve.push_back({xMost, chance * 100});
+    return curve;
 }
 
 } // namespace
@@ -61,17 +62,16 @@ std::vector<ChartPoint> stepCurve(const ObservedRuns& runs, double perBatch, con
 WinChanceChart winChanceChart(const OddsReport& report)
 {
     const double perBatch = report.request.personTimesPerBatch;
-    const ObservedRuns& afterAWin = report.afterAWin.runs;
-    const ObservedRuns& firstRun = report.firstRun.runs;
     WinChanceChart chart;
     chart.title = kWinChanceTitle;
     chart.yTitle = "已中奖的机会（%）";
-    chart.logarithmic = rangesDifferByOrdersOfMagnitude(afterAWin, report.fair)
-                        || (!firstRun.empty() && rangesDifferByOrdersOfMagnitude(firstRun, report.fair));
-    const double mostYuan =
-        std::max({static_cast<double>(afterAWin.mostBatches()) * perBatch,
-                  static_cast<double>(firstRun.empty() ? 0 : firstRun.mostBatches()) * perBatch,
-                  static_cast<double>(report.fair.yuanForShare(kP99Share))});
+    const ObservedRuns& firstRuns = report.firstRun.runs;
+    chart.logarithmic = rangesDifferByOrdersOfMagnitude(report.afterAWin.runs, report.fair)
+                        || (!firstRuns.empty() && rangesDifferByOrdersOfMagnitude(firstRuns, report.fair));
+    double mostYuan = std::max(static_cast<double>(report.afterAWin.runs.mostBatches()) * perBatch,
+                               static_cast<double>(report.fair.yuanForShare(kP99Share)));
+    if (!firstRuns.empty())
+        mostYuan = std::max(mostYuan, static_cast<double>(firstRuns.mostBatches()) * perBatch);
     // A logarithmic axis starts at the first batch's cost; a linear one at nothing spent.
     const double leastYuan = chart.logarithmic ? perBatch : 0;
     const YuanScale scale = yuanScale(mostYuan);
@@ -79,9 +79,11 @@ WinChanceChart winChanceChart(const OddsReport& report)
     chart.xTitle = std::string(scale.title) + (chart.logarithmic ? "，对数刻度" : "");
     chart.xLeast = leastYuan / scale.yuanPerUnit;
     chart.xMost = mostYuan / scale.yuanPerUnit;
-    chart.zorvaneDraws = stepCurve(afterAWin, perBatch, chart);
-    if (!firstRun.empty())
-        chart.firstRunDraws = stepCurve(firstRun, perBatch, chart);
+
+    chart.zorvaneDraws =
+        stepCurve(report.afterAWin.runs, perBatch / scale.yuanPerUnit, chart.xLeast, chart.xMost);
+    if (!firstRuns.empty())
+        chart.firstRunDraws = stepCurve(firstRuns, perBatch / scale.yuanPerUnit, chart.xLeast, chart.xMost);
 
     for (int i = 0; i <= kFairCurvePoints; ++i) {
         const double share = static_cast<double>(i) / kFairCurvePoints;
@@ -112,12 +114,14 @@ HistogramChart histogramChart(const OddsReport& report)
 std::string chanceReadout(const OddsReport& report, double yuan)
 {
     const auto batches = static_cast<std::int64_t>(std::max(0.0, yuan) / report.request.personTimesPerBatch);
-    std::string text = "花 " + yuanText(yuan) + " 元以内中奖的机会：" + kAfterAWinName + " "
-                       + percentText(report.afterAWin.runs.chanceWonWithin(batches));
-    if (!report.firstRun.runs.empty())
-        text += std::string("，") + kFirstRunName + " "
-                + percentText(report.firstRun.runs.chanceWonWithin(batches));
-    return text + "，" + kFairDrawHeading + " "
+    std::string text = "花 " + yuanText(yuan) + " 元以内中奖的机会：";
+    for (const RunKind kind : kShownRunKinds) {
+        const ObservedRuns& runs = report.of(kind).runs;
+        text += std::string(runKindHeading(kind)) + " "
+                + (runs.empty() ? std::string(kUnknownFigure) : percentText(runs.chanceWonWithin(batches)))
+                + "，";
+    }
+    return text + kFairDrawHeading + " "
            + percentText(report.fair.chanceWonWithin(static_cast<double>(batches)));
 }
 
@@ -144,19 +148,17 @@ std::optional<MachineGridChart> machineGridChart(const OddsReport& report)
                                     / static_cast<double>(kPicosecondsPerMicrosecond);
         chart.xLeast = std::min(chart.xLeast, microseconds);
         chart.xMost = std::max(chart.xMost, microseconds);
-        if (!machine.costRatio)
-            continue;
-        const std::optional<Estimate>& firstRun = machine.firstRunCostRatio;
-        line->points.push_back({microseconds, machine.costRatio->value, machine.costRatio->interval,
-                                firstRun ? std::optional(firstRun->value) : std::nullopt,
-                                firstRun ? firstRun->interval : std::nullopt});
-        for (const std::optional<Estimate>& ratio : {machine.costRatio, firstRun}) {
-            if (!ratio)
+        const std::pair<const std::optional<Estimate>*, std::vector<MachineGridChart::Point>*> kinds[] = {
+            {&machine.costRatio, &line->points}, {&machine.firstRunCostRatio, &line->firstRunPoints}};
+        for (const auto& [estimate, points] : kinds) {
+            if (!*estimate)
                 continue;
-            least = std::min({least, ratio->value, ratio->interval ? ratio->interval->low : ratio->value});
-            most = std::max({most, ratio->value, ratio->interval ? ratio->interval->high : ratio->value});
+            const Estimate& ratio = **estimate;
+            points->push_back({microseconds, ratio.value, ratio.interval});
+            least = std::min({least, ratio.value, ratio.interval ? ratio.interval->low : ratio.value});
+            most = std::max({most, ratio.value, ratio.interval ? ratio.interval->high : ratio.value});
+            anyPoint = true;
         }
-        anyPoint = true;
     }
     if (!anyPoint)
         return std::nullopt;

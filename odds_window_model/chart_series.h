@@ -1,6 +1,7 @@
 #pragma once
 
 #include "odds/odds_report.h"
+#include "odds_window_model/run_kind_heading.h"
 
 #include <optional>
 #include <string>
@@ -14,7 +15,7 @@ struct ChartPoint {
 };
 
 // The win-chance chart as any toolkit draws it: x in the axis's unit of yuan (元, 万元 or 亿元),
-// y in percent. Zorvane's draws are a step curve for each kind of run; the fair draw a smooth one.
+// y in percent. Each kind of Zorvane's runs is a step curve; the fair draw a smooth one.
 struct WinChanceChart {
     std::string title;
     std::string xTitle; // "花费（万元）", with "，对数刻度" on a logarithmic axis
@@ -26,9 +27,14 @@ struct WinChanceChart {
     std::vector<ChartPoint> zorvaneDraws; // the runs after a win
     std::vector<ChartPoint> firstRunDraws; // empty when no first run finished
     std::vector<ChartPoint> fairDraw;
+
+    const std::vector<ChartPoint>& draws(RunKind kind) const
+    {
+        return kind == RunKind::AfterAWin ? zorvaneDraws : firstRunDraws;
+    }
 };
 
-// The histogram as bars side by side: one label and two heights a bin.
+// The histogram of the runs after a win as bars side by side: one label and two heights a bin.
 struct HistogramChart {
     std::string title;
     std::string xTitle;
@@ -42,21 +48,25 @@ struct HistogramChart {
     double axisStep = 1;
 };
 
-// The cost ratio over the machines of the grid: one line a clock tick, the ratio against the
-// batch time on a logarithmic axis in microseconds, each point with its interval where it has
-// one, and the fair draw's ratio of 1 marked across.
+// The cost ratio over the machines of the grid: one line a clock tick and kind of run, the ratio
+// against the batch time on a logarithmic axis in microseconds, each point with its interval where
+// it has one, and the fair draw's ratio of 1 marked across. A tick's two lines share its colour;
+// the first runs' is drawn dashed.
 struct MachineGridChart {
     struct Point {
         double batchMicroseconds;
         double ratio;
         std::optional<Interval> interval;
-        // The same machine's first runs, where any finished.
-        std::optional<double> firstRunRatio;
-        std::optional<Interval> firstRunInterval;
     };
     struct Line {
         std::string name; // "时钟每 15.625 毫秒一跳"
-        std::vector<Point> points;
+        std::vector<Point> points; // after a win
+        std::vector<Point> firstRunPoints;
+
+        const std::vector<Point>& of(RunKind kind) const
+        {
+            return kind == RunKind::AfterAWin ? points : firstRunPoints;
+        }
     };
     std::string title;
     std::string xTitle;
@@ -76,15 +86,16 @@ HistogramChart histogramChart(const OddsReport& report);
 // Nothing where the report has no grid, or no machine of it finished a run.
 std::optional<MachineGridChart> machineGridChart(const OddsReport& report);
 
-// "花 3.012万 元以内中奖的机会：中奖后再自动买 83%，第一次自动买 70%，公平抽签 60.1%": the value
-// under the pointer.
+// "花 3.012万 元以内中奖的机会：中奖后再自动买 83%，第一次自动买 71.5%，公平抽签 60.1%": the
+// values under the pointer.
 std::string chanceReadout(const OddsReport& report, double yuan);
 
 inline constexpr const char* kWinChanceTitle = "花费多少元后已中奖的机会";
 inline constexpr const char* kHistogramTitle = "中奖前的批数（中奖后再自动买）";
 inline constexpr const char* kMachineGridTitle = "不同电脑上的平均花费之比";
-inline constexpr const char* kAfterAWinName = "中奖后再自动买";
-inline constexpr const char* kFirstRunName = "第一次自动买";
+// The grid chart's legend: which stroke is which kind of run.
+inline constexpr const char* kSolidLineKind = "实线：中奖后再自动买";
+inline constexpr const char* kDashedLineKind = "虚线：第一次自动买";
 inline constexpr const char* kReadoutHint = "把指针移到曲线上，可看花多少元以内中奖的机会";
 
 } // namespace zorvane

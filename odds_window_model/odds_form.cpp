@@ -11,7 +11,7 @@ bool blank(std::string_view text)
     return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
 }
 
-// "1-5", or one time where the range is one.
+// "1-5", or one time where the range is one: what the command line's --pause takes.
 std::string pauseEntry(const PauseRange& pause)
 {
     const std::string shortest = picosecondsIn(pause.shortestPicoseconds, kPicosecondsPerSecond);

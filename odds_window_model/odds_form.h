@@ -37,7 +37,8 @@ inline constexpr std::array kOddsFormFields{
 std::variant<OddsRequest, std::string>
 readOddsForm(const std::array<std::string, kOddsFormFields.size()>& texts, int threads);
 
-// The texts the boxes show for a request, in kOddsFormFields' order.
+// The texts the boxes show for a request, in kOddsFormFields' order; a pause as the command line
+// takes it: "1-5", "0", "2.5".
 std::array<std::string, kOddsFormFields.size()> oddsFormTexts(const OddsRequest& request);
 
 // "完成 300 次自动买", or what a stopped run gathered and why it reads low.

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Builds zorvane-odds-gui, starts it on a virtual X display (Xvfb, no window manager) on
-# N = 1000000 and M = 100, and once the runs are done saves a picture of its window to
-# docs/screenshot-odds.png, then exports its charts as a user would (保存图表…, a path typed into
-# the save dialog, Enter) to docs/odds-chart-export.png; with ZORVANE_SCALE=2 both end in -2x.
+# Builds zorvane-odds-gui, starts it on a virtual X display of 1366 x 768 (Xvfb, no window manager)
+# on N = 7088 and M = 1, where both kinds of run and the grid of machines have figures, and once the
+# runs are done saves a picture of its window to docs/screenshot-odds.png, then exports its charts
+# as a user would (保存图表…, a path typed into the save dialog, Enter) to
+# docs/odds-chart-export.png; with ZORVANE_SCALE=2 both end in -2x.
 set -euo pipefail
 source "$(dirname "$0")/screenshot-common.sh"
 
@@ -10,7 +11,7 @@ picture=docs/screenshot-odds$scale_suffix.png
 exported=docs/odds-chart-export$scale_suffix.png
 
 if [[ "${1:-}" == --inside-display ]]; then
-  QT_SCALE_FACTOR=$scale "$2" 1000000 100 --runs 2000 --start 0 &
+  QT_SCALE_FACTOR=$scale "$2" 7088 1 --runs 2000 --start 0 &
   pid=$!
   trap 'kill "$pid" 2>/dev/null || true' EXIT
   window=$(wait_for_window 'Zorvane 中奖概率' 100)
@@ -19,7 +20,7 @@ if [[ "${1:-}" == --inside-display ]]; then
   mkdir -p docs
   import -window "$window" "$picture"
   # 保存图表… sits at the foot of the left column.
-  xdotool mousemove $((116 * scale)) $((657 * scale)) click 1
+  xdotool mousemove --window "$window" $((150 * scale)) $((680 * scale)) click 1
   wait_for_window '保存图表' 50 >/dev/null
   sleep 1
   rm -f "$exported"
@@ -39,5 +40,5 @@ fi
 
 tools/install-deps.sh imagemagick x11-utils
 build_dir=$(linux_build_dir zorvane-odds-gui)
-run_inside_display 1280 800 "$0" --inside-display "$PWD/$build_dir/odds_window/zorvane-odds-gui"
+run_inside_display 1366 768 "$0" --inside-display "$PWD/$build_dir/odds_window/zorvane-odds-gui"
 echo "Wrote $picture and $exported"

@@ -1,6 +1,7 @@
 #include "win32_odds_window/chart_drawing.h"
 
 #include "odds/report_texts.h"
+#include "odds_window_model/run_kind_heading.h"
 #include "win32_common/wide_text.h"
 #include "win32_odds_window/chart_frame.h"
 #include "win32_odds_window/chart_ink.h"
@@ -14,10 +15,31 @@
 namespace zorvane::win32_odds {
 namespace {
 
-std::vector<LegendEntry> drawsLegend()
+COLORREF kindColour(RunKind kind)
 {
-    return {{win32::wideFromUtf8(kZorvaneDrawsHeading), kZorvaneDrawsColour, std::nullopt},
-            {win32::wideFromUtf8(kFairDrawHeading), kFairDrawColour, std::nullopt}};
+    return kind == RunKind::AfterAWin ? kZorvaneDrawsColour : kFirstRunColour;
+}
+
+// Each kind of run that has a curve, then the fair draw.
+std::vector<LegendEntry> curvesLegend(const WinChanceChart& chart)
+{
+    std::vector<LegendEntry> entries;
+    for (const RunKind kind : kShownRunKinds)
+        if (!chart.draws(kind).empty())
+            entries.push_back(
+                {win32::wideFromUtf8(runKindHeading(kind)), kindColour(kind), LegendSwatch::Line, {}});
+    entries.push_back({win32::wideFromUtf8(kFairDrawHeading), kFairDrawColour, LegendSwatch::Line, {}});
+    return entries;
+}
+
+// The histogram holds the runs after a win.
+std::vector<LegendEntry> barsLegend()
+{
+    return {{win32::wideFromUtf8(runKindHeading(RunKind::AfterAWin)),
+             kZorvaneDrawsColour,
+             LegendSwatch::Square,
+             {}},
+            {win32::wideFromUtf8(kFairDrawHeading), kFairDrawColour, LegendSwatch::Square, {}}};
 }
 
 std::vector<AxisTick> percentTicks()
@@ -56,7 +78,7 @@ PlotArea winChancePlotArea(const WinChanceChart& chart, const RECT& bounds, int 
 {
     const ChartInk ink(dpi);
     HDC screen = GetDC(nullptr);
-    const ChartLegend legend(screen, ink, drawsLegend(), legendWidth(ink, bounds));
+    const ChartLegend legend(screen, ink, curvesLegend(chart), legendWidth(ink, bounds));
     const PlotArea area = frameWinChanceChart(screen, ink, chart, bounds, legend).area;
     ReleaseDC(nullptr, screen);
     return area;
@@ -65,20 +87,22 @@ PlotArea winChancePlotArea(const WinChanceChart& chart, const RECT& bounds, int 
 void drawWinChanceChart(HDC dc, const WinChanceChart& chart, const RECT& bounds, int dpi)
 {
     const ChartInk ink(dpi);
-    const ChartLegend legend(dc, ink, drawsLegend(), legendWidth(ink, bounds));
+    const ChartLegend legend(dc, ink, curvesLegend(chart), legendWidth(ink, bounds));
     const ChartFrame frame = frameWinChanceChart(dc, ink, chart, bounds, legend);
     const PlotArea& area = frame.area;
     drawXTicks(dc, ink, area, labelledTicks(axisTicks(area.xLeast, area.xMost, area.logarithmic), "%g"));
     drawFrame(dc, ink, frame, chart.title, chart.xTitle, chart.yTitle, percentTicks(), legend);
     const int curveWidth = ink.px(2);
     drawCurve(dc, area, chart.fairDraw, kFairDrawColour, curveWidth);
-    drawCurve(dc, area, chart.zorvaneDraws, kZorvaneDrawsColour, curveWidth);
+    for (const RunKind kind : kShownRunKinds)
+        if (!chart.draws(kind).empty())
+            drawCurve(dc, area, chart.draws(kind), kindColour(kind), curveWidth);
 }
 
 void drawHistogramChart(HDC dc, const HistogramChart& chart, const RECT& bounds, int dpi)
 {
     const ChartInk ink(dpi);
-    const ChartLegend legend(dc, ink, drawsLegend(), legendWidth(ink, bounds));
+    const ChartLegend legend(dc, ink, barsLegend(), legendWidth(ink, bounds));
     const std::vector<AxisTick> yTicks = labelledTicks(ticksEvery(0, chart.axisMost, chart.axisStep), "%.0f");
     ChartFrame frame = frameChart(dc, ink, bounds, yTicks, legend.height());
     frame.area.yMost = chart.axisMost;

@@ -16,6 +16,7 @@ void drawHistogramChart(HDC dc, const HistogramChart& chart, const RECT& bounds,
 
 // One colour for each kind of draw in both charts, as in the Qt window.
 inline constexpr COLORREF kZorvaneDrawsColour = RGB(0x1F, 0x77, 0xB4);
+inline constexpr COLORREF kFirstRunColour = RGB(0xD6, 0x27, 0x28);
 inline constexpr COLORREF kFairDrawColour = RGB(0xFF, 0x7F, 0x0E);
 
 } // namespace zorvane::win32_odds

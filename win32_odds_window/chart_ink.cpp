@@ -73,4 +73,11 @@ void drawLine(HDC dc, HPEN pen, int x1, int y1, int x2, int y2)
     SelectObject(dc, previous);
 }
 
+HPEN dashedPen(const ChartInk& ink, COLORREF colour)
+{
+    const LOGBRUSH brush{BS_SOLID, colour, 0};
+    const DWORD dashes[] = {static_cast<DWORD>(ink.px(6)), static_cast<DWORD>(ink.px(4))};
+    return ExtCreatePen(PS_GEOMETRIC | PS_USERSTYLE | PS_ENDCAP_FLAT, ink.px(2), &brush, 2, dashes);
+}
+
 } // namespace zorvane::win32_odds

@@ -39,5 +39,8 @@ SIZE textSize(HDC dc, HFONT font, const std::wstring& text);
 void drawText(HDC dc, HFONT font, const std::wstring& text, int x, int y, UINT align,
               COLORREF colour = kChartInkColour);
 void drawLine(HDC dc, HPEN pen, int x1, int y1, int x2, int y2);
+// A pen two layout pixels wide of dashes that keep their length at any density; the caller
+// deletes it.
+HPEN dashedPen(const ChartInk& ink, COLORREF colour);
 
 } // namespace zorvane::win32_odds

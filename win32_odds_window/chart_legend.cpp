@@ -12,7 +12,7 @@ constexpr int kSpacing = 16;
 
 int swatchWidth(const LegendEntry& entry)
 {
-    return entry.marker ? kLineSample : kSquare;
+    return entry.swatch == LegendSwatch::Square ? kSquare : kLineSample;
 }
 
 } // namespace
@@ -69,12 +69,15 @@ void ChartLegend::draw(const RECT& band, int centre) const
         for (std::size_t i : row) {
             const LegendEntry& entry = entries_[i];
             const int swatch = ink_.px(swatchWidth(entry));
-            if (entry.marker) {
-                HPEN pen = CreatePen(PS_SOLID, ink_.px(2), entry.colour);
+            if (entry.swatch != LegendSwatch::Square) {
+                HPEN pen = entry.swatch == LegendSwatch::DashedLine
+                               ? dashedPen(ink_, entry.colour)
+                               : CreatePen(PS_SOLID, ink_.px(2), entry.colour);
                 drawLine(dc_, pen, x, middle, x + swatch, middle);
                 DeleteObject(pen);
-                drawMarker(dc_, *entry.marker, {x + swatch / 2, middle}, ink_.px(kMarkerRadius),
-                           entry.colour);
+                if (entry.marker)
+                    drawMarker(dc_, *entry.marker, {x + swatch / 2, middle}, ink_.px(kMarkerRadius),
+                               entry.colour);
             } else {
                 HBRUSH brush = CreateSolidBrush(entry.colour);
                 const RECT square{x, middle - swatch / 2, x + swatch, middle - swatch / 2 + swatch};

@@ -12,10 +12,15 @@
 
 namespace zorvane::win32_odds {
 
+// What stands before an entry's name: a filled square, as for bars, or a short line, solid or
+// dashed, as the entry's lines are drawn.
+enum class LegendSwatch { Square, Line, DashedLine };
+
 struct LegendEntry {
     std::wstring name;
     COLORREF colour;
-    // A short line through the marker; a filled square where there is none, as for bars.
+    LegendSwatch swatch;
+    // On the line, where the entry's points have one.
     std::optional<MarkerShape> marker;
 };
 

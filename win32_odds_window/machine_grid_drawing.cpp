@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -29,12 +30,15 @@ MarkerShape machineLineMarker(std::size_t line)
     return kMachineLineMarkers[line % kMachineLineMarkers.size()];
 }
 
+// Each tick by its colour and marker, then which stroke is which kind of run.
 std::vector<LegendEntry> linesLegend(const MachineGridChart& chart)
 {
     std::vector<LegendEntry> entries;
     for (std::size_t i = 0; i < chart.lines.size(); ++i)
-        entries.push_back(
-            {win32::wideFromUtf8(chart.lines[i].name), machineLineColour(i), machineLineMarker(i)});
+        entries.push_back({win32::wideFromUtf8(chart.lines[i].name), machineLineColour(i), LegendSwatch::Line,
+                           machineLineMarker(i)});
+    entries.push_back({win32::wideFromUtf8(kSolidLineKind), kChartInkColour, LegendSwatch::Line, {}});
+    entries.push_back({win32::wideFromUtf8(kDashedLineKind), kChartInkColour, LegendSwatch::DashedLine, {}});
     return entries;
 }
 
@@ -50,20 +54,23 @@ ChartFrame frameMachineGridChart(HDC dc, const ChartInk& ink, const MachineGridC
     return frame;
 }
 
-// A line's points in pixels, moved sideways by the line's place among the lines.
+// A line's points in pixels, moved sideways by the line's place among the lines: each tick's two
+// kinds of run side by side.
 struct DrawnPoint {
     POINT centre;
     std::optional<std::pair<int, int>> interval; // top and bottom pixel
 };
 
 std::vector<DrawnPoint> drawnPoints(const PlotArea& area, const MachineGridChart& chart, std::size_t line,
-                                    int apart)
+                                    std::size_t kindIndex, int apart)
 {
-    const double middle = (static_cast<double>(chart.lines.size()) - 1) / 2;
-    const int shift = static_cast<int>(std::lround((static_cast<double>(line) - middle) * apart));
+    const std::size_t kinds = std::size(kShownRunKinds);
+    const double middle = (static_cast<double>(chart.lines.size() * kinds) - 1) / 2;
+    const double place = static_cast<double>(line * kinds + kindIndex);
+    const int shift = static_cast<int>(std::lround((place - middle) * apart));
     const auto within = [&area](double ratio) { return std::clamp(ratio, area.yLeast, area.yMost); };
     std::vector<DrawnPoint> points;
-    for (const MachineGridChart::Point& point : chart.lines[line].points) {
+    for (const MachineGridChart::Point& point : chart.lines[line].of(kShownRunKinds[kindIndex])) {
         DrawnPoint drawn{{area.xPixel(point.batchMicroseconds) + shift, area.yPixel(point.ratio)},
                          std::nullopt};
         if (point.interval)
@@ -72,14 +79,6 @@ std::vector<DrawnPoint> drawnPoints(const PlotArea& area, const MachineGridChart
         points.push_back(drawn);
     }
     return points;
-}
-
-// A pen of dashes that keep their length at any density.
-HPEN dashedPen(const ChartInk& ink, COLORREF colour)
-{
-    const LOGBRUSH brush{BS_SOLID, colour, 0};
-    const DWORD dashes[] = {static_cast<DWORD>(ink.px(6)), static_cast<DWORD>(ink.px(4))};
-    return ExtCreatePen(PS_GEOMETRIC | PS_USERSTYLE | PS_ENDCAP_FLAT, ink.px(2), &brush, 2, dashes);
 }
 
 // The fair ratio's name beside its line, above or below it, at the right, the left or the middle,
@@ -146,34 +145,37 @@ void drawMachineGridChart(HDC dc, const MachineGridChart& chart, const RECT& bou
     std::vector<Stroke> strokes;
     for (std::size_t line = 0; line < chart.lines.size(); ++line) {
         const COLORREF colour = machineLineColour(line);
-        const std::vector<DrawnPoint> points = drawnPoints(area, chart, line, ink.px(kLineApart));
-        HPEN thin = CreatePen(PS_SOLID, ink.px(1), colour);
-        for (const DrawnPoint& point : points) {
-            if (!point.interval)
-                continue;
-            const auto [top, bottom] = *point.interval;
-            const int x = point.centre.x;
-            drawLine(dc, thin, x, top, x, bottom);
-            drawLine(dc, thin, x - cap, top, x + cap + 1, top);
-            drawLine(dc, thin, x - cap, bottom, x + cap + 1, bottom);
-            strokes.push_back({{x, top}, {x, bottom}});
-        }
-        DeleteObject(thin);
-        std::vector<POINT> centres;
-        for (const DrawnPoint& point : points)
-            centres.push_back(point.centre);
-        HPEN thick = CreatePen(PS_SOLID, ink.px(2), colour);
-        const HGDIOBJ previous = SelectObject(dc, thick);
-        Polyline(dc, centres.data(), static_cast<int>(centres.size()));
-        SelectObject(dc, previous);
-        DeleteObject(thick);
-        for (std::size_t i = 0; i < centres.size(); ++i) {
-            drawMarker(dc, machineLineMarker(line), centres[i], markerRadius, colour);
-            const POINT& at = centres[i];
-            strokes.push_back({{at.x - markerRadius, at.y}, {at.x + markerRadius, at.y}});
-            strokes.push_back({{at.x, at.y - markerRadius}, {at.x, at.y + markerRadius}});
-            if (i > 0)
-                strokes.push_back({centres[i - 1], at});
+        for (std::size_t kind = 0; kind < std::size(kShownRunKinds); ++kind) {
+            const std::vector<DrawnPoint> points = drawnPoints(area, chart, line, kind, ink.px(kLineApart));
+            HPEN thin = CreatePen(PS_SOLID, ink.px(1), colour);
+            for (const DrawnPoint& point : points) {
+                if (!point.interval)
+                    continue;
+                const auto [top, bottom] = *point.interval;
+                const int x = point.centre.x;
+                drawLine(dc, thin, x, top, x, bottom);
+                drawLine(dc, thin, x - cap, top, x + cap + 1, top);
+                drawLine(dc, thin, x - cap, bottom, x + cap + 1, bottom);
+                strokes.push_back({{x, top}, {x, bottom}});
+            }
+            DeleteObject(thin);
+            std::vector<POINT> centres;
+            for (const DrawnPoint& point : points)
+                centres.push_back(point.centre);
+            HPEN stroke = kShownRunKinds[kind] == RunKind::AfterAWin ? CreatePen(PS_SOLID, ink.px(2), colour)
+                                                                     : dashedPen(ink, colour);
+            const HGDIOBJ previous = SelectObject(dc, stroke);
+            Polyline(dc, centres.data(), static_cast<int>(centres.size()));
+            SelectObject(dc, previous);
+            DeleteObject(stroke);
+            for (std::size_t i = 0; i < centres.size(); ++i) {
+                drawMarker(dc, machineLineMarker(line), centres[i], markerRadius, colour);
+                const POINT& at = centres[i];
+                strokes.push_back({{at.x - markerRadius, at.y}, {at.x + markerRadius, at.y}});
+                strokes.push_back({{at.x, at.y - markerRadius}, {at.x, at.y + markerRadius}});
+                if (i > 0)
+                    strokes.push_back({centres[i - 1], at});
+            }
         }
     }
     nameFairLine(dc, ink, area, fairY, strokes);

@@ -23,8 +23,9 @@ COLORREF machineLineColour(std::size_t line);
 // The rectangle inside `bounds` where the lines go: batch time across, logarithmic, the ratio up.
 PlotArea machineGridPlotArea(const MachineGridChart& chart, const RECT& bounds, int dpi);
 
-// The lines of the grid's machines drawn with GDI at `dpi`, each point with its interval, the
-// lines of the same batch time a little apart so the intervals stand clear of one another.
+// The lines of the grid's machines drawn with GDI at `dpi`, each tick's runs after a win solid and
+// its first runs dashed, each point with its interval, the lines of the same batch time a little
+// apart so the intervals stand clear of one another.
 void drawMachineGridChart(HDC dc, const MachineGridChart& chart, const RECT& bounds, int dpi);
 
 } // namespace zorvane::win32_odds

@@ -1,6 +1,6 @@
 #include "win32_odds_window/odds_controls.h"
 
-#include "odds/report_texts.h"
+#include "odds_window_model/figures_rows.h"
 #include "odds_window_model/odds_window_texts.h"
 #include "win32_common/dpi_scaling.h"
 #include "win32_common/wide_text.h"
@@ -29,23 +29,23 @@ constexpr std::array<ControlRecord, kOddsControlCount> kControlRecords{{
     // copied; read-only, it takes the window's face like the static texts.
     {OddsControl::Verdict, L"EDIT", ES_MULTILINE | ES_READONLY | WS_VSCROLL, 0, ""},
     {OddsControl::Figures, WC_LISTVIEWW, LVS_REPORT | LVS_NOSORTHEADER | LVS_SINGLESEL | WS_TABSTOP,
-     WS_EX_CLIENTEDGE, "Zorvane 抽签与公平抽签"},
+     WS_EX_CLIENTEDGE, "中奖后再自动买、第一次自动买与公平抽签"},
     {OddsControl::SaveChart, L"BUTTON", BS_PUSHBUTTON | WS_TABSTOP | WS_DISABLED, 0, kChartSave.button},
     {OddsControl::SaveFigures, L"BUTTON", BS_PUSHBUTTON | WS_TABSTOP | WS_DISABLED, 0, kFiguresSave.button},
 }};
 
-struct FiguresColumn {
-    const char* heading;
-    int width; // at 96 pixels per inch
-    int format;
-};
+// In pixels at 96 per inch: the row labels, then the model's columns by what they hold.
+constexpr int kLabelColumnWidth = 154;
+constexpr int kIntervalColumnWidth = 98;
+constexpr int kFigureColumnWidth = 100;
+constexpr int kFairColumnWidth = 66;
 
-constexpr std::array kFiguresColumns{
-    FiguresColumn{"", 180, LVCFMT_LEFT},
-    FiguresColumn{kZorvaneDrawsHeading, 90, LVCFMT_RIGHT},
-    FiguresColumn{kIntervalHeading, 130, LVCFMT_RIGHT},
-    FiguresColumn{kFairDrawHeading, 90, LVCFMT_RIGHT},
-};
+int figuresColumnWidth(std::size_t column)
+{
+    if (kFiguresColumns[column].interval)
+        return kIntervalColumnWidth;
+    return column + 1 == kFiguresColumns.size() ? kFairColumnWidth : kFigureColumnWidth;
+}
 
 HWND makeControl(HWND parent, HINSTANCE instance, HFONT font, const wchar_t* windowClass, DWORD style,
                  DWORD extendedStyle, const std::string& text, int id)
@@ -58,18 +58,24 @@ HWND makeControl(HWND parent, HINSTANCE instance, HFONT font, const wchar_t* win
     return control;
 }
 
+void addFiguresColumn(HWND figures, int index, const char* heading, int width, int format, int dpi)
+{
+    std::wstring text = win32::wideFromUtf8(heading);
+    LVCOLUMNW column{};
+    column.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_FMT;
+    column.fmt = format;
+    column.cx = win32::scaledForDpi(width, dpi);
+    column.pszText = text.data();
+    ListView_InsertColumn(figures, index, &column);
+}
+
 void addFiguresColumns(HWND figures, int dpi)
 {
     ListView_SetExtendedListViewStyle(figures, LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES | LVS_EX_DOUBLEBUFFER);
-    for (std::size_t i = 0; i < kFiguresColumns.size(); ++i) {
-        std::wstring heading = win32::wideFromUtf8(kFiguresColumns[i].heading);
-        LVCOLUMNW column{};
-        column.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_FMT;
-        column.fmt = kFiguresColumns[i].format;
-        column.cx = win32::scaledForDpi(kFiguresColumns[i].width, dpi);
-        column.pszText = heading.data();
-        ListView_InsertColumn(figures, static_cast<int>(i), &column);
-    }
+    addFiguresColumn(figures, 0, "", kLabelColumnWidth, LVCFMT_LEFT, dpi);
+    for (std::size_t i = 0; i < kFiguresColumns.size(); ++i)
+        addFiguresColumn(figures, static_cast<int>(i) + 1, kFiguresColumns[i].heading, figuresColumnWidth(i),
+                         LVCFMT_RIGHT, dpi);
 }
 
 } // namespace

@@ -30,7 +30,7 @@ struct OddsControls {
 };
 
 // Makes every control from one table, in tab order: each box right after its label, which names
-// it for screen readers; the table's columns are the row label, Zorvane 抽签, 95% 区间 and 公平抽签.
+// it for screen readers; the table's columns are the row label and the model's kFiguresColumns.
 // False when one could not be made.
 bool buildOddsControls(HWND parent, HINSTANCE instance, HFONT font, int dpi, OddsControls& built);
 

@@ -1,6 +1,6 @@
 #include "win32_odds_window/odds_window.h"
 
-#include "odds/report_rows.h"
+#include "odds_window_model/figures_rows.h"
 #include "odds_window_model/odds_form.h"
 #include "odds_window_model/odds_window_texts.h"
 #include "win32_common/dpi_scaling.h"
@@ -24,12 +24,14 @@ constexpr UINT_PTR kProgressTimer = 1;
 constexpr UINT kProgressInterval = 100;
 
 // In pixels at 96 per inch.
-constexpr int kOuterWidth = 1140;
-constexpr int kOuterHeight = 700;
+constexpr int kOuterWidth = 1300;
+constexpr int kOuterHeight = 720;
 constexpr int kMargin = 10;
 constexpr int kGap = 6;
-constexpr int kLeftWidth = 500;
-constexpr int kLabelWidth = 140;
+// Wide enough for the figures of both kinds of run, each with its interval.
+constexpr int kLeftWidth = 640;
+constexpr int kLabelWidth = 136;
+constexpr int kBoxesPerRow = 2;
 constexpr int kRowHeight = 24;
 constexpr int kFontPixels = 12;
 
@@ -41,7 +43,7 @@ struct StackedControl {
 
 constexpr std::array kLeftColumn{
     StackedControl{OddsControl::StartStop, 30}, StackedControl{OddsControl::Progress, 18},
-    StackedControl{OddsControl::Status, 36},    StackedControl{OddsControl::Verdict, 112},
+    StackedControl{OddsControl::Status, 36},    StackedControl{OddsControl::Verdict, 150},
     StackedControl{OddsControl::Figures, 0},
 };
 constexpr std::array kSaveButtons{OddsControl::SaveChart, OddsControl::SaveFigures};
@@ -72,18 +74,17 @@ std::string withWindowsLineBreaks(const std::string& text)
     return converted;
 }
 
-void addFiguresRow(HWND figures, int index, const ReportRow& row)
+void addFiguresRow(HWND figures, int index, const FiguresRow& row)
 {
-    const std::string* cells[] = {&row.label, &row.zorvane, &row.interval, &row.fair};
     std::wstring label = win32::wideFromUtf8(row.label);
     LVITEMW item{};
     item.mask = LVIF_TEXT;
     item.iItem = index;
     item.pszText = label.data();
     ListView_InsertItem(figures, &item);
-    for (int column = 1; column < 4; ++column) {
-        std::wstring cell = win32::wideFromUtf8(*cells[column]);
-        ListView_SetItemText(figures, index, column, cell.data());
+    for (std::size_t column = 0; column < row.cells.size(); ++column) {
+        std::wstring cell = win32::wideFromUtf8(row.cells[column]);
+        ListView_SetItemText(figures, index, static_cast<int>(column) + 1, cell.data());
     }
 }
 
@@ -105,10 +106,13 @@ bool OddsWindow::create(HINSTANCE instance, int dpi)
         sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES | ICC_PROGRESS_CLASS | ICC_LISTVIEW_CLASSES};
     InitCommonControlsEx(&commonControls);
     font_ = win32::createScaledFont(windowFont(kFontPixels), dpi);
-    const int width = win32::scaledForDpi(kOuterWidth, dpi);
-    const int height = win32::scaledForDpi(kOuterHeight, dpi);
     RECT work{};
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    // Never larger than the screen leaves for windows, so no part of it starts out of sight.
+    const int width =
+        std::min(win32::scaledForDpi(kOuterWidth, dpi), static_cast<int>(work.right - work.left));
+    const int height =
+        std::min(win32::scaledForDpi(kOuterHeight, dpi), static_cast<int>(work.bottom - work.top));
     const int left = work.left + std::max(0, static_cast<int>(work.right - work.left - width) / 2);
     const int top = work.top + std::max(0, static_cast<int>(work.bottom - work.top - height) / 2);
     if (!CreateWindowExW(0, kOddsWindowClass, win32::wideFromUtf8(kOddsWindowTitle).c_str(),
@@ -140,7 +144,7 @@ LRESULT OddsWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_SIZE: layout(); return 0;
     case WM_GETMINMAXINFO: {
         auto* limits = reinterpret_cast<MINMAXINFO*>(lParam);
-        limits->ptMinTrackSize = {win32::scaledForDpi(800, dpi_), win32::scaledForDpi(560, dpi_)};
+        limits->ptMinTrackSize = {win32::scaledForDpi(1000, dpi_), win32::scaledForDpi(600, dpi_)};
         return 0;
     }
     case WM_CTLCOLORSTATIC:
@@ -197,12 +201,18 @@ void OddsWindow::layout()
     // An edit box draws its line at the top, so it is one line of its font high, centred in its row.
     const int boxHeight =
         std::min(px(kRowHeight), win32::lineHeight(window_, font_) + 2 * GetSystemMetrics(SM_CYEDGE) + px(2));
+    // Two boxes a row, in reading order, so the figures below have the height of all their rows.
+    const int pairWidth = (columnWidth - px(kMargin)) / kBoxesPerRow;
     for (std::size_t i = 0; i < kOddsFormFields.size(); ++i) {
-        MoveWindow(controls_.labels[i], left, top, px(kLabelWidth), px(kRowHeight), TRUE);
-        MoveWindow(controls_.boxes[i], left + px(kLabelWidth), top + (px(kRowHeight) - boxHeight) / 2,
-                   columnWidth - px(kLabelWidth), boxHeight, TRUE);
-        top += px(kRowHeight) + px(kGap);
+        const auto place = static_cast<int>(i);
+        const int x = left + place % kBoxesPerRow * (pairWidth + px(kMargin));
+        const int y = top + place / kBoxesPerRow * (px(kRowHeight) + px(kGap));
+        MoveWindow(controls_.labels[i], x, y, px(kLabelWidth), px(kRowHeight), TRUE);
+        MoveWindow(controls_.boxes[i], x + px(kLabelWidth), y + (px(kRowHeight) - boxHeight) / 2,
+                   pairWidth - px(kLabelWidth), boxHeight, TRUE);
     }
+    const int boxRows = (static_cast<int>(kOddsFormFields.size()) + kBoxesPerRow - 1) / kBoxesPerRow;
+    top += boxRows * (px(kRowHeight) + px(kGap));
     const int buttonsTop = client.bottom - px(kMargin) - px(kButtonHeight);
     int fixed = 0;
     for (const StackedControl& stacked : kLeftColumn)
@@ -259,7 +269,7 @@ void OddsWindow::showFigures(const OddsReport& report, const std::string& verdic
     HWND figures = controls_[OddsControl::Figures];
     SendMessageW(figures, WM_SETREDRAW, FALSE, 0);
     ListView_DeleteAllItems(figures);
-    const std::vector<ReportRow> rows = reportRows(report);
+    const std::vector<FiguresRow> rows = figuresRows(report);
     for (std::size_t i = 0; i < rows.size(); ++i)
         addFiguresRow(figures, static_cast<int>(i), rows[i]);
     SendMessageW(figures, WM_SETREDRAW, TRUE, 0);

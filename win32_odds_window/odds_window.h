@@ -15,9 +15,9 @@ namespace zorvane::win32_odds {
 
 inline constexpr wchar_t kOddsWindowClass[] = L"ZorvaneOddsWindow";
 
-// N, M, the number of runs, the start, the budget and the clock rate on the left with the
-// start/stop button, the progress, the status, the verdict and the figures; the charts on the
-// right. What the boxes start and what the window says comes from the toolkit-free session; the
+// N, M, the number of runs, the start, the budget, the machine and the pause on the left, two a
+// row, with the start/stop button, the progress, the status, the verdict and the figures; the
+// charts on the right. What the boxes start and what the window says comes from the toolkit-free session; the
 // window keeps the controls, the charts and the save dialog. A timer looks at the runs'
 // progress, so the window keeps answering and 停止 can stop a run.
 class OddsWindow : private OddsWindowView {

@@ -1,10 +1,10 @@
 #include "odds/machine_grid.h"
 #include "odds/report_csv.h"
-#include "odds/report_rows.h"
 #include "odds/report_texts.h"
 #include "odds_window/odds_charts.h"
 #include "odds_window/odds_window.h"
 #include "odds_window_model/chart_series.h"
+#include "odds_window_model/figures_rows.h"
 #include "simulation/simulator.h"
 #include "tests/odds_window/odds_window_control.h"
 
@@ -68,6 +68,7 @@ private slots:
         OddsWindow window;
         QCOMPARE(control<QLineEdit>(window, "totalPersonTimes")->text(), QStringLiteral("7088"));
         QCOMPARE(control<QLineEdit>(window, "personTimesPerBatch")->text(), QStringLiteral("100"));
+        QCOMPARE(control<QLineEdit>(window, "pause")->text(), QStringLiteral("1-5"));
         QCOMPARE(control<QPushButton>(window, "startStopButton")->text(), QStringLiteral("开始"));
         QVERIFY(!control<QPushButton>(window, "saveChartButton")->isEnabled());
         QVERIFY(!control<QPushButton>(window, "saveFiguresButton")->isEnabled());
@@ -85,20 +86,37 @@ private slots:
         QCOMPARE(control<QPushButton>(window, "startStopButton")->text(), QStringLiteral("开始"));
         QVERIFY(window.report() && !window.report()->partial);
         auto* figures = control<QTableWidget>(window, "figures");
-        const std::vector<ReportRow> rows = reportRows(*window.report());
+        QCOMPARE(figures->columnCount(), static_cast<int>(kFiguresColumns.size()));
+        for (std::size_t column = 0; column < kFiguresColumns.size(); ++column)
+            QCOMPARE(figures->horizontalHeaderItem(static_cast<int>(column))->text(),
+                     QString::fromUtf8(kFiguresColumns[column].heading));
+        const std::vector<FiguresRow> rows = figuresRows(*window.report());
         QCOMPARE(figures->rowCount(), static_cast<int>(rows.size()));
         for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
             QCOMPARE(figures->verticalHeaderItem(row)->text(), QString::fromStdString(rows[row].label));
-            QCOMPARE(figures->item(row, 0)->text(), QString::fromStdString(rows[row].zorvane));
-            QCOMPARE(figures->item(row, 1)->text(), QString::fromStdString(rows[row].interval));
-            QCOMPARE(figures->item(row, 2)->text(), QString::fromStdString(rows[row].fair));
+            for (std::size_t column = 0; column < kFiguresColumns.size(); ++column)
+                QCOMPARE(figures->item(row, static_cast<int>(column))->text(),
+                         QString::fromStdString(rows[row].cells[column]));
         }
-        QCOMPARE(figures->item(4, 2)->text(), QStringLiteral("7088"));
-        QVERIFY2(!figures->item(4, 1)->text().isEmpty(), "three groups give an interval");
+        // Mean cost: after a win, its interval, first run, its interval, fair.
+        QCOMPARE(figures->item(4, 4)->text(), QStringLiteral("7088"));
+        for (const int column : {0, 1, 2, 3})
+            QVERIFY2(!figures->item(4, column)->text().isEmpty() && figures->item(4, column)->text() != "—",
+                     "three groups after a win and 300 first runs give figures and intervals");
 
         auto* charts = control<OddsCharts>(window, "charts");
-        QCOMPARE(charts->winChanceChart()->series().size(), 2);
+        QStringList curves;
+        for (QAbstractSeries* series : charts->winChanceChart()->series())
+            curves << series->name();
+        QCOMPARE(curves, (QStringList{QString::fromUtf8(kFairDrawHeading), QStringLiteral("中奖后再自动买"),
+                                      QStringLiteral("第一次自动买")}));
+        QCOMPARE(lineSeriesNamed(charts->winChanceChart(), QStringLiteral("第一次自动买"))
+                     .front()
+                     ->points()
+                     .size(),
+                 static_cast<qsizetype>(zorvane::winChanceChart(*window.report()).firstRunDraws.size()));
         QCOMPARE(charts->histogramChart()->series().size(), 1);
+        QCOMPARE(charts->histogramChart()->title(), QStringLiteral("中奖前的批数（中奖后再自动买）"));
         QVERIFY(control<QPushButton>(window, "saveChartButton")->isEnabled());
     }
 
@@ -116,28 +134,41 @@ private slots:
         QVERIFY(machineGridShown(window));
         QChart* chart = control<OddsCharts>(window, "charts")->machineGridChart();
 
-        using Bar = std::tuple<QRgb, double, double, double>; // colour, batch time, low, high
+        using Bar = std::tuple<QRgb, double, double>; // colour, low, high
         std::vector<Bar> expectedBars;
         QStringList expectedLegend;
         QCOMPARE(expected->lines.size(), kGridTicks.size());
         for (const MachineGridChart::Line& line : expected->lines) {
             const QString name = QString::fromStdString(line.name);
             expectedLegend << name;
+            // The runs after a win solid, the first runs dashed, in the tick's colour.
             const QList<QLineSeries*> named = lineSeriesNamed(chart, name);
-            QCOMPARE(named.size(), 1);
-            const QList<QPointF> drawn = named.front()->points();
-            QCOMPARE(line.points.size(), kGridBatchTimes.size());
-            QCOMPARE(drawn.size(), static_cast<qsizetype>(line.points.size()));
-            for (std::size_t i = 0; i < line.points.size(); ++i) {
-                const MachineGridChart::Point& point = line.points[i];
-                QCOMPARE(drawn[static_cast<qsizetype>(i)], QPointF(point.batchMicroseconds, point.ratio));
-                if (point.interval)
-                    expectedBars.emplace_back(named.front()->pen().color().rgb(), point.batchMicroseconds,
-                                              point.interval->low, point.interval->high);
+            QCOMPARE(named.size(), 2);
+            QCOMPARE(named[0]->pen().color(), named[1]->pen().color());
+            QCOMPARE(named[0]->pen().style(), Qt::SolidLine);
+            QCOMPARE(named[1]->pen().style(), Qt::DashLine);
+            for (const auto& [points, series] :
+                 {std::pair{&line.points, named[0]}, std::pair{&line.firstRunPoints, named[1]}}) {
+                const QList<QPointF> drawn = series->points();
+                QCOMPARE(points->size(), kGridBatchTimes.size());
+                QCOMPARE(drawn.size(), static_cast<qsizetype>(points->size()));
+                for (std::size_t i = 0; i < points->size(); ++i) {
+                    const MachineGridChart::Point& point = (*points)[i];
+                    const QPointF at = drawn[static_cast<qsizetype>(i)];
+                    QCOMPARE(at.y(), point.ratio);
+                    // The first runs stand a little right of their batch time.
+                    QVERIFY(at.x() >= point.batchMicroseconds && at.x() < point.batchMicroseconds * 1.3);
+                    if (series == named[0])
+                        QCOMPARE(at.x(), point.batchMicroseconds);
+                    if (point.interval)
+                        expectedBars.emplace_back(series->pen().color().rgb(), point.interval->low,
+                                                  point.interval->high);
+                }
             }
         }
         QVERIFY2(!expectedBars.empty(), "ten groups a machine give intervals");
-        expectedLegend << QString::fromUtf8(kFairDrawHeading);
+        expectedLegend << QString::fromUtf8(kFairDrawHeading) << QString::fromUtf8(kSolidLineKind)
+                       << QString::fromUtf8(kDashedLineKind);
 
         auto* batchAxis = qobject_cast<QLogValueAxis*>(chart->axes(Qt::Horizontal).value(0));
         auto* ratioAxis = qobject_cast<QValueAxis*>(chart->axes(Qt::Vertical).value(0));
@@ -152,14 +183,14 @@ private slots:
         QCOMPARE(fair.front()->points(), (QList<QPointF>{{batchAxis->min(), expected->fairRatio},
                                                          {batchAxis->max(), expected->fairRatio}}));
         QCOMPARE(expected->fairRatio, 1.0);
-        QCOMPARE(fair.front()->pen().style(), Qt::DashLine);
+        QCOMPARE(fair.front()->pen().style(), Qt::DashDotLine);
 
         std::vector<Bar> drawnBars;
         for (QLineSeries* bar : lineSeriesNamed(chart, QString())) {
             const QList<QPointF> stroke = bar->points();
             QCOMPARE(stroke.size(), 6);
             QCOMPARE(stroke[2].x(), stroke[3].x());
-            drawnBars.emplace_back(bar->pen().color().rgb(), stroke[2].x(), stroke[2].y(), stroke[3].y());
+            drawnBars.emplace_back(bar->pen().color().rgb(), stroke[2].y(), stroke[3].y());
         }
         std::sort(expectedBars.begin(), expectedBars.end());
         std::sort(drawnBars.begin(), drawnBars.end());
@@ -167,11 +198,17 @@ private slots:
 
         for (QAbstractSeries* series : chart->series())
             QCOMPARE(series->attachedAxes(), (QList<QAbstractAxis*>{batchAxis, ratioAxis}));
-        QStringList legend;
-        for (QLegendMarker* marker : chart->legend()->markers())
-            if (marker->isVisible())
-                legend << marker->label();
-        QCOMPARE(legend, expectedLegend);
+        // As laid out on its tab: a legend that does not fit hides the names it has no room for.
+        auto* tabs = control<QTabWidget>(window, "chartTabs");
+        tabs->setCurrentWidget(control<QChartView>(window, "machineGridView"));
+        const auto shownLegend = [chart] {
+            QStringList legend;
+            for (QLegendMarker* marker : chart->legend()->markers())
+                if (marker->isVisible())
+                    legend << marker->label();
+            return legend;
+        };
+        QTRY_COMPARE(shownLegend(), expectedLegend);
     }
 
     // After a run with a grid, a run on which the machine has no bearing leaves no grid behind.
@@ -317,6 +354,12 @@ private slots:
                                         << "4294967296" << QStringLiteral("起始时钟应为 0 到 4294967295");
         QTest::newRow("tick of 0") << "clockTick"
                                    << "0" << QStringLiteral("时钟一跳应为 0.001 到 1000 毫秒");
+        QTest::newRow("pause backwards") << "pause"
+                                         << "5-1"
+                                         << QStringLiteral("中奖后停顿应为 0 到 3600 秒之间的数，或 1-5 "
+                                                           "这样的范围（起点不大于终点），而不是“5-1”");
+        QTest::newRow("pause of an hour and more") << "pause"
+                                                   << "3601" << QStringLiteral("中奖后停顿应为 0 到 3600 秒");
     }
 
     void boxesReadAsTheCommandLineAndSayWhatIsWrong()
@@ -344,6 +387,7 @@ private slots:
         control<QLineEdit>(window, "budget")->setText(QStringLiteral("500"));
         control<QLineEdit>(window, "clockTick")->setText(QStringLiteral("４"));
         control<QLineEdit>(window, "batchTime")->setText(QStringLiteral("0.5"));
+        control<QLineEdit>(window, "pause")->setText(QStringLiteral("０-２.５"));
         QTest::mouseClick(control<QPushButton>(window, "startStopButton"), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(!window.running(), 120000);
         QVERIFY(window.report());
@@ -351,6 +395,7 @@ private slots:
         QCOMPARE(window.report()->request.runs, 200);
         QCOMPARE(window.report()->request.start, 3000000000u);
         QCOMPARE(window.report()->request.budget, std::optional<std::int64_t>(500));
+        QCOMPARE(window.report()->request.pause, (PauseRange{0, 2'500 * kPicosecondsPerMillisecond}));
         const QString caption = control<QLabel>(window, "chartCaption")->text();
         for (const char* part : {"N = 1000", "M = 100", "自动买 200 次", "起始时钟 3000000000 毫秒",
                                  "时钟每 4 毫秒一跳，每次购买 20 纳秒，每批另需 0.5 微秒"})

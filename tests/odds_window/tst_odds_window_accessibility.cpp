@@ -103,6 +103,8 @@ private slots:
                                 << "预算（元）";
         QTest::newRow("tick") << "clockTick"
                               << "时钟一跳（毫秒）";
+        QTest::newRow("pause") << "pause"
+                               << "中奖后停顿（秒）";
     }
 
     void numberBoxesAreNamedByTheCaptionBesideThem()
@@ -136,7 +138,7 @@ private slots:
         QTest::newRow("idle status") << "status"
                                      << "状态" << QAccessible::StaticText;
         QTest::newRow("figures") << "figures"
-                                 << "Zorvane 抽签与公平抽签" << QAccessible::Table;
+                                 << "中奖后再自动买、第一次自动买与公平抽签" << QAccessible::Table;
     }
 
     void othersAreNamedByWhatTheyShow()

@@ -1,16 +1,25 @@
 // The odds window on a real X server, its keys and clicks coming through the server's test
 // extension from a connection of the suite's own, as a user's would.
+#include "odds_window/odds_charts.h"
 #include "odds_window/odds_window.h"
+#include "odds_window_model/chart_series.h"
 #include "odds_window_model/odds_form.h"
 #include "tests/odds_window/odds_window_control.h"
 #include "tests/x11/x11_test_connection.h"
 
 #include <QApplication>
+#include <QChart>
+#include <QChartView>
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLineSeries>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QtTest>
+
+#include <cmath>
+#include <optional>
 
 using namespace zorvane;
 
@@ -123,6 +132,97 @@ private slots:
             x11_.geometry(static_cast<xcb_window_t>(window_->winId()));
         QVERIFY(after);
         QCOMPARE(after->width, before->width);
+    }
+
+    // A pause typed backwards is refused in the status line, naming the box; the boxes keep what
+    // was typed and the figures on show stay. One typed right is run.
+    void aPauseTypedInIsRefusedOrRun()
+    {
+        OddsRequest request;
+        request.totalPersonTimes = 1000;
+        request.runs = 200;
+        window_->startWith(request);
+        QTRY_VERIFY_WITH_TIMEOUT(!window_->running(), 120000);
+        QVERIFY(window_->report());
+        auto* figures = control<QTableWidget>(*window_, "figures");
+        const int rows = figures->rowCount();
+        QVERIFY(rows > 0);
+        const QString meanCost = figures->item(4, 0)->text();
+
+        auto* pause = control<QLineEdit>(*window_, "pause");
+        auto* start = control<QPushButton>(*window_, "startStopButton");
+        auto* status = control<QLabel>(*window_, "status");
+        click(x11_, pause);
+        QTRY_VERIFY(pause->hasFocus());
+        QVERIFY(x11_.pressAndRelease(kLetterA, kControlKey));
+        QVERIFY(type(x11_, QStringLiteral("5-1")));
+        QTRY_COMPARE(pause->text(), QStringLiteral("5-1"));
+        click(x11_, start);
+        QTRY_VERIFY(status->text().startsWith(QStringLiteral("无法开始：中奖后停顿应为")));
+        QVERIFY2(status->text().endsWith(QStringLiteral("而不是“5-1”")), qPrintable(status->text()));
+        QVERIFY(!window_->running());
+        QCOMPARE(pause->text(), QStringLiteral("5-1"));
+        QCOMPARE(figures->rowCount(), rows);
+        QCOMPARE(figures->item(4, 0)->text(), meanCost);
+        QCOMPARE(window_->report()->request.pause, OddsRequest{}.pause);
+
+        click(x11_, pause);
+        QVERIFY(x11_.pressAndRelease(kLetterA, kControlKey));
+        QVERIFY(type(x11_, QStringLiteral("2.5")));
+        QTRY_COMPARE(pause->text(), QStringLiteral("2.5"));
+        click(x11_, start);
+        QTRY_VERIFY_WITH_TIMEOUT(!window_->running() && window_->report()
+                                     && window_->report()->request.pause != OddsRequest{}.pause,
+                                 120000);
+        QCOMPARE(window_->report()->request.pause,
+                 (PauseRange{2'500 * kPicosecondsPerMillisecond, 2'500 * kPicosecondsPerMillisecond}));
+        QCOMPARE(status->text(), QStringLiteral("完成 200 次自动买"));
+    }
+
+    // The pointer on the first runs' curve, where the three curves part, reads all three chances.
+    void thePointerOnTheFirstRunsCurveReadsEveryKind()
+    {
+        OddsRequest request;
+        request.totalPersonTimes = 7088;
+        request.personTimesPerBatch = 1;
+        request.runs = 2000;
+        window_->startWith(request);
+        QTRY_VERIFY_WITH_TIMEOUT(!window_->running(), 120000);
+        QVERIFY(window_->report());
+        const OddsReport& report = *window_->report();
+        QChart* chart = control<OddsCharts>(*window_, "charts")->winChanceChart();
+        QLineSeries* firstRuns = nullptr;
+        for (QAbstractSeries* series : chart->series())
+            if (series->name() == QStringLiteral("第一次自动买"))
+                firstRuns = qobject_cast<QLineSeries*>(series);
+        QVERIFY(firstRuns);
+        const double yuanPerUnit = zorvane::winChanceChart(report).yuanPerUnit;
+        const double perBatch = report.request.personTimesPerBatch;
+        // A point on a rise of the first runs' curve, well clear of the other two curves.
+        std::optional<QPointF> apart;
+        for (const QPointF& point : firstRuns->points()) {
+            const double batches = point.x() * yuanPerUnit / perBatch;
+            const double afterAWin =
+                100 * report.afterAWin.runs.chanceWonWithin(static_cast<std::int64_t>(batches));
+            const double fair = 100 * report.fair.chanceWonWithin(batches);
+            if (point.y() > 20 && point.y() < 80 && std::abs(point.y() - afterAWin) > 15
+                && std::abs(point.y() - fair) > 15) {
+                apart = point;
+                break;
+            }
+        }
+        QVERIFY2(apart, "the first runs' curve parts from the others at 7088 1");
+        auto* view = control<QChartView>(*window_, "winChanceView");
+        const QPoint onCurve =
+            view->viewport()->mapToGlobal(view->mapFromScene(chart->mapToPosition(*apart, firstRuns)));
+        auto* readout = control<QLabel>(*window_, "readout");
+        const QString hint = readout->text();
+        x11_.click(onCurve.x(), onCurve.y());
+        x11_.send();
+        QTRY_VERIFY(readout->text() != hint);
+        const QString read = readout->text();
+        for (const char* part : {"元以内中奖的机会：中奖后再自动买 ", "，第一次自动买 ", "，公平抽签 "})
+            QVERIFY2(read.contains(QString::fromUtf8(part)), qPrintable(read));
     }
 
 private:

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+
 namespace zorvane {
 namespace {
 
@@ -61,31 +64,39 @@ TEST(ChartSeries, HistogramBarsAndTheReadout)
     for (const double height : bars.zorvaneRuns)
         runs += height;
     EXPECT_EQ(runs, 4);
-    EXPECT_EQ(chanceReadout(report, 250), "花 250 元以内中奖的机会：中奖后再自动买 75%，公平抽签 19%");
+    EXPECT_EQ(chanceReadout(report, 250),
+              "花 250 元以内中奖的机会：中奖后再自动买 75%，第一次自动买 —，公平抽签 19%");
+    EXPECT_EQ(bars.title, "中奖前的批数（中奖后再自动买）");
 }
 
-// Each kind of run has its own steps and its own chance under the pointer; the axis reaches the
-// dearer kind's dearest run.
-TEST(ChartSeries, BothKindsOfRunHaveTheirStepsAndTheirChance)
+// The first runs' curve beside the runs after a win: the axis reaches the dearer of the two, and
+// the readout gives both kinds and the fair draw.
+TEST(ChartSeries, TheFirstRunsHaveACurveAndAReadoutOfTheirOwn)
 {
     OddsOutcome outcome = oneGroup({1, 2, 2, 5});
-    outcome.firstRun.batchesToWin = {1, 1, 3, 60};
+    outcome.firstRun.batchesToWin = {3, 3, 40, 9000};
     outcome.firstRun.groupSizes = {1, 1, 1, 1};
     outcome.firstRun.independentRuns = true;
-    const OddsReport report = makeOddsReport(requestFor(1000, 100, 4, 0, 1), std::move(outcome));
+    const OddsReport report = makeOddsReport(requestFor(1000, 100, 4, 0, 1), outcome);
     const WinChanceChart chart = winChanceChart(report);
-    EXPECT_DOUBLE_EQ(chart.xMost, 6000 / chart.yuanPerUnit) << "beyond the fair draw's 99 % at 4,400";
-    for (const auto& [steps, wonAtTheFirstBatch] :
-         {std::pair{chart.zorvaneDraws, 25.0}, std::pair{chart.firstRunDraws, 50.0}}) {
-        ASSERT_GE(steps.size(), 4u);
-        EXPECT_EQ(steps.front().y, 0);
-        EXPECT_DOUBLE_EQ(steps[2].x, 100 / chart.yuanPerUnit);
-        EXPECT_EQ(steps[2].y, wonAtTheFirstBatch);
-        EXPECT_EQ(steps.back().y, 100);
-        EXPECT_EQ(steps.back().x, chart.xMost);
+    EXPECT_GE(chart.xMost * chart.yuanPerUnit, 9000 * 100.0);
+    EXPECT_TRUE(chart.logarithmic) << "first runs up to 9000 batches beside a fair mean of 10";
+    for (const RunKind kind : kShownRunKinds) {
+        const std::vector<ChartPoint>& draws = chart.draws(kind);
+        ASSERT_FALSE(draws.empty()) << runKindHeading(kind);
+        EXPECT_EQ(draws.front().x, chart.xLeast);
+        EXPECT_EQ(draws.front().y, 0);
+        EXPECT_EQ(draws.back().x, chart.xMost);
+        EXPECT_EQ(draws.back().y, 100);
     }
-    EXPECT_EQ(chanceReadout(report, 250),
-              "花 250 元以内中奖的机会：中奖后再自动买 75%，第一次自动买 50%，公平抽签 19%");
+    // Half the first runs had won within 3 batches: the step up to 50 % is at 300 yuan.
+    const auto step = std::find_if(chart.firstRunDraws.begin(), chart.firstRunDraws.end(),
+                                   [](const ChartPoint& point) { return point.y == 50; });
+    ASSERT_NE(step, chart.firstRunDraws.end());
+    EXPECT_DOUBLE_EQ(step->x * chart.yuanPerUnit, 300);
+    EXPECT_EQ(std::prev(step)->y, 0);
+    EXPECT_EQ(chanceReadout(report, 350),
+              "花 350 元以内中奖的机会：中奖后再自动买 75%，第一次自动买 50%，公平抽签 27.1%");
 }
 
 // The count axis is labelled in whole runs; with one run or three it read "0, 0, 1" and
@@ -126,12 +137,17 @@ TEST(ChartSeries, MachineGridIsALineATickAgainstTheBatchTime)
         const std::int32_t batches = machine.tickPicoseconds == kGridTicks.front() ? 150 : 60;
         runs.afterAWin.batchesToWin = {batches, batches};
         runs.afterAWin.groupSizes = {1, 1};
-        runs.firstRun.batchesToWin = {batches / 3, batches / 3};
-        runs.firstRun.groupSizes = {1, 1};
+        // The first runs cost twice as much, and more on the slowest batches.
+        runs.firstRun.batchesToWin = {2 * batches, 2 * batches,
+                                      machine.batchPicoseconds == kGridBatchTimes.back() ? 1000
+                                                                                         : 2 * batches};
+        runs.firstRun.groupSizes = {1, 1, 1};
         runs.firstRun.independentRuns = true;
     }
     outcome.grid.back().afterAWin.batchesToWin.clear(); // stopped before the last machine finished a run
     outcome.grid.back().afterAWin.groupSizes = {0, 0};
+    outcome.grid.back().firstRun.batchesToWin.clear();
+    outcome.grid.back().firstRun.groupSizes.clear();
     const auto chart = machineGridChart(makeOddsReport(request, outcome));
     ASSERT_TRUE(chart);
     ASSERT_EQ(chart->lines.size(), kGridTicks.size());
@@ -143,15 +159,19 @@ TEST(ChartSeries, MachineGridIsALineATickAgainstTheBatchTime)
     EXPECT_DOUBLE_EQ(first.ratio, 1.5);
     ASSERT_TRUE(first.interval);
     EXPECT_DOUBLE_EQ(first.interval->low, 1.5);
-    ASSERT_TRUE(first.firstRunRatio);
-    EXPECT_DOUBLE_EQ(*first.firstRunRatio, 0.5);
-    ASSERT_TRUE(first.firstRunInterval);
     EXPECT_DOUBLE_EQ(chart->lines[1].points.back().batchMicroseconds, 1000);
     EXPECT_DOUBLE_EQ(chart->lines[1].points.back().ratio, 0.6);
+    EXPECT_EQ(chart->lines.back().firstRunPoints.size(), kGridBatchTimes.size() - 1);
+    const MachineGridChart::Point& firstRun = chart->lines.front().firstRunPoints.front();
+    EXPECT_DOUBLE_EQ(firstRun.batchMicroseconds, 1);
+    EXPECT_DOUBLE_EQ(firstRun.ratio, 3);
+    const MachineGridChart::Point& slowest = chart->lines[1].firstRunPoints.back();
+    EXPECT_DOUBLE_EQ(slowest.ratio, (120.0 + 120 + 1000) / 3 / 100);
+    ASSERT_TRUE(slowest.interval);
     EXPECT_DOUBLE_EQ(chart->xLeast, 1);
     EXPECT_DOUBLE_EQ(chart->xMost, 1000);
-    EXPECT_LT(chart->yLeast, 0.2) << "the first runs' ratios are within the axis";
-    EXPECT_GT(chart->yMost, 1.5);
+    EXPECT_LT(chart->yLeast, 0.6);
+    EXPECT_GT(chart->yMost, slowest.interval->high) << "the axis covers the first runs' intervals too";
     EXPECT_DOUBLE_EQ(chart->fairRatio, 1);
 }
 

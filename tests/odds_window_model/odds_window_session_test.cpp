@@ -280,6 +280,39 @@ TEST_F(OddsWindowSessionTest, ALongRefusedEntryIsQuotedShortAndValid)
     EXPECT_NE(view_.status.find("…"), std::string::npos);
 }
 
+// A pause refused after a run names the box and loses nothing: the boxes keep what was typed, the
+// figures stay on show, and a pause it takes reaches the runs.
+TEST_F(OddsWindowSessionTest, ARefusedPauseKeepsTheBoxesAndTheFiguresAndAGoodOneIsRun)
+{
+    session_.startOrStop();
+    finishHeldRuns(held_.request.runs);
+    ASSERT_TRUE(view_.verdict && session_.report());
+    const std::string verdict = *view_.verdict;
+    const OddsRequest shown = session_.report()->request;
+    for (const char* refused : {"5-1", "-2", "一秒"}) {
+        view_.type("pause", refused);
+        view_.type("totalPersonTimes", "20000");
+        const auto typed = view_.boxes;
+        session_.startOrStop();
+        EXPECT_FALSE(session_.running()) << refused;
+        EXPECT_EQ(
+            view_.status,
+            "无法开始：中奖后停顿应为 0 到 3600 秒之间的数，或 1-5 这样的范围（起点不大于终点），而不是“"
+                + std::string(refused) + "”");
+        EXPECT_EQ(view_.boxes, typed) << "nothing typed is corrected or lost";
+        EXPECT_EQ(view_.verdict, verdict) << "the figures on show stay";
+        ASSERT_TRUE(session_.report());
+        EXPECT_EQ(session_.report()->request.totalPersonTimes, shown.totalPersonTimes);
+        EXPECT_EQ(held_.request.totalPersonTimes, shown.totalPersonTimes) << "no run started";
+    }
+    view_.type("pause", "2.5");
+    session_.startOrStop();
+    ASSERT_TRUE(session_.running());
+    EXPECT_EQ(held_.request.pause,
+              (PauseRange{2'500 * kPicosecondsPerMillisecond, 2'500 * kPicosecondsPerMillisecond}));
+    EXPECT_EQ(held_.request.totalPersonTimes, 20000);
+}
+
 TEST_F(OddsWindowSessionTest, ArgumentsStartOnTheirOwnThreadsAndFillTheBoxes)
 {
     OddsRequest request;

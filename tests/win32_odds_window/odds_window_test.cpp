@@ -1,10 +1,12 @@
 #include "odds/machine_grid.h"
+#include "odds/number_texts.h"
 #include "odds/report_csv.h"
-#include "odds/report_rows.h"
 #include "odds_window_model/chart_series.h"
+#include "odds_window_model/figures_rows.h"
 #include "tests/win32_odds_window/odds_window_fixture.h"
 #include "tests/win32_odds_window/png_reading.h"
 #include "tests/win32_odds_window/temporary_folder.h"
+#include "win32_common/font_metrics.h"
 #include "win32_odds_window/chart_drawing.h"
 #include "win32_odds_window/machine_grid_drawing.h"
 #include "win32_odds_window/system_error_text.h"
@@ -107,15 +109,40 @@ TEST_F(OddsWindowTest, ADefaultRunShowsItsFiguresToTheEnd)
     EXPECT_EQ(report.afterAWin.runs.count(), 1000);
 
     HWND figures = window_.control(OddsControl::Figures);
-    const std::vector<ReportRow> rows = reportRows(report);
+    HWND headings = ListView_GetHeader(figures);
+    ASSERT_EQ(Header_GetItemCount(headings), static_cast<int>(kFiguresColumns.size()) + 1);
+    for (std::size_t column = 0; column < kFiguresColumns.size(); ++column) {
+        std::wstring heading(64, L'\0');
+        HDITEMW item{};
+        item.mask = HDI_TEXT;
+        item.pszText = heading.data();
+        item.cchTextMax = static_cast<int>(heading.size());
+        ASSERT_TRUE(Header_GetItem(headings, static_cast<int>(column) + 1, &item));
+        heading.resize(heading.find(L'\0'));
+        EXPECT_EQ(win32::utf8FromWide(heading), kFiguresColumns[column].heading);
+    }
+    const std::vector<FiguresRow> rows = figuresRows(report);
     ASSERT_EQ(ListView_GetItemCount(figures), static_cast<int>(rows.size()));
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const int row = static_cast<int>(i);
         EXPECT_EQ(listViewText(figures, row, 0), rows[i].label);
-        EXPECT_EQ(listViewText(figures, row, 1), rows[i].zorvane);
-        EXPECT_EQ(listViewText(figures, row, 2), rows[i].interval);
-        EXPECT_EQ(listViewText(figures, row, 3), rows[i].fair);
+        for (std::size_t column = 0; column < rows[i].cells.size(); ++column)
+            EXPECT_EQ(listViewText(figures, row, static_cast<int>(column) + 1), rows[i].cells[column])
+                << rows[i].label << ", " << kFiguresColumns[column].heading;
     }
+    // The mean cost of both kinds, each with its interval: the first runs are there beside the others.
+    for (const int column : {1, 2, 3, 4})
+        EXPECT_NE(listViewText(figures, 4, column), kUnknownFigure) << column;
+    // Every column can be read whole within the table.
+    RECT table{};
+    GetClientRect(figures, &table);
+    int columnsWidth = 0;
+    for (int column = 0; column <= static_cast<int>(kFiguresColumns.size()); ++column)
+        columnsWidth += ListView_GetColumnWidth(figures, column);
+    EXPECT_LE(columnsWidth, table.right - GetSystemMetrics(SM_CXVSCROLL));
+    // At the window's first size on a screen of 1366 by 768, every row shows, a budget's too.
+    if (win32::systemDpi() == win32::kLayoutDpi)
+        EXPECT_GE(ListView_GetCountPerPage(figures), static_cast<int>(rows.size()) + 1);
 
     HWND progress = window_.control(OddsControl::Progress);
     EXPECT_EQ(SendMessageW(progress, PBM_GETPOS, 0, 0), 1000);
@@ -150,7 +177,7 @@ TEST_F(OddsWindowTest, StopEndsALongRunWithWhatItGathered)
     EXPECT_EQ(SendMessageW(window_.control(OddsControl::Progress), PBM_GETPOS, 0, 0),
               report.afterAWin.runs.count());
     EXPECT_EQ(ListView_GetItemCount(window_.control(OddsControl::Figures)),
-              static_cast<int>(reportRows(report).size()));
+              static_cast<int>(figuresRows(report).size()));
     EXPECT_EQ(shown(OddsControl::StartStop), kStartText);
 }
 
@@ -163,7 +190,7 @@ TEST_F(OddsWindowTest, BadInputInABoxSaysWhyAndRunsNothing)
 {
     const BadInput cases[] = {
         {"totalPersonTimes", "abc"}, {"personTimesPerBatch", "0"}, {"runs", "20000000"}, {"start", "-1"},
-        {"budget", "很多"},          {"clockTick", "0"},
+        {"budget", "很多"},          {"clockTick", "0"},           {"pause", "5-1"},     {"pause", "-1"},
     };
     for (const BadInput& bad : cases) {
         SCOPED_TRACE(bad.role);
@@ -218,6 +245,7 @@ TEST_F(OddsWindowTest, SavesTheChartsAsPngAndTheFiguresAsCsv)
     OffsetRect(&plot, 0, caption.bottom);
     EXPECT_TRUE(holdsColourWithin(*picture, plot, win32_odds::kZorvaneDrawsColour))
         << "Zorvane's draws are drawn";
+    EXPECT_TRUE(holdsColourWithin(*picture, plot, win32_odds::kFirstRunColour)) << "the first runs are drawn";
     EXPECT_TRUE(holdsColourWithin(*picture, plot, win32_odds::kFairDrawColour)) << "the fair draw is drawn";
 
     EXPECT_EQ(window_.saveFigures(figuresPath), std::nullopt);
@@ -255,7 +283,40 @@ TEST_F(OddsWindowTest, TypingIntoABoxAfterARunMarksTheFiguresStale)
     EXPECT_EQ(textOf(window_.charts().caption()), chartCaption(shownRequest, true));
     EXPECT_EQ(shown(OddsControl::Status), staleFiguresText(shownRequest));
     EXPECT_EQ(ListView_GetItemCount(window_.control(OddsControl::Figures)),
-              static_cast<int>(reportRows(*window_.report()).size()));
+              static_cast<int>(figuresRows(*window_.report()).size()));
+}
+
+// A pause typed backwards after a run is refused, naming the box: the boxes keep what was typed and
+// the figures on show stay. One typed right is run.
+TEST_F(OddsWindowTest, ARefusedPauseLosesNothingAndAGoodOneIsRun)
+{
+    setBox(fieldNamed("runs"), "300");
+    runToTheEnd();
+    const OddsRequest shownRequest = window_.report()->request;
+    HWND figures = window_.control(OddsControl::Figures);
+    const int rows = ListView_GetItemCount(figures);
+    const std::string meanCost = listViewText(figures, 4, 1);
+    const std::size_t pause = fieldNamed("pause");
+    EXPECT_EQ(textOf(window_.box(pause)), "1-5");
+    setBox(pause, "");
+    typeInto(pause, L"5-1");
+    const auto typed = boxTexts();
+    click(OddsControl::StartStop);
+    EXPECT_FALSE(window_.running());
+    EXPECT_EQ(
+        shown(OddsControl::Status),
+        "无法开始：中奖后停顿应为 0 到 3600 秒之间的数，或 1-5 这样的范围（起点不大于终点），而不是“5-1”");
+    EXPECT_EQ(boxTexts(), typed);
+    EXPECT_EQ(ListView_GetItemCount(figures), rows);
+    EXPECT_EQ(listViewText(figures, 4, 1), meanCost);
+    EXPECT_EQ(window_.report()->request.pause, shownRequest.pause);
+
+    setBox(pause, "");
+    typeInto(pause, L"2.5");
+    runToTheEnd();
+    EXPECT_EQ(window_.report()->request.pause,
+              (PauseRange{2'500 * kPicosecondsPerMillisecond, 2'500 * kPicosecondsPerMillisecond}));
+    EXPECT_EQ(shown(OddsControl::Status), "完成 300 次自动买");
 }
 
 // The boxes changed while the runs went on: once they end, the figures say they are old.
@@ -340,8 +401,10 @@ TEST_F(OddsWindowTest, WhereTheMachineMattersItsChartStandsBesideTheHistogram)
     const std::optional<MachineGridChart>& grid = window_.charts().machineGrid();
     ASSERT_TRUE(grid.has_value());
     ASSERT_EQ(grid->lines.size(), kGridTicks.size());
-    for (const MachineGridChart::Line& line : grid->lines)
+    for (const MachineGridChart::Line& line : grid->lines) {
         EXPECT_EQ(line.points.size(), kGridBatchTimes.size()) << line.name;
+        EXPECT_EQ(line.firstRunPoints.size(), kGridBatchTimes.size()) << line.name;
+    }
     EXPECT_TRUE(gridChartShown());
 
     const NamedWindow parts[] = {
@@ -394,20 +457,26 @@ struct Goods {
     const char* perBatch;
 };
 
-// From 64 a batch on, or with the goods bought in one batch, the machine does not matter: the
-// histogram takes the whole band again, even after a run that had the grid.
-// With one purchase a batch the verdict adds the grid's lines, more than its place holds: the
-// last of them must still be reachable.
+// With one purchase a batch the verdict adds the grid's lines, which can run longer than its
+// place: the last of them must still be reachable.
 TEST_F(OddsWindowTest, ALongVerdictScrollsToItsLastLine)
 {
     runOn("7088", "1");
     HWND verdict = window_.control(OddsControl::Verdict);
     EXPECT_NE(withoutCarriageReturns(shown(OddsControl::Verdict)).find("其中在 Windows 电脑上"),
               std::string::npos);
+    RECT place{};
+    SendMessageW(verdict, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&place));
+    const auto font = reinterpret_cast<HFONT>(SendMessageW(verdict, WM_GETFONT, 0, 0));
+    const auto linesShown = (place.bottom - place.top) / win32::lineHeight(verdict, font);
+    const auto lines = SendMessageW(verdict, EM_GETLINECOUNT, 0, 0);
     SendMessageW(verdict, EM_LINESCROLL, 0, 100);
     const auto firstShown = SendMessageW(verdict, EM_GETFIRSTVISIBLELINE, 0, 0);
-    EXPECT_GT(firstShown, 0) << "the verdict's lines beyond its place cannot be scrolled to";
+    EXPECT_GE(firstShown + linesShown, lines) << "the verdict's last line cannot be scrolled to";
 }
+
+// From 64 a batch on, or with the goods bought in one batch, the machine does not matter: the
+// histogram takes the whole band again, even after a run that had the grid.
 
 TEST_F(OddsWindowTest, WhereTheMachineDoesNotMatterThereIsNoGridChart)
 {

@@ -182,20 +182,22 @@ export class OddsCharts {
   }
 
   showMachineGrid(chart) {
-    const xs = [...new Set(chart.lines.flatMap((line) => line.points.map((p) => p.batchMicroseconds)))].sort((a, b) => a - b);
-    const pointAt = (line, x) => line.points.find((p) => p.batchMicroseconds === x);
     // Each tick's runs after a win, then its first runs dashed in the same colour.
     const kinds = [
-      { name: this.texts.afterAWinName, ratio: 'ratio', low: 'low', high: 'high' },
-      { name: this.texts.firstRunName, ratio: 'firstRunRatio', low: 'firstRunLow', high: 'firstRunHigh', dash: firstRunDash },
+      { name: this.texts.afterAWinName, points: 'points' },
+      { name: this.texts.firstRunName, points: 'firstRunPoints', dash: firstRunDash },
     ];
+    const xs = [
+      ...new Set(chart.lines.flatMap((line) => kinds.flatMap((kind) => line[kind.points].map((p) => p.batchMicroseconds)))),
+    ].sort((a, b) => a - b);
+    const pointAt = (line, x, kind) => line[kind.points].find((p) => p.batchMicroseconds === x);
     const lines = chart.lines.flatMap((line, i) =>
       kinds.map((kind) => ({ line, kind, colour: gridColours[i % gridColours.length] })),
     );
-    const data = [xs, ...lines.map(({ line, kind }) => xs.map((x) => pointAt(line, x)?.[kind.ratio] ?? null)), xs.map(() => chart.fairRatio)];
+    const data = [xs, ...lines.map(({ line, kind }) => xs.map((x) => pointAt(line, x, kind)?.ratio ?? null)), xs.map(() => chart.fairRatio)];
     const ratioText = (point, kind) => {
-      const interval = point[kind.low] != null ? `（${point[kind.low].toFixed(2)}–${point[kind.high].toFixed(2)}）` : '';
-      return `${kind.name} ${point[kind.ratio].toFixed(2)}${interval}`;
+      const interval = point.low != null ? `（${point.low.toFixed(2)}–${point.high.toFixed(2)}）` : '';
+      return `${kind.name} ${point.ratio.toFixed(2)}${interval}`;
     };
     this.place(
       this.figures.machineGrid,
@@ -215,12 +217,11 @@ export class OddsCharts {
       (_, i) =>
         chart.lines
           .map((line) => {
-            const point = pointAt(line, xs[i]);
-            if (!point) {
-              return null;
-            }
-            const shown = kinds.filter((kind) => point[kind.ratio] != null).map((kind) => ratioText(point, kind));
-            return `${line.name}：${shown.join('，')}`;
+            const shown = kinds
+              .map((kind) => [kind, pointAt(line, xs[i], kind)])
+              .filter(([, point]) => point)
+              .map(([kind, point]) => ratioText(point, kind));
+            return shown.length ? `${line.name}：${shown.join('，')}` : null;
           })
           .filter(Boolean)
           .join('；'),

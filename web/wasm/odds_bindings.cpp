@@ -8,6 +8,7 @@
 #include "odds_window_model/chart_series.h"
 #include "odds_window_model/odds_form.h"
 #include "odds_window_model/odds_window_texts.h"
+#include "odds_window_model/run_kind_heading.h"
 #include "web/wasm/page_odds_request.h"
 #include "web/wasm/page_odds_window.h"
 
@@ -52,8 +53,8 @@ val pageTexts()
     texts.set("noFiguresYet", std::string(kNoFiguresYetText));
     texts.set("zorvaneHeading", std::string(kZorvaneDrawsHeading));
     texts.set("fairHeading", std::string(kFairDrawHeading));
-    texts.set("afterAWinName", std::string(kAfterAWinName));
-    texts.set("firstRunName", std::string(kFirstRunName));
+    texts.set("afterAWinName", std::string(runKindHeading(RunKind::AfterAWin)));
+    texts.set("firstRunName", std::string(runKindHeading(RunKind::FirstRun)));
     texts.set("intervalHeading", std::string(kIntervalHeading));
     texts.set("saveChart", std::string(kChartSave.button));
     texts.set("saveChartName", std::string(kChartSave.suggestedName));

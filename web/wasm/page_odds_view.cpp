@@ -84,8 +84,6 @@ val gridPointOf(const MachineGridChart::Point& point)
     described.set("batchMicroseconds", point.batchMicroseconds);
     described.set("ratio", point.ratio);
     setInterval(described, "low", "high", point.interval);
-    described.set("firstRunRatio", point.firstRunRatio ? val(*point.firstRunRatio) : val::null());
-    setInterval(described, "firstRunLow", "firstRunHigh", point.firstRunInterval);
     return described;
 }
 
@@ -104,6 +102,7 @@ val machineGridOf(const MachineGridChart& chart)
                       val described = val::object();
                       described.set("name", line.name);
                       described.set("points", arrayOf(line.points, gridPointOf));
+                      described.set("firstRunPoints", arrayOf(line.firstRunPoints, gridPointOf));
                       return described;
                   }));
     return described;
