@@ -35,40 +35,51 @@ PS_PER_S = 10**12
 # first run on the generator the last run left) move a figure by five or more.
 ALLOWED_SIGMA = 4.0
 
-WINDOWS = Machine(15625 * PS_PER_US, 20 * PS_PER_NS, 50 * PS_PER_US)
-FAST_TICK_SLOW_BATCH = Machine(1 * PS_PER_MS, 20 * PS_PER_NS, 100 * PS_PER_US)
-WINDOWS_TICK_SLOW_BATCH = Machine(15625 * PS_PER_US, 20 * PS_PER_NS, 100 * PS_PER_US)
 
-MACHINE_ARGUMENTS = {
-    id(WINDOWS): [],
-    id(FAST_TICK_SLOW_BATCH): ["--clock-tick", "1", "--batch-time", "100"],
-    id(WINDOWS_TICK_SLOW_BATCH): ["--clock-tick", "15.625", "--batch-time", "100"],
-}
+class NamedMachine:
+    def __init__(self, machine, arguments):
+        self.machine = machine
+        self.arguments = arguments  # zorvane-odds' options for it
+
+    def __str__(self):
+        return " ".join(self.arguments) or "the default machine"
+
+
+WINDOWS = NamedMachine(Machine(15625 * PS_PER_US, 20 * PS_PER_NS, 50 * PS_PER_US), [])
+FAST_TICK_SLOW_BATCH = NamedMachine(Machine(1 * PS_PER_MS, 20 * PS_PER_NS, 100 * PS_PER_US),
+                                    ["--clock-tick", "1", "--batch-time", "100"])
+WINDOWS_TICK_SLOW_BATCH = NamedMachine(Machine(15625 * PS_PER_US, 20 * PS_PER_NS, 100 * PS_PER_US),
+                                       ["--clock-tick", "15.625", "--batch-time", "100"])
 
 
 class Case:
-    def __init__(self, machine, n, m, pause_s, first_runs, groups, runs_per_group, published_first_run=None):
-        self.machine = machine
+    def __init__(self, named_machine, n, m, pause_s, first_runs, groups, runs_per_group, published_first_run=None):
+        self.named_machine = named_machine
+        self.machine = named_machine.machine
         self.n = n
         self.m = m
         self.pause_s = pause_s  # (shortest, longest)
+        # The model's runs: so many first runs, and so many programs each with so many runs after a
+        # win; as many as the model can run in a few seconds, since it is far slower than the engine.
         self.first_runs = first_runs
         self.groups = groups
         self.runs_per_group = runs_per_group
         # (cost ratio, its standard error) of first runs measured apart from both, where known.
         self.published_first_run = published_first_run
 
+    def pause_text(self):
+        return f"{self.pause_s[0]:g}-{self.pause_s[1]:g}"
+
     def name(self):
-        pause = "-".join(f"{s:g}" for s in self.pause_s)
-        return f"{self.n}/{self.m} on {' '.join(MACHINE_ARGUMENTS[id(self.machine)]) or 'the default machine'}, pause {pause} s"
+        return f"{self.n}/{self.m} on {self.named_machine}, pause {self.pause_text()} s"
 
     def arguments(self):
-        pause = f"{self.pause_s[0]:g}-{self.pause_s[1]:g}"
-        return [str(self.n), str(self.m)] + MACHINE_ARGUMENTS[id(self.machine)] + ["--pause", pause]
+        return [str(self.n), str(self.m)] + self.named_machine.arguments + ["--pause", self.pause_text()]
 
 
-# The published first-run figures (400 runs each, their spread as given) are 0.62 ± 0.05 for
-# 7088/1 and 0.46 ± 0.03 for 32768/1 on the default machine.
+# The machines where the kind of run and the pause matter most, and the default one. Published
+# first-run figures, measured apart from this code (400 runs each): 0.62 ± 0.05 for 7088/1 and
+# 0.46 ± 0.03 for 32768/1 on the default machine, their ± taken as a standard error.
 CASES = [
     Case(WINDOWS, 7088, 1, (1, 5), 1600, 100, 16, published_first_run=(0.62, 0.05)),
     Case(WINDOWS, 7088, 2, (1, 5), 800, 50, 16),
@@ -83,6 +94,7 @@ CASES = [
     Case(WINDOWS_TICK_SLOW_BATCH, 100, 1, (0.1, 10), 2000, 100, 20),
 ]
 
+# The engine is fast: its figures are taken with enough runs that the model's spread dominates.
 ENGINE_RUNS = 10000
 ENGINE_START = 2027
 CHUNK_PROGRAMS = 50
