@@ -196,7 +196,7 @@ def main():
         gathered.setdefault((kind, index), []).extend(values)
 
     failures = []
-    print(f"{'case':<58} {'kind':<12} {'model':>16} {'zorvane-odds':>16} {'sigma':>6}")
+    print(f"{'case':<62} {'kind':<12} {'model':>16} {'zorvane-odds':>16} {'sigma':>6}")
     for index, case in enumerate(CASES):
         for kind, engine_figure in (("first", engine[index][1]), ("after", engine[index][0])):
             if (kind, index) not in gathered:
@@ -208,7 +208,7 @@ def main():
             model = (model_mean / case.n, model_error / case.n)
             sigma = (model[0] - engine_figure[0]) / math.hypot(model[1], engine_figure[1])
             label = "first run" if kind == "first" else "after a win"
-            print(f"{case.name():<58} {label:<12} {model[0]:>9.3f} ±{1.96 * model[1]:.3f}"
+            print(f"{case.name():<62} {label:<12} {model[0]:>9.3f} ±{1.96 * model[1]:.3f}"
                   f" {engine_figure[0]:>9.3f} ±{1.96 * engine_figure[1]:.3f} {sigma:>6.1f}")
             if abs(sigma) > ALLOWED_SIGMA:
                 failures.append(f"{case.name()}, {label}: the model gives {model[0]:.3f}, zorvane-odds "
@@ -217,7 +217,7 @@ def main():
                 published, published_error = case.published_first_run
                 for source, (value, error) in (("the model", model), ("zorvane-odds", engine_figure)):
                     apart = (value - published) / math.hypot(error, published_error)
-                    print(f"{'':<58} {'published':<12} {published:>9.3f} ±{1.96 * published_error:.3f}"
+                    print(f"{'':<62} {'published':<12} {published:>9.3f} ±{1.96 * published_error:.3f}"
                           f" against {source}: {apart:.1f} sigma")
                     if abs(apart) > ALLOWED_SIGMA:
                         failures.append(f"{case.name()}, first run: {source} gives {value:.3f}, the published "
