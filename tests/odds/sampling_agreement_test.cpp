@@ -16,8 +16,8 @@ namespace {
 // Two figures that measure the same thing from different runs agree when they lie within this many
 // of their combined standard errors. The starts are fixed, so a case passes or fails for good; four
 // leaves a correct engine about one chance in fifteen thousand per comparison of failing a start,
-// while the faults these cases are for (a grid whose runs skip the pause, or keep the first run
-// of a program among the runs after a win) move a figure by six or more.
+// while the faults these cases are for (a grid whose runs skip the pause, or that measures a kind
+// by the other's definition) move several figures of the table by five or more.
 constexpr double kAllowedStandardErrors = 4;
 
 // An estimate's standard error, from its 95 % interval over `degrees` degrees of freedom.
