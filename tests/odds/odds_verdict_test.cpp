@@ -208,10 +208,12 @@ TEST(OddsVerdictGrid, GivesTheRangeOverTheMachinesAndWhetherItsDirectionHolds)
 }
 
 // The seed's users are on Windows: there, with one purchase a batch, Zorvane's draw is cheaper
-// than a fair one whatever the time a batch takes.
+// than a fair one whatever the time a batch takes, for both kinds of run. With a batch of a
+// millisecond the runs after a win cost about 0.88 of a fair draw: the grid's share of the default
+// runs cannot tell that from 1, a thousand runs on each machine can.
 TEST(OddsVerdictGrid, OnePurchaseABatchIsCheaperOnEveryWindowsMachine)
 {
-    OddsRequest request = requestFor(7088, 1, OddsRequest{}.runs, 0, 2);
+    OddsRequest request = requestFor(7088, 1, 8 * OddsRequest{}.runs, 0, 4);
     request.machine = kWindowsMachine;
     const OddsReport report = makeOddsReport(request, OddsEngine(request).wait());
     const std::string verdict = joined(oddsVerdict(report), "\n");
@@ -223,6 +225,8 @@ TEST(OddsVerdictGrid, OnePurchaseABatchIsCheaperOnEveryWindowsMachine)
         if (machine.machine.tickPicoseconds == kWindowsTick) {
             ASSERT_TRUE(machine.costRatio && machine.costRatio->interval);
             EXPECT_LT(machine.costRatio->interval->high, 1.0) << machineText(machine.machine);
+            ASSERT_TRUE(machine.firstRunCostRatio && machine.firstRunCostRatio->interval);
+            EXPECT_LT(machine.firstRunCostRatio->interval->high, 1.0) << machineText(machine.machine);
         }
 }
 
