@@ -148,35 +148,48 @@ BENCHMARK(BM_SmallBatches)
     ->Args({2147483647, 1, 0, 1})
     ->Unit(benchmark::kMillisecond);
 
-// What the grid of machines costs where the machine matters: the request's runs alone (grid = 0,
-// its groups one after the other on the benchmark's thread) against the whole engine on one thread
-// (grid = 1), the grid included; the ratio of the two times is the grid's price.
+// What a request costs where the machine matters, part by part, on the benchmark's thread: its
+// runs after a win alone (part = 0: its groups one after the other, each a program opened, its
+// first run left out and each kept run after a pause), its first runs alone (1: each its own
+// program), and the whole engine on one thread (2: both kinds on the request's machine and on
+// every machine of the grid; the engine's worker does the work, so the time is the process's).
+// Part 2 over part 0 is what the first runs and the grid add.
 void BM_GridCost(benchmark::State& state)
 {
     OddsRequest request;
     request.totalPersonTimes = static_cast<std::int32_t>(state.range(0));
     request.personTimesPerBatch = static_cast<std::int32_t>(state.range(1));
     request.threads = 1;
-    const bool grid = state.range(2) != 0;
+    const std::int64_t part = state.range(2);
     const std::atomic<bool> stop{false};
     std::atomic<std::int64_t> finished{0};
     for (auto _ : state) {
-        if (grid) {
+        if (part == 2) {
             OddsEngine engine(request);
             benchmark::DoNotOptimize(engine.wait());
+        } else if (part == 1) {
+            benchmark::DoNotOptimize(runFirstRuns(request.totalPersonTimes, request.personTimesPerBatch,
+                                                  request.start, 0, request.machine, request.runs, stop,
+                                                  finished));
         } else {
             for (std::int64_t group = 0; group * OddsPlan::kRunsPerGroup < request.runs; ++group)
-                benchmark::DoNotOptimize(
-                    runGroup(request.totalPersonTimes, request.personTimesPerBatch,
-                             request.start + static_cast<std::uint32_t>(group) * OddsPlan::kGroupStride,
-                             request.machine, OddsPlan::kRunsPerGroup, stop, finished));
+                benchmark::DoNotOptimize(runAfterWins(
+                    request.totalPersonTimes, request.personTimesPerBatch,
+                    {request.start + static_cast<std::uint32_t>(group) * OddsPlan::kGroupStride, 0},
+                    request.machine, request.pause, OddsPlan::pauseSeed(request.start, 0, group),
+                    OddsPlan::kRunsPerGroup, stop, finished));
         }
         request.start += 1000 * OddsPlan::kGroupStride;
     }
 }
 BENCHMARK(BM_GridCost)
-    ->ArgNames({"N", "M", "grid"})
-    ->ArgsProduct({{7088}, {1}, {0, 1}})
+    ->ArgNames({"N", "M", "part"})
+    ->ArgsProduct({{7088}, {1}, {0, 1, 2}})
+    ->Args({20000, 7, 0})
+    ->Args({20000, 7, 1})
+    ->Args({20000, 7, 2})
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 
 // The whole engine on one and two threads: the wall time gives the speed-up, the process's CPU

@@ -374,7 +374,7 @@ void expectWordsMatchTheIntervals(const SaidOfKind& said, const std::vector<Esti
 // after a win close to fair on some of these machines, while a program's first run stays cheaper.
 TEST(OddsVerdictGrid, TheWindowsLineAtOnePurchaseABatchSaysWhatTheIntervalsShow)
 {
-    OddsRequest request = requestFor(7088, 1, OddsRequest{}.runs, 0, 2);
+    OddsRequest request = requestFor(7088, 1, 8 * OddsRequest{}.runs, 0, 4);
     request.machine = kWindowsMachine;
     const OddsReport report = makeOddsReport(request, OddsEngine(request).wait());
     const std::vector<std::string> lines = oddsVerdict(report);
