@@ -47,7 +47,7 @@ int main(int argc, char** argv)
     out.flush();
     // A full disk or a closed pipe must not pass for a report written.
     if (outBuffer.failure()) {
-        err << "zorvane-odds：" << zorvane::writeFailureText(outBuffer.failure()) << "\n";
+        err << zorvane::kCommandPrefix << zorvane::writeFailureText(outBuffer.failure()) << "\n";
         err.flush();
         return zorvane::kWriteFailedStatus;
     }

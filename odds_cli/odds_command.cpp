@@ -3,6 +3,7 @@
 #include "odds/command_line.h"
 #include "odds/odds_engine.h"
 #include "odds/odds_report.h"
+#include "odds/odds_start_up.h"
 #include "odds/processor_count.h"
 #include "odds/progress_text.h"
 #include "odds/report_csv.h"
@@ -56,20 +57,16 @@ OddsOutcome runWithProgress(const OddsRequest& request, std::ostream& err, bool 
 int runOddsCommand(std::span<const std::string_view> arguments, std::ostream& out, std::ostream& err,
                    OutputSettings settings, const std::atomic<bool>& interrupted)
 {
-    const auto parsed = parseCommandLine(arguments, processorCount(), settings.machines);
-    if (const auto* problem = std::get_if<std::string>(&parsed)) {
-        err << "zorvane-odds：" << *problem << "\n" << kUsageLine << "\n";
-        return kBadArgumentsStatus;
-    }
-    const CommandLine& line = std::get<CommandLine>(parsed);
-    if (line.helpAsked) {
-        out << kUsageLine << "\n" << kHelpText;
+    const OddsStartUp startUp = oddsStartUpFor(arguments, processorCount(), settings.machines);
+    if (std::holds_alternative<HelpAsked>(startUp)) {
+        out << commandHelpText();
         return 0;
     }
-    if (const auto reason = refusalReason(line.request)) {
-        err << "zorvane-odds：" << *reason << "\n" << kUsageLine << "\n";
+    if (const auto* refused = std::get_if<ArgumentsRefused>(&startUp)) {
+        err << commandRefusalText(refused->reason);
         return kBadArgumentsStatus;
     }
+    const CommandLine& line = std::get<RunsAsked>(startUp).line;
     const OddsReport report =
         makeOddsReport(line.request, runWithProgress(line.request, err, settings.errIsTerminal, interrupted));
     switch (line.form) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "odds/machine.h"
+#include "odds/odds_start_up.h"
 
 #include <atomic>
 #include <iosfwd>
@@ -9,9 +10,8 @@
 
 namespace zorvane {
 
-// The program's exit statuses besides 0, done.
+// The program's exit statuses besides 0, done, and kBadArgumentsStatus, which every odds program shares.
 inline constexpr int kWriteFailedStatus = 1;
-inline constexpr int kBadArgumentsStatus = 2;
 inline constexpr int kInterruptedStatus = 130;
 
 // The whole program behind its entry point: parses the arguments, runs the engine with its

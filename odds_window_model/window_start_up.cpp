@@ -1,27 +1,21 @@
 #include "odds_window_model/window_start_up.h"
 
 #include "odds/command_line.h"
-
-#include <algorithm>
+#include "odds/odds_start_up.h"
 
 namespace zorvane {
 
 StartUp startUpFor(std::span<const std::string_view> arguments, int threads)
 {
-    // Help is asked before the options end, whatever else is wrong with them.
-    const auto optionsEnd = std::find(arguments.begin(), arguments.end(), "--");
-    if (std::any_of(arguments.begin(), optionsEnd,
-                    [](std::string_view argument) { return argument == "--help" || argument == "-h"; }))
-        return ShowAndEnd{std::string(kGuiUsageLine) + "\n" + kUsageLine + "\n" + kHelpText, 0};
     if (arguments.empty())
         return OpenIdle{};
-    const auto parsed = parseCommandLine(arguments, threads);
-    if (const auto* problem = std::get_if<std::string>(&parsed))
-        return ShowAndEnd{*problem + "\n" + kUsageLine, 2};
-    const OddsRequest& request = std::get<CommandLine>(parsed).request;
-    if (const auto reason = refusalReason(request))
-        return ShowAndEnd{*reason, 2};
-    return StartOn{request};
+    const OddsStartUp startUp = oddsStartUpFor(arguments, threads);
+    if (std::holds_alternative<HelpAsked>(startUp))
+        return ShowAndEnd{std::string(kGuiUsageLine) + "\n" + commandHelpText(), 0};
+    if (const auto* refused = std::get_if<ArgumentsRefused>(&startUp))
+        return ShowAndEnd{refused->unreadable ? refused->reason + "\n" + kUsageLine : refused->reason,
+                          kBadArgumentsStatus};
+    return StartOn{std::get<RunsAsked>(startUp).line.request};
 }
 
 } // namespace zorvane

@@ -11,7 +11,6 @@
 namespace zorvane {
 
 MainWindowSession::MainWindowSession(const WindowTemplate& windowTemplate, MillisecondClock clock)
-    : random_(std::move(clock))
 {
     QCoreApplication::processEvents();
     {
@@ -21,12 +20,11 @@ MainWindowSession::MainWindowSession(const WindowTemplate& windowTemplate, Milli
         if (!window_)
             reportFatalError(kWindowBuildFailedMessage);
         view_ = std::make_unique<MainWindowView>(*window_);
-        simulator_ = std::make_unique<Simulator>(*view_, random_);
-        events_ = std::make_unique<WindowEvents>(EventContext{*view_, *simulator_, busyPointer_});
+        simulation_ = std::make_unique<SimulatorWindowSession>(*view_, busyPointer_, std::move(clock));
         bindClicks(windowTemplate);
         QCoreApplication::processEvents();
     }
-    events_->raiseEvent(kMainWindowSource, WindowEvent::Created);
+    simulation_->events().raiseEvent(kMainWindowSource, WindowEvent::Created);
     if (windowTemplate.window.visible)
         window_->showCentred();
 }
@@ -44,7 +42,7 @@ void MainWindowSession::bindClicks(const WindowTemplate& windowTemplate)
         if (auto* button = window_->controlAs<QPushButton>(control.role)) {
             const ControlRole role = control.role;
             QObject::connect(button, &QPushButton::clicked, window_.get(),
-                             [this, role] { events_->raiseEvent(role, WindowEvent::Clicked); });
+                             [this, role] { simulation_->events().raiseEvent(role, WindowEvent::Clicked); });
         }
     }
 }

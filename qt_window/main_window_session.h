@@ -4,8 +4,8 @@
 #include "qt_common/busy_pointer.h"
 #include "qt_window/main_window.h"
 #include "qt_window/main_window_view.h"
-#include "simulation/random_source.h"
 #include "simulation/simulator.h"
+#include "window_model/simulator_window_session.h"
 #include "window_model/window_events.h"
 #include "window_model/window_template.h"
 
@@ -26,18 +26,16 @@ public:
 
     MainWindow& window() { return *window_; }
     MainWindowView& view() { return *view_; }
-    Simulator& simulator() { return *simulator_; }
-    WindowEvents& events() { return *events_; }
+    Simulator& simulator() { return simulation_->simulator(); }
+    WindowEvents& events() { return simulation_->events(); }
 
 private:
     void bindClicks(const WindowTemplate& windowTemplate);
 
     std::unique_ptr<MainWindow> window_;
     std::unique_ptr<MainWindowView> view_;
-    RandomSource random_;
     QtBusyPointer busyPointer_;
-    std::unique_ptr<Simulator> simulator_;
-    std::unique_ptr<WindowEvents> events_;
+    std::unique_ptr<SimulatorWindowSession> simulation_;
 };
 
 } // namespace zorvane

@@ -6,12 +6,14 @@
 #include "window_model/event_hold.h"
 #include "window_model/fatal_report_text.h"
 
+#include <utility>
+
 namespace zorvane::win32_simulator {
 
-MainWindowSession::MainWindowSession(const WindowTemplate& windowTemplate, RandomSource& random)
+MainWindowSession::MainWindowSession(const WindowTemplate& windowTemplate, MillisecondClock clock)
     : window_(windowTemplate, [this](ControlRole button) {
-        if (events_)
-            events_->raiseEvent(button, WindowEvent::Clicked);
+        if (simulation_)
+            simulation_->events().raiseEvent(button, WindowEvent::Clicked);
     })
 {
     handleWaitingMessages(window_);
@@ -20,11 +22,10 @@ MainWindowSession::MainWindowSession(const WindowTemplate& windowTemplate, Rando
         if (!MainWindowBuilder::build(window_, GetModuleHandleW(nullptr), win32::systemDpi()))
             reportFatalError(kWindowBuildFailedMessage);
         view_.emplace(window_);
-        simulator_.emplace(*view_, random);
-        events_.emplace(EventContext{*view_, *simulator_, busyPointer_});
+        simulation_.emplace(*view_, busyPointer_, std::move(clock));
         handleWaitingMessages(window_);
     }
-    events_->raiseEvent(kMainWindowSource, WindowEvent::Created);
+    simulation_->events().raiseEvent(kMainWindowSource, WindowEvent::Created);
 }
 
 void MainWindowSession::show()

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "simulation/millisecond_clock.h"
 #include "simulation/random_source.h"
 #include "simulation/simulator.h"
 #include "win32_window/busy_pointer.h"
 #include "win32_window/main_window.h"
 #include "win32_window/main_window_view.h"
-#include "window_model/window_events.h"
+#include "window_model/simulator_window_session.h"
 #include "window_model/window_template.h"
 
 #include <optional>
@@ -16,7 +17,7 @@ namespace zorvane::win32_simulator {
 // template, its created event raised; show() then shows it centred and active.
 class MainWindowSession {
 public:
-    MainWindowSession(const WindowTemplate& windowTemplate, RandomSource& random);
+    MainWindowSession(const WindowTemplate& windowTemplate, MillisecondClock clock);
     MainWindowSession(const MainWindowSession&) = delete;
     MainWindowSession& operator=(const MainWindowSession&) = delete;
 
@@ -24,14 +25,14 @@ public:
 
     MainWindow& window() { return window_; }
     MainWindowView& view() { return *view_; }
-    Simulator& simulator() { return *simulator_; }
+    Simulator& simulator() { return simulation_->simulator(); }
+    RandomSource& random() { return simulation_->random(); }
 
 private:
     MainWindow window_;
     Win32BusyPointer busyPointer_;
     std::optional<MainWindowView> view_;
-    std::optional<Simulator> simulator_;
-    std::optional<WindowEvents> events_;
+    std::optional<SimulatorWindowSession> simulation_;
 };
 
 // Handles the messages waiting in the thread's queue as the event loop would; a quit request

@@ -1,7 +1,6 @@
 #include "win32_window/program.h"
 
 #include "platform_clock/monotonic_clock.h"
-#include "simulation/random_source.h"
 #include "win32_window/fatal_report.h"
 #include "win32_window/main_window_session.h"
 #include "window_model/event_hold.h"
@@ -55,8 +54,7 @@ int runProgram()
         reportFatalError(kTemplateLoadFailedMessage);
     setFloatingPointEnvironment();
 
-    RandomSource random(monotonicMilliseconds);
-    MainWindowSession session(windowTemplate, random);
+    MainWindowSession session(windowTemplate, monotonicMilliseconds);
     session.show();
 
     const int exitCode = runEventLoop(session.window());

@@ -34,4 +34,12 @@ std::optional<ControlRole> roleWithWin32Id(int id)
     return std::nullopt;
 }
 
+std::optional<ControlRole> roleWithTemplateName(std::string_view name)
+{
+    for (const ControlRoleNames& names : kControlRoles)
+        if (names.templateName == name)
+            return names.role;
+    return std::nullopt;
+}
+
 } // namespace zorvane

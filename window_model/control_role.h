@@ -45,5 +45,6 @@ std::string_view templateName(ControlRole role);
 // 0 for a value outside the enum; 0 is no control's ID.
 int win32ControlId(ControlRole role);
 std::optional<ControlRole> roleWithWin32Id(int id);
+std::optional<ControlRole> roleWithTemplateName(std::string_view name);
 
 } // namespace zorvane

@@ -247,5 +247,19 @@ TEST(OddsCommand, HelpNeedsNoNumbers)
         EXPECT_NE(result.out.find(term), std::string::npos) << term;
 }
 
+// Help comes first however the arguments around it fail, as in both windows and the page.
+TEST(OddsCommand, HelpAnswersBeforeAnyRefusal)
+{
+    const CommandResult help = runCommand({"--help"});
+    for (const std::vector<std::string_view>& arguments :
+         {std::vector<std::string_view>{"0", "1", "--help"}, std::vector<std::string_view>{"abc", "-h"},
+          std::vector<std::string_view>{"7088", "100", "--runs", "x", "--help"}}) {
+        const CommandResult result = runCommand(arguments);
+        EXPECT_EQ(result.status, 0) << arguments.front();
+        EXPECT_EQ(result.out, help.out) << arguments.front();
+        EXPECT_EQ(result.err, "") << arguments.front();
+    }
+}
+
 } // namespace
 } // namespace zorvane

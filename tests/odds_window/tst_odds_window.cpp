@@ -417,6 +417,8 @@ private slots:
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QString>("said");
         QTest::newRow("help") << QStringList{"--help"} << 0 << QStringLiteral("用法：zorvane-odds-gui");
+        QTest::newRow("help after a refused request")
+            << QStringList{"0", "1", "--help"} << 0 << QStringLiteral("用法：zorvane-odds-gui");
         QTest::newRow("M of 0") << QStringList{"7088", "0"} << 2 << QStringLiteral("一次买几人次都至少为1");
         QTest::newRow("unknown option") << QStringList{"--bogus"} << 2 << QStringLiteral("--bogus");
         QTest::newRow("negative N") << QStringList{"-5", "1"} << 2 << QStringLiteral("至少为1");

@@ -24,7 +24,7 @@ TEST(StartUp, WithoutArgumentsTheWindowOpensIdle)
 TEST(StartUp, HelpShowsTheUsageAndTheOptionsAndEndsWell)
 {
     for (const auto& arguments : std::vector<std::vector<std::string_view>>{
-             {"--help"}, {"-h"}, {"7088", "--help"}, {"--runs", "x", "-h"}}) {
+             {"--help"}, {"-h"}, {"7088", "--help"}, {"--runs", "x", "-h"}, {"0", "1", "--help"}}) {
         const StartUp read = startUp(arguments);
         ASSERT_TRUE(std::holds_alternative<ShowAndEnd>(read)) << arguments.front();
         const ShowAndEnd& shown = std::get<ShowAndEnd>(read);

@@ -5,11 +5,10 @@
 // A session {"timed": true, "steps": [...]} draws from the system's clock, as the native programs
 // do, and gives each step's time in milliseconds ("ms") besides: the benchmarks' native core.
 #include "platform_clock/monotonic_clock.h"
-#include "simulation/random_source.h"
-#include "simulation/simulator.h"
 #include "tests/support/scripted_clock.h"
 #include "window_model/busy_pointer.h"
 #include "window_model/control_role.h"
+#include "window_model/simulator_window_session.h"
 #include "window_model/window_batch_view.h"
 #include "window_model/window_events.h"
 #include "window_model/window_template.h"
@@ -68,23 +67,19 @@ nlohmann::json session(const nlohmann::json& script)
     view.log = initialText(ControlRole::Log);
     view.spent = initialText(ControlRole::SpentLabel);
     StillPointer pointer;
-    RandomSource random(timed ? MillisecondClock(monotonicMilliseconds) : scripted->clock());
-    Simulator simulator(view, random);
-    WindowEvents events({.view = view, .simulator = simulator, .busyPointer = pointer});
-    events.raiseEvent(kMainWindowSource, WindowEvent::Created);
+    SimulatorWindowSession simulation(view, pointer,
+                                      timed ? MillisecondClock(monotonicMilliseconds) : scripted->clock());
+    simulation.events().raiseEvent(kMainWindowSource, WindowEvent::Created);
 
     nlohmann::json states = nlohmann::json::array();
     for (const nlohmann::json& step : script.at("steps")) {
         view.totalPersonTimes = step.at("n").get<std::string>();
         view.personTimesPerBatch = step.at("m").get<std::string>();
         view.boxes.clear();
-        const std::string clicked = step.at("click").get<std::string>();
+        const auto clicked = roleWithTemplateName(step.at("click").get<std::string>());
         const auto started = std::chrono::steady_clock::now();
-        for (const ControlRoleNames& names : kControlRoles) {
-            if (names.templateName == clicked) {
-                events.raiseEvent(names.role, WindowEvent::Clicked);
-            }
-        }
+        if (clicked)
+            simulation.events().raiseEvent(*clicked, WindowEvent::Clicked);
         const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - started;
         nlohmann::json state{
             {"title", view.title}, {"spent", view.spent}, {"log", view.log}, {"boxes", view.boxes}};

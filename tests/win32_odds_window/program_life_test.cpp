@@ -124,9 +124,8 @@ struct Arguments {
 TEST(ProgramLife, HelpAndBadArgumentsShowTheirBoxAndEndWithTheirCode)
 {
     const Arguments cases[] = {
-        {L"--help", {"--help"}},
-        {L"7088", {"7088"}},
-        {L"7088 100 --runs 0", {"7088", "100", "--runs", "0"}},
+        {L"--help", {"--help"}},  {L"0 1 --help", {"0", "1", "--help"}},
+        {L"7088", {"7088"}},      {L"7088 100 --runs 0", {"7088", "100", "--runs", "0"}},
         {L"0 100", {"0", "100"}},
     };
     for (const Arguments& arguments : cases) {

@@ -35,8 +35,7 @@ int main(int argc, char** argv)
     if (argc > 2 && std::string_view(argv[2]) == "dismiss-own-box")
         pressOwnReportOk();
 
-    RandomSource random(monotonicMilliseconds);
-    win32_simulator::MainWindowSession session(mainWindowTemplate(), random);
+    win32_simulator::MainWindowSession session(mainWindowTemplate(), monotonicMilliseconds);
     session.show();
     win32_simulator::handleWaitingMessages(session.window());
 

@@ -22,7 +22,7 @@ const std::wstring kWinText = L"中奖了";
 
 TEST_F(WindowDisplay, OneBatchShowsItsCaptionSpentTextAndLogLineAsTheReferenceBatchDoes)
 {
-    const GeneratorSnapshot start = random_.snapshot();
+    const GeneratorSnapshot start = session_->random().snapshot();
     const std::wstring aboutInLog = textOf(control(ControlRole::Log));
     BoxWatcher watcher({.mainWindow = frame()});
     clock_.restart();
@@ -167,7 +167,7 @@ TEST_F(WindowDisplay, AnAutomaticRunShowsWhatItsBatchesShowed)
 
         ScriptedClock referenceClock{1000, 1};
         RandomSource reference(referenceClock.clock());
-        reference.restore(random_.snapshot());
+        reference.restore(session_->random().snapshot());
         RecordingView batches;
         batches.totalPersonTimes = c.total;
         batches.personTimesPerBatch = c.perBatch;

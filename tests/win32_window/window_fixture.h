@@ -43,7 +43,7 @@ class WindowFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        session_ = std::make_unique<win32_simulator::MainWindowSession>(mainWindowTemplate(), random_);
+        session_ = std::make_unique<win32_simulator::MainWindowSession>(mainWindowTemplate(), clock_.clock());
         session_->show();
         handleMessages();
     }
@@ -99,7 +99,6 @@ protected:
     }
 
     ScriptedClock clock_{1000, 1};
-    RandomSource random_{clock_.clock()};
     std::unique_ptr<win32_simulator::MainWindowSession> session_;
 };
 

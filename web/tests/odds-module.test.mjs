@@ -26,6 +26,9 @@ const requests = [
   ['7088', '1', '--pause', 'abc'],
   ['7088', '1', '--pause', '-1'],
   ['7088', '1', '--pause', '3601'],
+  ['0', '1', '--help'],
+  ['abc', '-h'],
+  ['7088', '--', '--help'],
 ];
 
 function nativeOdds(args) {
@@ -46,6 +49,17 @@ test('the odds module writes what the native zorvane-odds writes, to the byte', 
     if (native.status !== 0) {
       assert.equal(page.err, native.err, args.join(' '));
     }
+  }
+});
+
+// As on the command line and in the windows, the help comes before the reasons the other
+// arguments would be refused for.
+test('the odds module answers the help before any refusal', async () => {
+  const odds = await loadOddsModule(siteDir);
+  const help = nativeOdds(['--help']);
+  assert.equal(help.status, 0);
+  for (const args of [['0', '1', '--help'], ['7088', '0', '-h'], ['abc', '--help'], ['7088', '100', '--runs', 'x', '--help']]) {
+    assert.deepEqual(odds.oddsCommand(args), { status: 0, out: help.out, err: '' }, args.join(' '));
   }
 });
 

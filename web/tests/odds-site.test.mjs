@@ -211,6 +211,16 @@ test('a pause the box cannot take is named, and the box and the figures on show 
     );
   }
   await context.close();
+// The page reads its address as zorvane-odds reads its arguments, so the help comes first there too.
+test('help in the address shows the usage line, whatever else the address holds', async () => {
+  const usage = nativeOdds(['--help']).out.split('\n')[0];
+  for (const address of ['?help=', '?n=0&m=1&help=', '?n=abc&help=']) {
+    const opened = await openOdds(address);
+    await opened.page.waitForSelector('#message-box[open]');
+    assert.equal(await text(opened.page, '#message-box-text'), usage, address);
+    assert.equal(await text(opened.page, '#start-stop'), '开始');
+    await opened.context.close();
+  }
 });
 
 test('workers that fail stop the run with a reason, and the page goes on', async () => {

@@ -1,6 +1,7 @@
 #include "odds/command_line.h"
 #include "odds/odds_plan.h"
 #include "odds/odds_report.h"
+#include "odds/odds_start_up.h"
 #include "odds/report_csv.h"
 #include "odds/report_json.h"
 #include "odds/report_table.h"
@@ -87,27 +88,25 @@ val oddsCommand(const val& arguments)
     result.set("status", 0);
     result.set("out", std::string());
     result.set("err", std::string());
-    const auto parsed = parseCommandLine(views, 1, kNamedMachines);
-    const auto* line = std::get_if<CommandLine>(&parsed);
-    const std::optional<std::string> problem =
-        line ? refusalReason(line->request) : std::optional<std::string>(std::get<std::string>(parsed));
-    if (problem) {
-        result.set("status", 2);
-        result.set("err", "zorvane-odds：" + *problem + "\n" + kUsageLine + "\n");
+    const OddsStartUp startUp = oddsStartUpFor(views, 1, kNamedMachines);
+    if (std::holds_alternative<HelpAsked>(startUp)) {
+        result.set("out", commandHelpText());
         return result;
     }
-    if (line->helpAsked) {
-        result.set("out", std::string(kUsageLine) + "\n" + kHelpText);
+    if (const auto* refused = std::get_if<ArgumentsRefused>(&startUp)) {
+        result.set("status", kBadArgumentsStatus);
+        result.set("err", commandRefusalText(refused->reason));
         return result;
     }
-    const OddsPlan plan(line->request);
+    const CommandLine& line = std::get<RunsAsked>(startUp).line;
+    const OddsPlan plan(line.request);
     std::vector<std::vector<std::int32_t>> groups;
     const std::atomic<bool> never{false};
     std::atomic<std::int64_t> finishedRuns{0};
     for (std::int64_t group = 0; group < plan.groupCount(); ++group)
         groups.push_back(plan.runGroup(group, never, finishedRuns));
-    const OddsReport report = makeOddsReport(line->request, plan.outcome(groups));
-    switch (line->form) {
+    const OddsReport report = makeOddsReport(line.request, plan.outcome(groups));
+    switch (line.form) {
     case OutputForm::Table: result.set("out", formatTable(report)); break;
     case OutputForm::Csv: result.set("out", formatCsv(report)); break;
     case OutputForm::Json: result.set("out", formatJson(report)); break;

@@ -1,6 +1,7 @@
 #include "web/wasm/page_odds_window.h"
 
 #include "odds/command_line.h"
+#include "odds/odds_start_up.h"
 #include "odds/report_csv.h"
 #include "odds/report_texts.h"
 #include "odds_window_model/chart_series.h"
@@ -63,15 +64,12 @@ std::string PageOddsWindow::startWithArguments(const emscripten::val& arguments)
 {
     const std::vector<std::string> texts = stringsOf(arguments);
     const std::vector<std::string_view> views(texts.begin(), texts.end());
-    auto parsed = parseCommandLine(views, 1, kNamedMachines);
-    if (const auto* problem = std::get_if<std::string>(&parsed))
-        return *problem;
-    const auto& commandLine = std::get<CommandLine>(parsed);
-    if (commandLine.helpAsked)
+    const OddsStartUp startUp = oddsStartUpFor(views, 1, kNamedMachines);
+    if (std::holds_alternative<HelpAsked>(startUp))
         return std::string(kUsageLine);
-    if (const auto reason = refusalReason(commandLine.request))
-        return *reason;
-    session_.startWith(commandLine.request);
+    if (const auto* refused = std::get_if<ArgumentsRefused>(&startUp))
+        return refused->reason;
+    session_.startWith(std::get<RunsAsked>(startUp).line.request);
     return {};
 }
 

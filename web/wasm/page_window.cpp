@@ -30,9 +30,7 @@ MillisecondClock pageClock(emscripten::val page)
 PageWindow::PageWindow(emscripten::val page)
     : view_(page)
     , busyPointer_(page)
-    , random_(pageClock(page))
-    , simulator_(view_, random_)
-    , events_({.view = view_, .simulator = simulator_, .busyPointer = busyPointer_})
+    , simulation_(view_, busyPointer_, pageClock(page))
 {
 }
 
@@ -43,19 +41,16 @@ void PageWindow::created()
 
 bool PageWindow::clicked(const std::string& templateName)
 {
-    for (const ControlRoleNames& names : kControlRoles) {
-        if (names.templateName == templateName) {
-            raiseEvent(names.role, WindowEvent::Clicked);
-            return true;
-        }
-    }
-    return false;
+    const auto role = roleWithTemplateName(templateName);
+    if (role)
+        raiseEvent(*role, WindowEvent::Clicked);
+    return role.has_value();
 }
 
 void PageWindow::raiseEvent(EventSource source, WindowEvent event)
 {
     view_.handlerStarts();
-    events_.raiseEvent(source, event);
+    simulation_.events().raiseEvent(source, event);
 }
 
 } // namespace zorvane::web

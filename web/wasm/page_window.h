@@ -1,9 +1,8 @@
 #pragma once
 
-#include "simulation/random_source.h"
-#include "simulation/simulator.h"
 #include "web/wasm/page_batch_view.h"
 #include "web/wasm/page_busy_pointer.h"
+#include "window_model/simulator_window_session.h"
 #include "window_model/window_events.h"
 
 #include <emscripten/val.h>
@@ -29,9 +28,7 @@ private:
 
     PageBatchView view_;
     PageBusyPointer busyPointer_;
-    RandomSource random_;
-    Simulator simulator_;
-    WindowEvents events_;
+    SimulatorWindowSession simulation_;
 };
 
 } // namespace zorvane::web
