@@ -19,7 +19,8 @@ struct ReportRow {
 // budget, and the ratio of mean costs last.
 std::vector<ReportRow> reportRows(const OddsReport& report);
 
-// "N = 7088，M = 100，自动买 1000 次，起始时钟 0 毫秒，每毫秒购买 50000 次": what a set of figures belongs to.
+// What a set of figures belongs to; for the default request "N = 7088，M = 100，自动买 1000 次，起始时钟
+// 0 毫秒，时钟每 15.625 毫秒一跳，每次购买 20 纳秒，每批另需 50 微秒".
 std::string requestCaption(const OddsRequest& request);
 
 } // namespace zorvane

@@ -1,6 +1,7 @@
 #include "win32_odds_window/machine_grid_drawing.h"
 
 #include "odds/report_texts.h"
+#include "win32_common/gdi_objects.h"
 #include "win32_common/wide_text.h"
 #include "win32_odds_window/chart_drawing.h"
 #include "win32_odds_window/chart_frame.h"
@@ -137,9 +138,8 @@ void drawMachineGridChart(HDC dc, const MachineGridChart& chart, const RECT& bou
     drawFrame(dc, ink, frame, chart.title, chart.xTitle, chart.yTitle, yTicks, legend);
 
     const int fairY = area.yPixel(chart.fairRatio);
-    HPEN dashes = dashedPen(ink, kFairDrawColour);
-    drawLine(dc, dashes, area.rect.left, fairY, area.rect.right, fairY);
-    DeleteObject(dashes);
+    drawLine(dc, win32::GdiObject<HPEN>(dashedPen(ink, kFairDrawColour)), area.rect.left, fairY,
+             area.rect.right, fairY);
 
     const int markerRadius = ink.px(kMarkerRadius);
     const int cap = ink.px(kIntervalCap);
@@ -147,7 +147,7 @@ void drawMachineGridChart(HDC dc, const MachineGridChart& chart, const RECT& bou
     for (std::size_t line = 0; line < chart.lines.size(); ++line) {
         const COLORREF colour = machineLineColour(line);
         const std::vector<DrawnPoint> points = drawnPoints(area, chart, line, ink.px(kLineApart));
-        HPEN thin = CreatePen(PS_SOLID, ink.px(1), colour);
+        const win32::GdiObject<HPEN> thin(CreatePen(PS_SOLID, ink.px(1), colour));
         for (const DrawnPoint& point : points) {
             if (!point.interval)
                 continue;
@@ -158,15 +158,12 @@ void drawMachineGridChart(HDC dc, const MachineGridChart& chart, const RECT& bou
             drawLine(dc, thin, x - cap, bottom, x + cap + 1, bottom);
             strokes.push_back({{x, top}, {x, bottom}});
         }
-        DeleteObject(thin);
         std::vector<POINT> centres;
         for (const DrawnPoint& point : points)
             centres.push_back(point.centre);
-        HPEN thick = CreatePen(PS_SOLID, ink.px(2), colour);
-        const HGDIOBJ previous = SelectObject(dc, thick);
+        const win32::GdiObject<HPEN> thick(CreatePen(PS_SOLID, ink.px(2), colour));
+        const win32::SelectedObject selected(dc, thick);
         Polyline(dc, centres.data(), static_cast<int>(centres.size()));
-        SelectObject(dc, previous);
-        DeleteObject(thick);
         for (std::size_t i = 0; i < centres.size(); ++i) {
             drawMarker(dc, machineLineMarker(line), centres[i], markerRadius, colour);
             const POINT& at = centres[i];

@@ -20,18 +20,4 @@ std::string_view templateName(ControlRole role)
     return names ? names->templateName : std::string_view();
 }
 
-int win32ControlId(ControlRole role)
-{
-    const ControlRoleNames* names = namesOf(role);
-    return names ? names->win32Id : 0;
-}
-
-std::optional<ControlRole> roleWithWin32Id(int id)
-{
-    for (const ControlRoleNames& names : kControlRoles)
-        if (names.win32Id == id)
-            return names.role;
-    return std::nullopt;
-}
-
 } // namespace zorvane
