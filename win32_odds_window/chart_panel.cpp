@@ -182,6 +182,7 @@ void ChartPanel::paintCanvas(HWND canvas)
     HDC dc = BeginPaint(canvas, &paint);
     RECT bounds{};
     GetClientRect(canvas, &bounds);
+    // The off-screen picture is let go before the paint ends.
     {
         const win32::MemoryDc memory(dc);
         const win32::GdiObject<HBITMAP> bitmap(CreateCompatibleBitmap(dc, bounds.right, bounds.bottom));
