@@ -7,4 +7,4 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 tools/build-web.sh >/dev/null
-ZORVANE_SITE_DIR="$PWD/build/web/site" node web/tests/take-screenshots.mjs "${1:-docs}"
+ZORVANE_SITE_DIR="$PWD/build/web/site" node tools/screenshot-web.mjs "${1:-docs}"

@@ -1,16 +1,23 @@
 #include "win32_common/font_metrics.h"
 
+#include "win32_common/gdi_objects.h"
+
 namespace zorvane::win32 {
+
+int lineHeight(HDC dc, HFONT font)
+{
+    const SelectedObject selected(dc, font);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    return metrics.tmHeight;
+}
 
 int lineHeight(HWND window, HFONT font)
 {
     HDC dc = GetDC(window);
-    const HGDIOBJ previous = SelectObject(dc, font);
-    TEXTMETRICW metrics{};
-    GetTextMetricsW(dc, &metrics);
-    SelectObject(dc, previous);
+    const int height = lineHeight(dc, font);
     ReleaseDC(window, dc);
-    return metrics.tmHeight;
+    return height;
 }
 
 } // namespace zorvane::win32

@@ -2,6 +2,7 @@
 
 #include "odds/report_texts.h"
 #include "odds_window_model/run_kind_heading.h"
+#include "win32_common/gdi_objects.h"
 #include "win32_common/wide_text.h"
 #include "win32_odds_window/chart_frame.h"
 #include "win32_odds_window/chart_ink.h"
@@ -65,11 +66,9 @@ void drawCurve(HDC dc, const PlotArea& area, const std::vector<ChartPoint>& poin
     pixels.reserve(points.size());
     for (const ChartPoint& point : points)
         pixels.push_back({area.xPixel(point.x), area.yPixel(point.y)});
-    HPEN pen = CreatePen(PS_SOLID, width, colour);
-    const HGDIOBJ previous = SelectObject(dc, pen);
+    const win32::GdiObject<HPEN> pen(CreatePen(PS_SOLID, width, colour));
+    const win32::SelectedObject selected(dc, pen);
     Polyline(dc, pixels.data(), static_cast<int>(pixels.size()));
-    SelectObject(dc, previous);
-    DeleteObject(pen);
 }
 
 } // namespace
@@ -129,9 +128,7 @@ void drawHistogramChart(HDC dc, const HistogramChart& chart, const RECT& bounds,
             const RECT shape{x, area.yPixel(bars[side].first),
                              static_cast<int>(std::lround(left + group * 0.1 + bar * (side + 1))),
                              area.rect.bottom};
-            HBRUSH brush = CreateSolidBrush(bars[side].second);
-            FillRect(dc, &shape, brush);
-            DeleteObject(brush);
+            FillRect(dc, &shape, win32::GdiObject<HBRUSH>(CreateSolidBrush(bars[side].second)));
         }
         if (i % labelEvery == 0)
             drawText(dc, ink.labelFont(), win32::wideFromUtf8(chart.labels[static_cast<std::size_t>(i)]),

@@ -1,5 +1,6 @@
 #include "win32_odds_window/chart_frame.h"
 
+#include "win32_common/font_metrics.h"
 #include "win32_common/wide_text.h"
 
 #include <algorithm>
@@ -20,8 +21,8 @@ int legendWidth(const ChartInk& ink, const RECT& bounds)
 ChartFrame frameChart(HDC dc, const ChartInk& ink, const RECT& bounds, const std::vector<AxisTick>& yTicks,
                       int legendHeight)
 {
-    const int titleLine = lineHeight(dc, ink.titleFont());
-    const int labelLine = lineHeight(dc, ink.labelFont());
+    const int titleLine = win32::lineHeight(dc, ink.titleFont());
+    const int labelLine = win32::lineHeight(dc, ink.labelFont());
     const int gap = ink.px(kGap);
     ChartFrame frame;
     frame.bounds = bounds;
@@ -43,7 +44,7 @@ void drawFrame(HDC dc, const ChartInk& ink, const ChartFrame& frame, const std::
                const ChartLegend& legend)
 {
     const RECT& plot = frame.area.rect;
-    const int labelLine = lineHeight(dc, ink.labelFont());
+    const int labelLine = win32::lineHeight(dc, ink.labelFont());
     drawText(dc, ink.titleFont(), win32::wideFromUtf8(title), (plot.left + plot.right) / 2, frame.titleTop,
              TA_CENTER | TA_TOP);
     for (const AxisTick& tick : yTicks) {

@@ -25,52 +25,33 @@ ChartInk::ChartInk(int dpi)
 {
 }
 
-ChartInk::~ChartInk()
-{
-    for (HGDIOBJ object :
-         {HGDIOBJ(title_), HGDIOBJ(label_), HGDIOBJ(sideways_), HGDIOBJ(axis_), HGDIOBJ(grid_)})
-        DeleteObject(object);
-}
-
 int ChartInk::px(int layoutPixels) const
 {
     return win32::scaledForDpi(layoutPixels, dpi_);
 }
 
-int lineHeight(HDC dc, HFONT font)
-{
-    const HGDIOBJ previous = SelectObject(dc, font);
-    TEXTMETRICW metrics{};
-    GetTextMetricsW(dc, &metrics);
-    SelectObject(dc, previous);
-    return metrics.tmHeight;
-}
-
 SIZE textSize(HDC dc, HFONT font, const std::wstring& text)
 {
-    const HGDIOBJ previous = SelectObject(dc, font);
+    const win32::SelectedObject selected(dc, font);
     SIZE size{};
     GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
-    SelectObject(dc, previous);
     return size;
 }
 
 void drawText(HDC dc, HFONT font, const std::wstring& text, int x, int y, UINT align, COLORREF colour)
 {
-    const HGDIOBJ previous = SelectObject(dc, font);
+    const win32::SelectedObject selected(dc, font);
     SetTextAlign(dc, align);
     SetTextColor(dc, colour);
     SetBkMode(dc, TRANSPARENT);
     TextOutW(dc, x, y, text.c_str(), static_cast<int>(text.size()));
-    SelectObject(dc, previous);
 }
 
 void drawLine(HDC dc, HPEN pen, int x1, int y1, int x2, int y2)
 {
-    const HGDIOBJ previous = SelectObject(dc, pen);
+    const win32::SelectedObject selected(dc, pen);
     MoveToEx(dc, x1, y1, nullptr);
     LineTo(dc, x2, y2);
-    SelectObject(dc, previous);
 }
 
 HPEN dashedPen(const ChartInk& ink, COLORREF colour)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "win32_common/gdi_objects.h"
+
 #include <windows.h>
 
 #include <string>
@@ -13,9 +15,6 @@ inline constexpr COLORREF kChartGridColour = RGB(0xE0, 0xE0, 0xE0);
 class ChartInk {
 public:
     explicit ChartInk(int dpi);
-    ~ChartInk();
-    ChartInk(const ChartInk&) = delete;
-    ChartInk& operator=(const ChartInk&) = delete;
 
     int px(int layoutPixels) const;
     HFONT titleFont() const { return title_; }
@@ -27,14 +26,13 @@ public:
 
 private:
     int dpi_;
-    HFONT title_;
-    HFONT label_;
-    HFONT sideways_;
-    HPEN axis_;
-    HPEN grid_;
+    win32::GdiObject<HFONT> title_;
+    win32::GdiObject<HFONT> label_;
+    win32::GdiObject<HFONT> sideways_;
+    win32::GdiObject<HPEN> axis_;
+    win32::GdiObject<HPEN> grid_;
 };
 
-int lineHeight(HDC dc, HFONT font);
 SIZE textSize(HDC dc, HFONT font, const std::wstring& text);
 void drawText(HDC dc, HFONT font, const std::wstring& text, int x, int y, UINT align,
               COLORREF colour = kChartInkColour);

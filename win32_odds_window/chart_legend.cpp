@@ -1,5 +1,8 @@
 #include "win32_odds_window/chart_legend.h"
 
+#include "win32_common/font_metrics.h"
+#include "win32_common/gdi_objects.h"
+
 #include <algorithm>
 
 namespace zorvane::win32_odds {
@@ -46,7 +49,7 @@ ChartLegend::ChartLegend(HDC dc, const ChartInk& ink, std::vector<LegendEntry> e
 
 int ChartLegend::height() const
 {
-    return static_cast<int>(rows_.size()) * lineHeight(dc_, ink_.labelFont());
+    return static_cast<int>(rows_.size()) * win32::lineHeight(dc_, ink_.labelFont());
 }
 
 int ChartLegend::rowWidth(const std::vector<std::size_t>& row) const
@@ -59,7 +62,7 @@ int ChartLegend::rowWidth(const std::vector<std::size_t>& row) const
 
 void ChartLegend::draw(const RECT& band, int centre) const
 {
-    const int line = lineHeight(dc_, ink_.labelFont());
+    const int line = win32::lineHeight(dc_, ink_.labelFont());
     int top = band.top;
     for (const std::vector<std::size_t>& row : rows_) {
         const int width = rowWidth(row);
@@ -70,19 +73,17 @@ void ChartLegend::draw(const RECT& band, int centre) const
             const LegendEntry& entry = entries_[i];
             const int swatch = ink_.px(swatchWidth(entry));
             if (entry.swatch != LegendSwatch::Square) {
-                HPEN pen = entry.swatch == LegendSwatch::DashedLine
-                               ? dashedPen(ink_, entry.colour)
-                               : CreatePen(PS_SOLID, ink_.px(2), entry.colour);
-                drawLine(dc_, pen, x, middle, x + swatch, middle);
-                DeleteObject(pen);
+                drawLine(dc_,
+                         win32::GdiObject<HPEN>(entry.swatch == LegendSwatch::DashedLine
+                                                    ? dashedPen(ink_, entry.colour)
+                                                    : CreatePen(PS_SOLID, ink_.px(2), entry.colour)),
+                         x, middle, x + swatch, middle);
                 if (entry.marker)
                     drawMarker(dc_, *entry.marker, {x + swatch / 2, middle}, ink_.px(kMarkerRadius),
                                entry.colour);
             } else {
-                HBRUSH brush = CreateSolidBrush(entry.colour);
                 const RECT square{x, middle - swatch / 2, x + swatch, middle - swatch / 2 + swatch};
-                FillRect(dc_, &square, brush);
-                DeleteObject(brush);
+                FillRect(dc_, &square, win32::GdiObject<HBRUSH>(CreateSolidBrush(entry.colour)));
             }
             x += swatch + ink_.px(kSwatchGap);
             drawText(dc_, ink_.labelFont(), entry.name, x, top, TA_LEFT | TA_TOP);

@@ -1,13 +1,15 @@
 #include "win32_odds_window/chart_marker.h"
 
+#include "win32_common/gdi_objects.h"
+
 namespace zorvane::win32_odds {
 
 void drawMarker(HDC dc, MarkerShape shape, POINT centre, int radius, COLORREF colour)
 {
-    HBRUSH brush = CreateSolidBrush(colour);
-    HPEN pen = CreatePen(PS_SOLID, 1, colour);
-    const HGDIOBJ previousBrush = SelectObject(dc, brush);
-    const HGDIOBJ previousPen = SelectObject(dc, pen);
+    const win32::GdiObject<HBRUSH> brush(CreateSolidBrush(colour));
+    const win32::GdiObject<HPEN> pen(CreatePen(PS_SOLID, 1, colour));
+    const win32::SelectedObject selectedBrush(dc, brush);
+    const win32::SelectedObject selectedPen(dc, pen);
     const int x = centre.x;
     const int y = centre.y;
     switch (shape) {
@@ -20,10 +22,6 @@ void drawMarker(HDC dc, MarkerShape shape, POINT centre, int radius, COLORREF co
         break;
     }
     }
-    SelectObject(dc, previousPen);
-    SelectObject(dc, previousBrush);
-    DeleteObject(pen);
-    DeleteObject(brush);
 }
 
 } // namespace zorvane::win32_odds

@@ -1,7 +1,9 @@
 #include "win32_odds_window/chart_panel.h"
 
 #include "win32_common/dpi_scaling.h"
+#include "win32_common/gdi_objects.h"
 #include "win32_common/wide_text.h"
+#include "win32_common/window_text.h"
 #include "win32_odds_window/chart_drawing.h"
 #include "win32_odds_window/machine_grid_drawing.h"
 #include "win32_odds_window/png_file.h"
@@ -34,13 +36,6 @@ HWND createStatic(HWND parent, HINSTANCE instance, HFONT font, DWORD style)
     if (control)
         SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     return control;
-}
-
-std::wstring textOf(HWND window)
-{
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
-    return text;
 }
 
 int heightOf(HWND window)
@@ -187,14 +182,14 @@ void ChartPanel::paintCanvas(HWND canvas)
     HDC dc = BeginPaint(canvas, &paint);
     RECT bounds{};
     GetClientRect(canvas, &bounds);
-    HDC memory = CreateCompatibleDC(dc);
-    HBITMAP bitmap = CreateCompatibleBitmap(dc, bounds.right, bounds.bottom);
-    const HGDIOBJ previous = SelectObject(memory, bitmap);
-    drawCanvas(canvas, memory, bounds);
-    BitBlt(dc, 0, 0, bounds.right, bounds.bottom, memory, 0, 0, SRCCOPY);
-    SelectObject(memory, previous);
-    DeleteObject(bitmap);
-    DeleteDC(memory);
+    // The off-screen picture is let go before the paint ends.
+    {
+        const win32::MemoryDc memory(dc);
+        const win32::GdiObject<HBITMAP> bitmap(CreateCompatibleBitmap(dc, bounds.right, bounds.bottom));
+        const win32::SelectedObject selected(memory, bitmap);
+        drawCanvas(canvas, memory, bounds);
+        BitBlt(dc, 0, 0, bounds.right, bounds.bottom, memory, 0, 0, SRCCOPY);
+    }
     EndPaint(canvas, &paint);
 }
 
@@ -239,23 +234,23 @@ std::optional<std::string> ChartPanel::saveAsPng(const std::wstring& path) const
     format.bmiHeader = {
         sizeof(BITMAPINFOHEADER), picture.width, -picture.height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
     void* bits = nullptr;
-    HDC memory = CreateCompatibleDC(nullptr);
-    HBITMAP bitmap = CreateDIBSection(memory, &format, DIB_RGB_COLORS, &bits, nullptr, 0);
-    if (!bitmap) {
-        DeleteDC(memory);
+    const win32::MemoryDc memory(nullptr);
+    const win32::GdiObject<HBITMAP> bitmap(
+        CreateDIBSection(memory, &format, DIB_RGB_COLORS, &bits, nullptr, 0));
+    if (!bitmap)
         return "内存不足，画不出图表";
-    }
-    const HGDIOBJ previousBitmap = SelectObject(memory, bitmap);
+    const win32::SelectedObject selectedBitmap(memory, bitmap);
     const RECT whole{0, 0, picture.width, picture.height};
     FillRect(memory, &whole, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-    const HGDIOBJ previousFont = SelectObject(memory, font_);
-    SetBkMode(memory, TRANSPARENT);
-    SetTextColor(memory, RGB(0, 0, 0));
-    const std::wstring captionText = textOf(caption_);
-    RECT textArea{win32::scaledForDpi(6, dpi_), 0, width - win32::scaledForDpi(6, dpi_), captionHeight};
-    DrawTextW(memory, captionText.c_str(), static_cast<int>(captionText.size()), &textArea,
-              DT_WORDBREAK | DT_NOPREFIX | DT_VCENTER);
-    SelectObject(memory, previousFont);
+    {
+        const win32::SelectedObject captionFont(memory, font_);
+        SetBkMode(memory, TRANSPARENT);
+        SetTextColor(memory, RGB(0, 0, 0));
+        const std::wstring captionText = win32::wideTextOf(caption_);
+        RECT textArea{win32::scaledForDpi(6, dpi_), 0, width - win32::scaledForDpi(6, dpi_), captionHeight};
+        DrawTextW(memory, captionText.c_str(), static_cast<int>(captionText.size()), &textArea,
+                  DT_WORDBREAK | DT_NOPREFIX | DT_VCENTER);
+    }
     SetViewportOrgEx(memory, 0, captionHeight, nullptr);
     drawCanvas(winChanceCanvas_, memory, {0, 0, width, winChanceHeight});
     std::vector<HWND> band{histogramCanvas_};
@@ -270,9 +265,6 @@ std::optional<std::string> ChartPanel::saveAsPng(const std::wstring& path) const
     GdiFlush();
     const auto* pixels = static_cast<const std::uint32_t*>(bits);
     picture.pixels.assign(pixels, pixels + static_cast<std::size_t>(picture.width) * picture.height);
-    SelectObject(memory, previousBitmap);
-    DeleteObject(bitmap);
-    DeleteDC(memory);
     return savePng(picture, path);
 }
 

@@ -1,6 +1,7 @@
 #include "win32_odds_window/machine_grid_drawing.h"
 
 #include "odds/report_texts.h"
+#include "win32_common/gdi_objects.h"
 #include "win32_common/wide_text.h"
 #include "win32_odds_window/chart_drawing.h"
 #include "win32_odds_window/chart_frame.h"
@@ -136,9 +137,8 @@ void drawMachineGridChart(HDC dc, const MachineGridChart& chart, const RECT& bou
     drawFrame(dc, ink, frame, chart.title, chart.xTitle, chart.yTitle, yTicks, legend);
 
     const int fairY = area.yPixel(chart.fairRatio);
-    HPEN dashes = dashedPen(ink, kFairDrawColour);
-    drawLine(dc, dashes, area.rect.left, fairY, area.rect.right, fairY);
-    DeleteObject(dashes);
+    drawLine(dc, win32::GdiObject<HPEN>(dashedPen(ink, kFairDrawColour)), area.rect.left, fairY,
+             area.rect.right, fairY);
 
     const int markerRadius = ink.px(kMarkerRadius);
     const int cap = ink.px(kIntervalCap);
@@ -147,7 +147,7 @@ void drawMachineGridChart(HDC dc, const MachineGridChart& chart, const RECT& bou
         const COLORREF colour = machineLineColour(line);
         for (std::size_t kind = 0; kind < std::size(kShownRunKinds); ++kind) {
             const std::vector<DrawnPoint> points = drawnPoints(area, chart, line, kind, ink.px(kLineApart));
-            HPEN thin = CreatePen(PS_SOLID, ink.px(1), colour);
+            const win32::GdiObject<HPEN> thin(CreatePen(PS_SOLID, ink.px(1), colour));
             for (const DrawnPoint& point : points) {
                 if (!point.interval)
                     continue;
@@ -158,16 +158,16 @@ void drawMachineGridChart(HDC dc, const MachineGridChart& chart, const RECT& bou
                 drawLine(dc, thin, x - cap, bottom, x + cap + 1, bottom);
                 strokes.push_back({{x, top}, {x, bottom}});
             }
-            DeleteObject(thin);
             std::vector<POINT> centres;
             for (const DrawnPoint& point : points)
                 centres.push_back(point.centre);
-            HPEN stroke = kShownRunKinds[kind] == RunKind::AfterAWin ? CreatePen(PS_SOLID, ink.px(2), colour)
-                                                                     : dashedPen(ink, colour);
-            const HGDIOBJ previous = SelectObject(dc, stroke);
-            Polyline(dc, centres.data(), static_cast<int>(centres.size()));
-            SelectObject(dc, previous);
-            DeleteObject(stroke);
+            {
+                const win32::GdiObject<HPEN> stroke(kShownRunKinds[kind] == RunKind::AfterAWin
+                                                        ? CreatePen(PS_SOLID, ink.px(2), colour)
+                                                        : dashedPen(ink, colour));
+                const win32::SelectedObject selected(dc, stroke);
+                Polyline(dc, centres.data(), static_cast<int>(centres.size()));
+            }
             for (std::size_t i = 0; i < centres.size(); ++i) {
                 drawMarker(dc, machineLineMarker(line), centres[i], markerRadius, colour);
                 const POINT& at = centres[i];

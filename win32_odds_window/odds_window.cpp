@@ -9,6 +9,7 @@
 #include "win32_common/owner_window_procedure.h"
 #include "win32_common/program_window_class.h"
 #include "win32_common/wide_text.h"
+#include "win32_common/window_text.h"
 #include "win32_odds_window/figures_file.h"
 #include "win32_odds_window/save_dialog.h"
 #include "win32_odds_window/window_font.h"
@@ -49,14 +50,6 @@ constexpr std::array kLeftColumn{
 constexpr std::array kSaveButtons{OddsControl::SaveChart, OddsControl::SaveFigures};
 constexpr int kButtonHeight = 30;
 
-std::string textOf(HWND control)
-{
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(control)) + 1, L'\0');
-    text.resize(
-        static_cast<std::size_t>(GetWindowTextW(control, text.data(), static_cast<int>(text.size()))));
-    return win32::utf8FromWide(text);
-}
-
 void setText(HWND control, const std::string& text)
 {
     SetWindowTextW(control, win32::wideFromUtf8(text).c_str());
@@ -94,8 +87,6 @@ OddsWindow::~OddsWindow()
 {
     if (window_ && IsWindow(window_))
         DestroyWindow(window_);
-    if (font_)
-        DeleteObject(font_);
 }
 
 bool OddsWindow::create(HINSTANCE instance, int dpi)
@@ -105,7 +96,7 @@ bool OddsWindow::create(HINSTANCE instance, int dpi)
     const INITCOMMONCONTROLSEX commonControls{
         sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES | ICC_PROGRESS_CLASS | ICC_LISTVIEW_CLASSES};
     InitCommonControlsEx(&commonControls);
-    font_ = win32::createScaledFont(windowFont(kFontPixels), dpi);
+    font_ = win32::GdiObject<HFONT>(win32::createScaledFont(windowFont(kFontPixels), dpi));
     RECT work{};
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
     // Never larger than the screen leaves for windows, so no part of it starts out of sight.
@@ -156,12 +147,6 @@ LRESULT OddsWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         KillTimer(window_, kProgressTimer);
         PostQuitMessage(0);
         return 0;
-    case WM_NCDESTROY: {
-        HWND window = window_;
-        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
-        window_ = nullptr;
-        return DefWindowProcW(window, message, wParam, lParam);
-    }
     default: break;
     }
     return DefWindowProcW(window_, message, wParam, lParam);
@@ -233,7 +218,7 @@ void OddsWindow::layout()
 
 std::string OddsWindow::boxText(std::size_t field) const
 {
-    return textOf(controls_.boxes[field]);
+    return win32::textOf(controls_.boxes[field]);
 }
 
 void OddsWindow::setBoxText(std::size_t field, const std::string& text)

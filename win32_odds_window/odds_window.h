@@ -2,6 +2,7 @@
 
 #include "odds/odds_report.h"
 #include "odds_window_model/odds_window_session.h"
+#include "win32_common/gdi_objects.h"
 #include "win32_common/owner_window_procedure.h"
 #include "win32_odds_window/chart_panel.h"
 #include "win32_odds_window/odds_controls.h"
@@ -49,6 +50,7 @@ public:
 private:
     friend LRESULT CALLBACK win32::ownerWindowProcedure<OddsWindow>(HWND, UINT, WPARAM, LPARAM);
     LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    void forgetWindow() { window_ = nullptr; }
     void handleCommand(int id, int notification);
     void layout();
     void askAndSave(bool chart);
@@ -67,7 +69,7 @@ private:
 
     HWND window_ = nullptr;
     int dpi_ = 96;
-    HFONT font_ = nullptr;
+    win32::GdiObject<HFONT> font_;
     OddsControls controls_;
     ChartPanel charts_;
     // Outlives the window's controls, since its own end stops the runs and says nothing to them.

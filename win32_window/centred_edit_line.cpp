@@ -1,8 +1,7 @@
 #include "win32_window/centred_edit_line.h"
 
 #include "win32_common/font_metrics.h"
-
-#include <commctrl.h>
+#include "win32_common/lifelong_subclass.h"
 
 namespace zorvane::win32_simulator {
 namespace {
@@ -63,7 +62,6 @@ LRESULT CALLBACK centringProcedure(HWND edit, UINT message, WPARAM wParam, LPARA
                      SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
         return result;
     }
-    case WM_NCDESTROY: RemoveWindowSubclass(edit, centringProcedure, 0); break;
     default: break;
     }
     return DefSubclassProc(edit, message, wParam, lParam);
@@ -73,7 +71,7 @@ LRESULT CALLBACK centringProcedure(HWND edit, UINT message, WPARAM wParam, LPARA
 
 void centreTextLineVertically(HWND edit)
 {
-    SetWindowSubclass(edit, centringProcedure, 0, 0);
+    win32::subclassForLife<centringProcedure>(edit);
     SetWindowPos(edit, nullptr, 0, 0, 0, 0,
                  SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }

@@ -1,5 +1,7 @@
 #include "win32_window/main_window.h"
 
+#include "win32_window/command_ids.h"
+
 namespace zorvane::win32_simulator {
 namespace {
 
@@ -46,12 +48,6 @@ MainWindow::~MainWindow()
 {
     if (window_ && IsWindow(window_))
         DestroyWindow(window_);
-    for (HFONT font : ownFonts_)
-        if (font)
-            DeleteObject(font);
-    for (const auto& [colour, brush] : brushes_)
-        if (colour != kSystemFaceColour)
-            DeleteObject(brush);
 }
 
 LRESULT MainWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
@@ -59,7 +55,7 @@ LRESULT MainWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     switch (message) {
     case WM_COMMAND:
         if (HIWORD(wParam) == BN_CLICKED) {
-            if (const std::optional<ControlRole> role = roleWithWin32Id(LOWORD(wParam)))
+            if (const std::optional<ControlRole> role = roleWithCommandId(LOWORD(wParam)))
                 onClick_(*role);
             return 0;
         }
@@ -79,18 +75,17 @@ LRESULT MainWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_SETFOCUS: restoreFocus(); return 0;
     case WM_CLOSE: DestroyWindow(window_); return 0;
     case WM_DESTROY: PostQuitMessage(0); return 0;
-    case WM_NCDESTROY: {
-        HWND window = window_;
-        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
-        window_ = nullptr;
-        controls_.fill(nullptr);
-        lastFocus_ = nullptr;
-        return DefWindowProcW(window, message, wParam, lParam);
-    }
     case WM_QUERYENDSESSION: return TRUE;
     default: break;
     }
     return DefWindowProcW(window_, message, wParam, lParam);
+}
+
+void MainWindow::forgetWindow()
+{
+    window_ = nullptr;
+    controls_.fill(nullptr);
+    lastFocus_ = nullptr;
 }
 
 LRESULT MainWindow::controlColours(HDC dc, HWND control)
@@ -107,10 +102,11 @@ LRESULT MainWindow::controlColours(HDC dc, HWND control)
 
 HBRUSH MainWindow::brushFor(TemplateColour colour)
 {
-    auto [place, added] = brushes_.try_emplace(colour, nullptr);
+    if (colour == kSystemFaceColour)
+        return GetSysColorBrush(COLOR_BTNFACE);
+    auto [place, added] = brushes_.try_emplace(colour);
     if (added)
-        place->second = colour == kSystemFaceColour ? GetSysColorBrush(COLOR_BTNFACE)
-                                                    : CreateSolidBrush(colourRef(colour));
+        place->second = win32::GdiObject<HBRUSH>(CreateSolidBrush(colourRef(colour)));
     return place->second;
 }
 

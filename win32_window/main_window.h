@@ -1,5 +1,6 @@
 #pragma once
 
+#include "win32_common/gdi_objects.h"
 #include "win32_common/owner_window_procedure.h"
 #include "window_model/control_role.h"
 #include "window_model/queued_input_sweep.h"
@@ -46,6 +47,7 @@ private:
     friend class MainWindowBuilder;
     friend LRESULT CALLBACK win32::ownerWindowProcedure<MainWindow>(HWND, UINT, WPARAM, LPARAM);
     LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    void forgetWindow();
     bool isOwn(HWND window) const;
     WindowKeyAction keyActionOf(const MSG& message) const;
     LRESULT controlColours(HDC dc, HWND control);
@@ -58,8 +60,9 @@ private:
     ClickHandler onClick_;
     HWND window_ = nullptr;
     std::array<HWND, kControlCount> controls_{};
-    std::array<HFONT, kControlCount> ownFonts_{};
-    std::map<TemplateColour, HBRUSH> brushes_;
+    std::array<win32::GdiObject<HFONT>, kControlCount> ownFonts_;
+    // The system's face brush is the system's own, and is not kept here.
+    std::map<TemplateColour, win32::GdiObject<HBRUSH>> brushes_;
     HWND lastFocus_ = nullptr;
 };
 

@@ -5,6 +5,7 @@
 #include "win32_common/program_window_class.h"
 #include "win32_common/wide_text.h"
 #include "win32_window/centred_edit_line.h"
+#include "win32_window/command_ids.h"
 #include "win32_window/painted_label.h"
 #include "win32_window/template_fonts.h"
 #include "win32_window/typed_character_filter.h"
@@ -127,7 +128,7 @@ bool MainWindowBuilder::build(MainWindow& window, HINSTANCE instance, int dpi)
             native.extendedStyle, native.windowClass,
             win32::wideFromUtf8(controlTemplate.initialText).c_str(), style, controlTemplate.left,
             controlTemplate.top, controlTemplate.width, controlTemplate.height, frame,
-            reinterpret_cast<HMENU>(static_cast<INT_PTR>(win32ControlId(controlTemplate.role))), instance,
+            reinterpret_cast<HMENU>(static_cast<INT_PTR>(commandIdOf(controlTemplate.role))), instance,
             nullptr);
         if (!control)
             return false;
@@ -135,7 +136,7 @@ bool MainWindowBuilder::build(MainWindow& window, HINSTANCE instance, int dpi)
 
         HFONT font = defaultUiFont();
         if (controlTemplate.font) {
-            window.ownFonts_[i] = createTemplateFont(*controlTemplate.font, dpi);
+            window.ownFonts_[i] = win32::GdiObject<HFONT>(createTemplateFont(*controlTemplate.font, dpi));
             if (window.ownFonts_[i])
                 font = window.ownFonts_[i];
         }

@@ -1,21 +1,11 @@
 #include "win32_window/main_window_view.h"
 
 #include "win32_common/wide_text.h"
+#include "win32_common/window_text.h"
 #include "win32_window/info_box.h"
 #include "win32_window/queued_input.h"
 
 namespace zorvane::win32_simulator {
-namespace {
-
-std::string textOf(HWND control)
-{
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(control)) + 1, L'\0');
-    text.resize(
-        static_cast<std::size_t>(GetWindowTextW(control, text.data(), static_cast<int>(text.size()))));
-    return win32::utf8FromWide(text);
-}
-
-} // namespace
 
 MainWindowView::MainWindowView(const MainWindow& window)
     : window_(window)
@@ -24,12 +14,12 @@ MainWindowView::MainWindowView(const MainWindow& window)
 
 std::string MainWindowView::totalPersonTimesText()
 {
-    return textOf(window_.control(ControlRole::TotalPersonTimesBox));
+    return win32::textOf(window_.control(ControlRole::TotalPersonTimesBox));
 }
 
 std::string MainWindowView::personTimesPerBatchText()
 {
-    return textOf(window_.control(ControlRole::PersonTimesPerBatchBox));
+    return win32::textOf(window_.control(ControlRole::PersonTimesPerBatchBox));
 }
 
 void MainWindowView::showTitle(const std::string& caption)

@@ -1,5 +1,7 @@
 #include "win32_window/painted_label.h"
 
+#include "win32_common/gdi_objects.h"
+#include "win32_common/window_text.h"
 #include "win32_window/template_fonts.h"
 
 #include <string>
@@ -13,23 +15,25 @@ HFONT labelFont(HWND label)
     return font ? font : defaultUiFont();
 }
 
-void paint(HWND label)
+void draw(HWND label, HDC dc)
 {
-    PAINTSTRUCT paint{};
-    HDC dc = BeginPaint(label, &paint);
     RECT area{};
     GetClientRect(label, &area);
     FillRect(dc, &area, GetSysColorBrush(COLOR_BTNFACE));
 
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(label)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(GetWindowTextW(label, text.data(), static_cast<int>(text.size()))));
-
-    const HGDIOBJ previousFont = SelectObject(dc, labelFont(label));
+    const std::wstring text = win32::wideTextOf(label);
+    const win32::SelectedObject font(dc, labelFont(label));
     SetTextColor(dc, RGB(0, 0, 0));
     SetBkMode(dc, TRANSPARENT);
     DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &area,
               DT_SINGLELINE | DT_LEFT | DT_VCENTER | DT_NOPREFIX);
-    SelectObject(dc, previousFont);
+}
+
+void paint(HWND label)
+{
+    PAINTSTRUCT paint{};
+    HDC dc = BeginPaint(label, &paint);
+    draw(label, dc);
     EndPaint(label, &paint);
 }
 

@@ -1,8 +1,7 @@
 #include "win32_window/typed_character_filter.h"
 
+#include "win32_common/lifelong_subclass.h"
 #include "window_model/typed_character_filter.h"
-
-#include <commctrl.h>
 
 namespace zorvane::win32_simulator {
 namespace {
@@ -16,7 +15,6 @@ LRESULT CALLBACK filterProcedure(HWND edit, UINT message, WPARAM wParam, LPARAM 
         if (!keepsTypedCharacter(static_cast<char32_t>(wParam)))
             return 0;
         break;
-    case WM_NCDESTROY: RemoveWindowSubclass(edit, filterProcedure, 0); break;
     default: break;
     }
     return DefSubclassProc(edit, message, wParam, lParam);
@@ -26,7 +24,7 @@ LRESULT CALLBACK filterProcedure(HWND edit, UINT message, WPARAM wParam, LPARAM 
 
 void filterTypedCharacters(HWND edit)
 {
-    SetWindowSubclass(edit, filterProcedure, 0, 0);
+    win32::subclassForLife<filterProcedure>(edit);
 }
 
 } // namespace zorvane::win32_simulator

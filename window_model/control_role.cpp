@@ -20,20 +20,6 @@ std::string_view templateName(ControlRole role)
     return names ? names->templateName : std::string_view();
 }
 
-int win32ControlId(ControlRole role)
-{
-    const ControlRoleNames* names = namesOf(role);
-    return names ? names->win32Id : 0;
-}
-
-std::optional<ControlRole> roleWithWin32Id(int id)
-{
-    for (const ControlRoleNames& names : kControlRoles)
-        if (names.win32Id == id)
-            return names.role;
-    return std::nullopt;
-}
-
 std::optional<ControlRole> roleWithTemplateName(std::string_view name)
 {
     for (const ControlRoleNames& names : kControlRoles)

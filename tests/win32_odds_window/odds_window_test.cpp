@@ -101,6 +101,16 @@ TEST_F(OddsWindowTest, StartsIdleWithTheFormsTextsAndLabels)
     EXPECT_NE(GetClassLongPtrW(window_.handle(), GCLP_HICONSM), 0u);
 }
 
+TEST_F(OddsWindowTest, ClosingLetsGoOfTheWindowsHandle)
+{
+    HWND window = window_.handle();
+    SendMessageW(window, WM_CLOSE, 0, 0);
+    handleMessages();
+    EXPECT_FALSE(IsWindow(window));
+    // Windows may hand the closed window's handle out again.
+    EXPECT_EQ(window_.handle(), nullptr);
+}
+
 TEST_F(OddsWindowTest, ADefaultRunShowsItsFiguresToTheEnd)
 {
     runToTheEnd();

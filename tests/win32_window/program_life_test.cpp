@@ -1,6 +1,7 @@
 #include "tests/win32_common/child_program.h"
 #include "tests/win32_window/box_watcher.h"
 #include "win32_common/wide_text.h"
+#include "win32_window/command_ids.h"
 #include "window_model/control_role.h"
 #include "window_model/program_texts.h"
 #include "window_model/window_placement.h"
@@ -38,7 +39,7 @@ void handleMessagesFor(DWORD milliseconds)
 
 HWND controlOf(HWND window, ControlRole role)
 {
-    return GetDlgItem(window, win32ControlId(role));
+    return GetDlgItem(window, win32_simulator::commandIdOf(role));
 }
 
 // Every way of asking the window to close, as the window system delivers it.

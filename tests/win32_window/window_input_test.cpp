@@ -132,6 +132,10 @@ TEST_F(WindowKeys, EscClosesTheWindowFromAnyControl)
         HWND window = frame();
         pressKey(VK_ESCAPE);
         EXPECT_FALSE(IsWindow(window));
+        // The closed window keeps no handle of itself or its controls, which Windows may hand out again.
+        EXPECT_EQ(frame(), nullptr);
+        for (const ControlRoleNames& names : kControlRoles)
+            EXPECT_EQ(control(names.role), nullptr) << names.templateName;
         MSG quit{};
         EXPECT_TRUE(PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
         EXPECT_EQ(quit.wParam, 0u);

@@ -1,5 +1,6 @@
 #include "tests/win32_window/window_fixture.h"
 #include "win32_common/font_metrics.h"
+#include "win32_window/command_ids.h"
 #include "win32_window/painted_label.h"
 #include "window_model/program_texts.h"
 
@@ -64,7 +65,7 @@ TEST_F(WindowLayout, EveryControlIsMadeFromItsTemplateRecord)
             EXPECT_GE(rect.bottom - rect.top, expected.height);
         else
             EXPECT_EQ(rect.bottom - rect.top, expected.height);
-        EXPECT_EQ(GetDlgCtrlID(made), win32ControlId(expected.role));
+        EXPECT_EQ(GetDlgCtrlID(made), win32_simulator::commandIdOf(expected.role));
         EXPECT_EQ(textOf(made), wide(expected.initialText));
         EXPECT_EQ(hasStyle(made, WS_TABSTOP), expected.tabStop);
         EXPECT_EQ(IsWindowVisible(made) != FALSE, expected.visible);

@@ -1,11 +1,11 @@
 // Takes the README's pictures of the pages, on a computer and on a 375 × 667 phone screen: the
 // simulator after three batches, and the odds of 7088/1 after a run from the address.
-// Usage: node web/tests/take-screenshots.mjs <folder>
+// Usage: node tools/screenshot-web.mjs <folder>, as tools/screenshot-web.sh runs it
 import path from 'node:path';
 
-import { launchChromium } from './browser.mjs';
-import { siteDir } from './load-module.mjs';
-import { serveFolder } from './static-server.mjs';
+import { launchChromium } from '../web/tests/browser.mjs';
+import { siteDir } from '../web/tests/load-module.mjs';
+import { serveFolder } from '../web/tests/static-server.mjs';
 
 const folder = path.resolve(process.argv[2] ?? 'docs');
 const server = await serveFolder(siteDir);
