@@ -211,6 +211,8 @@ test('a pause the box cannot take is named, and the box and the figures on show 
     );
   }
   await context.close();
+});
+
 // The page reads its address as zorvane-odds reads its arguments, so the help comes first there too.
 test('help in the address shows the usage line, whatever else the address holds', async () => {
   const usage = nativeOdds(['--help']).out.split('\n')[0];
