@@ -39,6 +39,14 @@ const OddsPlan::Job& OddsPlan::jobOf(std::int64_t group) const
                                        [](std::int64_t g, const Job& j) { return g < j.firstGroup; }));
 }
 
+OddsPlan::GroupPlace OddsPlan::groupPlace(std::int64_t group) const
+{
+    const Job& job = jobOf(group);
+    const std::int64_t firstRun = (group - job.firstGroup) * job.runsPerGroup;
+    return {static_cast<std::size_t>(&job - jobs_.data()), firstRun,
+            std::min(job.runsPerGroup, job.runs - firstRun)};
+}
+
 std::vector<std::int32_t> OddsPlan::runGroup(std::int64_t group, const std::atomic<bool>& stop,
                                              std::atomic<std::int64_t>& finishedRuns) const
 {

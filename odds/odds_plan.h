@@ -45,6 +45,19 @@ public:
     std::vector<std::int32_t> runGroup(std::int64_t group, const std::atomic<bool>& stop,
                                        std::atomic<std::int64_t>& finishedRuns) const;
 
+    // Where group `group`'s runs lie: its machine (0 the request's own, then the grid's in the
+    // order of the outcome's grid), the index of its first run among that machine's runs, and how
+    // many runs it has. A front end can so keep each machine's runs in one block as groups come.
+    struct GroupPlace {
+        std::size_t machine;
+        std::int64_t firstRun;
+        std::int64_t runs;
+    };
+    GroupPlace groupPlace(std::int64_t group) const;
+    std::size_t machineCount() const { return jobs_.size(); }
+    const Machine& machine(std::size_t index) const { return jobs_[index].machine; }
+    std::int64_t machineRuns(std::size_t index) const { return jobs_[index].runs; }
+
     // Joins the groups' runs, indexed by group, into the outcome; a group with fewer runs than
     // planned (or none) makes its machine's runs partial.
     OddsOutcome outcome(const std::vector<std::vector<std::int32_t>>& groups) const;

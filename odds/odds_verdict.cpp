@@ -104,6 +104,9 @@ std::string chanceLine(const std::string& within, const ChanceWithin& chance)
 std::string partialResultText(const OddsReport& report)
 {
     const std::string lowBecause = "停止时还在进行的多是花费大的，没有算进来，所以";
+    // With no run there is no figure to read low.
+    if (report.runs.empty())
+        return "部分结果：已停止，还没有完成的自动买，无法下结论。";
     if (report.runs.count() < report.request.runs)
         return "部分结果：已停止，只完成 " + std::to_string(report.runs.count()) + " / "
                + std::to_string(report.request.runs) + " 次自动买；" + lowBecause + "结果偏低。";
@@ -123,7 +126,7 @@ std::vector<std::string> oddsVerdict(const OddsReport& report)
         lines.push_back(costLine(report, *report.estimates));
         lines.push_back(comparisonLine(*report.estimates));
     } else {
-        lines.push_back("还没有完成的自动买，无法下结论。");
+        lines.push_back(partialResultText(report));
     }
     lines.push_back(
         chanceLine("花满商品全价 " + yuanText(static_cast<double>(report.withinFullPrice.yuan)) + "元内",
@@ -132,7 +135,7 @@ std::vector<std::string> oddsVerdict(const OddsReport& report)
         lines.push_back(
             chanceLine("预算 " + yuanText(static_cast<double>(report.withinBudget->yuan)) + "元内",
                        *report.withinBudget));
-    if (report.partial)
+    if (report.partial && report.estimates)
         lines.push_back(partialResultText(report));
     if (request.totalPersonTimes > WinnablePurchases::kHighestWinningNumber)
         lines.push_back("N 大于 " + std::to_string(WinnablePurchases::kHighestWinningNumber)

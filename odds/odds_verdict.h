@@ -14,8 +14,8 @@ namespace zorvane {
 std::vector<std::string> oddsVerdict(const OddsReport& report);
 
 // What a stop leaves, for a report that is partial: "部分结果：已停止，只完成 300 / 1000 次自动买；
-// ……所以结果偏低。", or what the grid's machines lack; the same in the verdict and on an odds
-// window's status line.
+// ……所以结果偏低。", what the grid's machines lack, or, with no run finished, that nothing can be
+// said; the same in the verdict and on an odds window's status line.
 std::string partialResultText(const OddsReport& report);
 
 } // namespace zorvane

@@ -60,7 +60,12 @@ std::string finishedText(const OddsReport& report)
 {
     if (report.partial)
         return partialResultText(report);
-    return "完成 " + std::to_string(report.runs.count()) + " 次自动买";
+    // The progress counts the grid's runs too, so the last line counts them as it did.
+    std::int64_t gridRuns = 0;
+    for (const MachineEstimate& machine : report.grid)
+        gridRuns += machine.runs;
+    return "完成 " + std::to_string(report.runs.count() + gridRuns) + " 次自动买"
+           + (gridRuns > 0 ? "（其中其他电脑上 " + std::to_string(gridRuns) + " 次）" : "");
 }
 
 std::string verdictText(const OddsReport& report)

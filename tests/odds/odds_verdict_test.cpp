@@ -123,8 +123,8 @@ INSTANTIATE_TEST_SUITE_P(
                     outcome.partial = true;
                     return outcome;
                 }(),
-                {"还没有完成的自动买", "部分结果"},
-                {"区间"}}));
+                {"部分结果：已停止，还没有完成的自动买，无法下结论。"},
+                {"区间", "偏低"}}));
 
 // N = 1000, M = 10, where the machine matters: a fair draw wins after 100 batches on average.
 constexpr OddsRequest kSmallBatches = requestFor(1000, 10, 1000, 0, 1);

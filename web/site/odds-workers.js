@@ -1,4 +1,4 @@
-// Hands a run's groups to Web Workers, one group at a time to whichever worker is free, and
+// Hands a run's groups to the given number of Web Workers, one group at a time to whichever worker is free, and
 // gives each group's runs back as they come. Each start makes a fresh set of workers with a number
 // of its own; stopping a set ends its workers at once, and stopping a set already replaced does
 // nothing.
@@ -10,11 +10,11 @@ export class OddsWorkers {
     this.number = 0;
   }
 
-  start(request, groupCount) {
+  start(request, groupCount, workerCount) {
     this.stop(this.number);
     const number = ++this.number;
     let nextGroup = 0;
-    const count = Math.max(1, Math.min(navigator.hardwareConcurrency || 1, groupCount));
+    const count = Math.max(1, Math.min(workerCount, groupCount));
     const handOut = (worker) => {
       if (nextGroup < groupCount) {
         worker.postMessage({ request, group: nextGroup++ });

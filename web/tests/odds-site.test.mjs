@@ -1,10 +1,9 @@
 import assert from 'node:assert/strict';
-import { spawnSync } from 'node:child_process';
-import { readFileSync } from 'node:fs';
 import { after, before, test } from 'node:test';
 
 import { launchChromium } from './browser.mjs';
 import { siteDir } from './load-module.mjs';
+import { downloaded, finished, nativeOdds, openOdds as openOddsPage, text } from './odds-page-driver.mjs';
 import { accessibilityScanner, serviceWorkerInControl } from './page-checks.mjs';
 import { serveFolder } from './static-server.mjs';
 
@@ -21,41 +20,14 @@ after(async () => {
   server?.close();
 });
 
-function nativeOdds(args) {
-  const run = spawnSync(process.env.ZORVANE_ODDS_COMMAND, args, { encoding: 'utf8', maxBuffer: 1 << 26 });
-  return { status: run.status, out: run.stdout, err: run.stderr };
-}
-
-async function openOdds(address = '', { viewport = { width: 1280, height: 900 }, serviceWorkers = 'block' } = {}) {
-  const context = await browser.newContext({ viewport, serviceWorkers, acceptDownloads: true });
-  const page = await context.newPage();
-  const errors = [];
-  page.on('pageerror', (error) => errors.push(error.message));
-  await page.goto(`${server.address}odds.html${address}`);
-  await page.waitForSelector('html[data-ready]');
-  return { page, context, errors };
-}
-
-const finished = (page, timeout = 120000) =>
-  page.waitForFunction(
-    () => document.getElementById('start-stop').textContent === '开始' && document.getElementById('verdict').textContent !== '',
-    null,
-    { timeout },
-  );
-
-const text = (page, selector) => page.locator(selector).textContent();
-
-async function downloaded(page, button) {
-  const [download] = await Promise.all([page.waitForEvent('download'), page.click(button)]);
-  return { name: download.suggestedFilename(), bytes: readFileSync(await download.path()) };
-}
+const openOdds = (address, options) => openOddsPage(browser, server, address, options);
 
 test('a run from the address gives the command line verdict, figures and CSV, and the chart as a picture', async () => {
   const { page, context, errors } = await openOdds('?n=7088&m=1&runs=500&start=99');
   await finished(page);
   const native = JSON.parse(nativeOdds(['7088', '1', '--runs', '500', '--start', '99', '--format', 'json']).out);
   assert.equal(await text(page, '#verdict'), native.verdict.join('\n'));
-  assert.equal(await text(page, '#status'), '完成 500 次自动买');
+  assert.equal(await text(page, '#status'), '完成 1700 次自动买（其中其他电脑上 1200 次）');
   assert.deepEqual(
     await page.evaluate(() => ['totalPersonTimes', 'personTimesPerBatch', 'runs', 'start'].map((id) => document.getElementById(id).value)),
     ['7088', '1', '500', '99'],
@@ -160,15 +132,34 @@ test('on a 375 × 667 screen the odds page, with its figures, needs no sideways 
   await context.close();
 });
 
+// target-size (off in axe by default) asks for 24 × 24 px or room around each target.
+const withTargetSize = { rules: { 'target-size': { enabled: true } } };
+
 test('an accessibility scan of the odds page finds no serious or critical fault, before and after a run', async () => {
   const { page, context } = await openOdds();
-  const scan = await accessibilityScanner(page);
+  const scan = await accessibilityScanner(page, withTargetSize);
   assert.deepEqual(await scan(), []);
+  // A screen reader names each column by its header, the first too.
+  const headers = await page.locator('#figures thead th').allTextContents();
+  assert.ok(headers.length === 4 && headers.every((header) => header.trim() !== ''), JSON.stringify(headers));
   await page.fill('#runs', '300');
   await page.fill('#personTimesPerBatch', '1');
   await page.click('#start-stop');
   await finished(page);
   assert.deepEqual(await scan(), []);
+  await context.close();
+});
+
+test('on a phone, the odds page with its figures and the question of a long run passes the scan', async () => {
+  const phone = { viewport: { width: 360, height: 800 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true };
+  const { page, context } = await openOdds('?n=7088&m=1&runs=300', phone);
+  await finished(page);
+  const scan = await accessibilityScanner(page, withTargetSize);
+  assert.deepEqual(await scan(), []);
+  await page.goto(`${server.address}odds.html?n=7088&m=1&runs=200000`);
+  await page.waitForSelector('#ask:not([hidden])');
+  const askScan = await accessibilityScanner(page, withTargetSize);
+  assert.deepEqual(await askScan(), []);
   await context.close();
 });
 

@@ -115,7 +115,7 @@ val oddsCommand(const val& arguments)
 EMSCRIPTEN_BINDINGS(zorvane_odds_page)
 {
     emscripten::class_<PageOddsWindow>("PageOddsWindow")
-        .constructor<val>()
+        .constructor<val, int>()
         .function("open", &PageOddsWindow::open)
         .function("startOrStop", &PageOddsWindow::startOrStop)
         .function("stop", &PageOddsWindow::stop)

@@ -6,13 +6,13 @@
 
 namespace zorvane::web {
 
-PageOddsRun::PageOddsRun(std::shared_ptr<PageRunState> state, emscripten::val page)
-    : state_(std::move(state))
+PageOddsRun::PageOddsRun(std::shared_ptr<PageRunStore> store, emscripten::val page, int workers)
+    : store_(std::move(store))
     , page_(std::move(page))
     , workers_(0)
 {
-    workers_ = page_.call<double>("startWorkers", groupsRequestValue(state_->plan.request()),
-                                  static_cast<double>(state_->plan.groupCount()));
+    workers_ = page_.call<double>("startWorkers", groupsRequestValue(store_->plan().request()),
+                                  static_cast<double>(store_->plan().groupCount()), workers);
 }
 
 PageOddsRun::~PageOddsRun()
@@ -22,30 +22,30 @@ PageOddsRun::~PageOddsRun()
 
 void PageOddsRun::stop()
 {
-    if (state_->stopped)
+    if (store_->stopped())
         return;
-    state_->stopped = true;
+    store_->stop();
     page_.call<void>("stopWorkers", workers_);
 }
 
 bool PageOddsRun::finished() const
 {
-    return state_->stopped || state_->receivedGroups == state_->plan.groupCount();
+    return store_->stopped() || store_->complete();
 }
 
 std::int64_t PageOddsRun::finishedRuns() const
 {
-    return state_->finishedRuns;
+    return store_->finishedRuns();
 }
 
 std::int64_t PageOddsRun::requestedRuns() const
 {
-    return state_->plan.requestedRuns();
+    return store_->plan().requestedRuns();
 }
 
 OddsOutcome PageOddsRun::outcome()
 {
-    return state_->plan.outcome(state_->groups);
+    return store_->takeOutcome();
 }
 
 } // namespace zorvane::web
