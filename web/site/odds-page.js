@@ -120,7 +120,7 @@ async function open() {
   let progressTimer = null;
   const fields = odds.oddsFormFields();
   const workers = new OddsWorkers(
-    (group, batchesToWin) => oddsWindow.groupFinished(group, batchesToWin),
+    (firstGroup, count, batchesToWin) => oddsWindow.groupsFinished(firstGroup, count, batchesToWin),
     (reason) => {
       oddsWindow.stop();
       oddsWindow.followProgress();

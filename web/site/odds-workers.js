@@ -1,10 +1,12 @@
-// Hands a run's groups to the given number of Web Workers, one group at a time to whichever worker is free, and
-// gives each group's runs back as they come. Each start makes a fresh set of workers with a number
-// of its own; stopping a set ends its workers at once, and stopping a set already replaced does
-// nothing.
+// Hands a run's groups to the given number of Web Workers, a few consecutive groups at a time to
+// whichever worker is free, and gives their runs back as they come. Each start makes a fresh set
+// of workers with a number of its own; stopping a set ends its workers at once, and stopping a
+// set already replaced does nothing.
+const mostGroupsPerTask = 10;
+
 export class OddsWorkers {
-  constructor(onGroup, onFailure) {
-    this.onGroup = onGroup;
+  constructor(onGroups, onFailure) {
+    this.onGroups = onGroups;
     this.onFailure = onFailure;
     this.workers = [];
     this.number = 0;
@@ -15,9 +17,13 @@ export class OddsWorkers {
     const number = ++this.number;
     let nextGroup = 0;
     const count = Math.max(1, Math.min(workerCount, groupCount));
+    // Up to ten groups a message, fewer where that would leave workers idle.
+    const groupsPerTask = Math.max(1, Math.min(mostGroupsPerTask, Math.floor(groupCount / (count * 8))));
     const handOut = (worker) => {
       if (nextGroup < groupCount) {
-        worker.postMessage({ request, group: nextGroup++ });
+        const firstGroup = nextGroup;
+        nextGroup = Math.min(groupCount, nextGroup + groupsPerTask);
+        worker.postMessage({ request, firstGroup, count: nextGroup - firstGroup });
       }
     };
     const fail = (reason) => {
@@ -32,7 +38,7 @@ export class OddsWorkers {
           fail(data.error);
           return;
         }
-        this.onGroup(data.group, data.batchesToWin);
+        this.onGroups(data.firstGroup, data.count, data.batchesToWin);
         handOut(worker);
       };
       // A worker that cannot load gives a bare event, with no message.

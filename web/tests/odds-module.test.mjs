@@ -40,7 +40,7 @@ test('the odds module writes what the native zorvane-odds writes, to the byte', 
   }
 });
 
-// A worker runs one group at a time; the groups joined in their order are the command line's runs.
+// A worker runs a few groups at a time; the groups joined in their order are the command line's runs.
 test('the groups a worker runs are the runs of the command line, group by group', async () => {
   const odds = await loadOddsModule(siteDir);
   const request = {
@@ -48,8 +48,9 @@ test('the groups a worker runs are the runs of the command line, group by group'
     tickPicoseconds: 15625e6, purchasePicoseconds: 20e3, batchPicoseconds: 50e6,
   };
   const native = JSON.parse(nativeOdds(['7088', '1', '--runs', '250', '--start', '12345', '--format', 'json']).out);
-  const groups = [0, 1, 2].map((group) => [...odds.runOddsGroup(request, group)]);
+  const groups = [0, 1, 2].map((group) => [...odds.runOddsGroups(request, group, 1)]);
   assert.deepEqual(groups.map((group) => group.length), [100, 100, 50]);
+  assert.deepEqual([...odds.runOddsGroups(request, 0, 3)], groups.flat());
   const mean = groups.flat().reduce((sum, batches) => sum + batches, 0) / 250;
   assert.equal(mean, native.zorvane.mean_batches);
 });

@@ -111,10 +111,19 @@ emscripten::val PageOddsWindow::startWithArguments(const emscripten::val& argume
     return answer;
 }
 
-void PageOddsWindow::groupFinished(double group, const emscripten::val& batchesToWin)
+void PageOddsWindow::groupsFinished(double firstGroup, double count, const emscripten::val& batchesToWin)
 {
-    if (const auto store = runStore_.lock())
-        store->put(static_cast<std::int64_t>(group), batchesToWin);
+    const auto store = runStore_.lock();
+    if (!store)
+        return;
+    const auto first = static_cast<std::int64_t>(firstGroup);
+    const std::int64_t end = std::min(first + static_cast<std::int64_t>(count), store->plan().groupCount());
+    double offset = 0;
+    for (std::int64_t group = std::max<std::int64_t>(first, 0); group < end; ++group) {
+        const auto runs = static_cast<double>(store->plan().groupPlace(group).runs);
+        store->put(group, batchesToWin.call<emscripten::val>("subarray", offset, offset + runs));
+        offset += runs;
+    }
 }
 
 emscripten::val PageOddsWindow::csvFile() const

@@ -13,7 +13,7 @@
 namespace zorvane::web {
 
 // The odds window of one page: its session over the page's view, with runs on the page's
-// workers, whose groups come back through groupFinished. A run started by hand takes as many
+// workers, whose groups come back through groupsFinished. A run started by hand takes as many
 // workers as the device has processors; an address's threads take fewer. Each run's request is
 // handed to the page's runStarted(boxTexts, threads) as it starts, threads 0 where the address
 // gave none, so the page can put it in its address.
@@ -36,7 +36,8 @@ public:
     // or gives the reason they do not fit (and the boxes keep what they had); or, for more than
     // kMostRunsUnasked runs not yet `asked`, shows them in the boxes and gives the runs to ask about.
     emscripten::val startWithArguments(const emscripten::val& arguments, bool asked);
-    void groupFinished(double group, const emscripten::val& batchesToWin);
+    // The runs of `count` groups from `firstGroup` on, one group after the other.
+    void groupsFinished(double firstGroup, double count, const emscripten::val& batchesToWin);
 
     // Of the figures shown; empty before any. The file's bytes, byte-order mark first, as a
     // Uint8Array: a string would lose the mark to the UTF-8 decoder on its way to JavaScript.
