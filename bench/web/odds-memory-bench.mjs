@@ -56,7 +56,7 @@ try {
   console.log(`renderer processes: ${pids.length}`);
   // A long run from an address asks first.
   const ask = page.locator('#confirm-start');
-  if (await ask.count()) {
+  if (await ask.isVisible()) {
     await ask.click();
   }
   await page.waitForFunction(

@@ -2,7 +2,7 @@
 // whichever worker is free, and gives their runs back as they come. Each start makes a fresh set
 // of workers with a number of its own; stopping a set ends its workers at once, and stopping a
 // set already replaced does nothing.
-const mostGroupsPerTask = 10;
+const mostGroupsPerTask = 100;
 
 export class OddsWorkers {
   constructor(onGroups, onFailure) {
@@ -17,7 +17,7 @@ export class OddsWorkers {
     const number = ++this.number;
     let nextGroup = 0;
     const count = Math.max(1, Math.min(workerCount, groupCount));
-    // Up to ten groups a message, fewer where that would leave workers idle.
+    // Up to a hundred groups a message, fewer where that would leave workers idle.
     const groupsPerTask = Math.max(1, Math.min(mostGroupsPerTask, Math.floor(groupCount / (count * 8))));
     const handOut = (worker) => {
       if (nextGroup < groupCount) {

@@ -63,7 +63,7 @@ val pageTexts()
 
 // A worker's work: `count` groups of a request's runs from `firstGroup` on, their batches to the
 // win one group after the other in one Int32Array (a message for each group of ten runs would
-// cost more than the runs).
+// cost the workers' heaps more than the runs).
 val runOddsGroups(const val& request, double firstGroup, double count)
 {
     const OddsPlan plan(groupsRequestOf(request));
