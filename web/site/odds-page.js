@@ -195,7 +195,7 @@ async function open() {
       history.replaceState(null, '', `${location.pathname}?${query}`);
       share.enable();
     },
-    startWorkers: (request, groupCount, count) => workers.start(request, groupCount, count),
+    startWorkers: (request, groupCount, taskStarts, count) => workers.start(request, groupCount, taskStarts, count),
     stopWorkers: (number) => workers.stop(number),
   };
   oddsWindow = new odds.PageOddsWindow(view, navigator.hardwareConcurrency || 1);

@@ -1,9 +1,7 @@
-// Hands a run's groups to the given number of Web Workers, a few consecutive groups at a time to
-// whichever worker is free, and gives their runs back as they come. Each start makes a fresh set
+// Hands a run's groups to the given number of Web Workers, a task of consecutive groups at a time
+// to whichever worker is free, and gives their runs back as they come. Each start makes a fresh set
 // of workers with a number of its own; stopping a set ends its workers at once, and stopping a
 // set already replaced does nothing.
-const mostGroupsPerTask = 100;
-
 export class OddsWorkers {
   constructor(onGroups, onFailure) {
     this.onGroups = onGroups;
@@ -12,18 +10,17 @@ export class OddsWorkers {
     this.number = 0;
   }
 
-  start(request, groupCount, workerCount) {
+  // A task is the groups from one of taskStarts to the next (or to the last group).
+  start(request, groupCount, taskStarts, workerCount) {
     this.stop(this.number);
     const number = ++this.number;
-    let nextGroup = 0;
-    const count = Math.max(1, Math.min(workerCount, groupCount));
-    // Up to a hundred groups a message, fewer where that would leave workers idle.
-    const groupsPerTask = Math.max(1, Math.min(mostGroupsPerTask, Math.floor(groupCount / (count * 8))));
+    let nextTask = 0;
+    const count = Math.max(1, Math.min(workerCount, taskStarts.length));
     const handOut = (worker) => {
-      if (nextGroup < groupCount) {
-        const firstGroup = nextGroup;
-        nextGroup = Math.min(groupCount, nextGroup + groupsPerTask);
-        worker.postMessage({ request, firstGroup, count: nextGroup - firstGroup });
+      if (nextTask < taskStarts.length) {
+        const firstGroup = taskStarts[nextTask++];
+        const end = taskStarts[nextTask] ?? groupCount;
+        worker.postMessage({ request, firstGroup, count: end - firstGroup });
       }
     };
     const fail = (reason) => {

@@ -62,8 +62,7 @@ val pageTexts()
 }
 
 // A worker's work: `count` groups of a request's runs from `firstGroup` on, their batches to the
-// win one group after the other in one Int32Array (a message for each group of ten runs would
-// cost the workers' heaps more than the runs).
+// win one group after the other in one Int32Array.
 val runOddsGroups(const val& request, double firstGroup, double count)
 {
     const OddsPlan plan(groupsRequestOf(request));

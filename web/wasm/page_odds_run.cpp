@@ -2,9 +2,40 @@
 
 #include "web/wasm/page_odds_request.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace zorvane::web {
+
+namespace {
+
+// A message for each group of ten runs would cost the workers' heaps more than the runs, and one
+// for too many would lose them all at 停止 and leave workers idle.
+constexpr std::int64_t kMostRunsPerTask = 1000;
+constexpr std::int64_t kTasksPerWorker = 8;
+
+// The first group of each worker's task: consecutive groups of one machine, together up to
+// kMostRunsPerTask runs, fewer where there are not enough for every worker.
+emscripten::val taskStarts(const OddsPlan& plan, int workers)
+{
+    const std::int64_t runsPerTask = std::clamp<std::int64_t>(
+        plan.requestedRuns() / (std::max(1, workers) * kTasksPerWorker), 1, kMostRunsPerTask);
+    emscripten::val starts = emscripten::val::array();
+    std::int64_t runs = 0;
+    std::size_t machine = plan.machineCount();
+    for (std::int64_t group = 0; group < plan.groupCount(); ++group) {
+        const OddsPlan::GroupPlace place = plan.groupPlace(group);
+        if (place.machine != machine || runs + place.runs > runsPerTask) {
+            starts.call<void>("push", static_cast<double>(group));
+            runs = 0;
+            machine = place.machine;
+        }
+        runs += place.runs;
+    }
+    return starts;
+}
+
+} // namespace
 
 PageOddsRun::PageOddsRun(std::shared_ptr<PageRunStore> store, emscripten::val page, int workers)
     : store_(std::move(store))
@@ -12,7 +43,8 @@ PageOddsRun::PageOddsRun(std::shared_ptr<PageRunStore> store, emscripten::val pa
     , workers_(0)
 {
     workers_ = page_.call<double>("startWorkers", groupsRequestValue(store_->plan().request()),
-                                  static_cast<double>(store_->plan().groupCount()), workers);
+                                  static_cast<double>(store_->plan().groupCount()),
+                                  taskStarts(store_->plan(), workers), workers);
 }
 
 PageOddsRun::~PageOddsRun()

@@ -10,8 +10,8 @@
 namespace zorvane::web {
 
 // The runs of one request on the page's Web Workers: the page's startWorkers(request, groups,
-// workers) hands the groups out to that many workers, calls back with each one's runs and gives
-// the workers' number;
+// taskStarts, workers) hands the groups out to that many workers, a task at a time (the groups
+// from one start to the next), calls back with their runs and gives the workers' number;
 // stopWorkers(number) ends those workers at once, so a stop keeps the groups already back and
 // loses those under way. The workers end with the run, however it ends.
 class PageOddsRun final : public OddsRun {
