@@ -135,6 +135,41 @@ test('on a 375 × 667 screen the odds page, with its figures, needs no sideways 
 // target-size (off in axe by default) asks for 24 × 24 px or room around each target.
 const withTargetSize = { rules: { 'target-size': { enabled: true } } };
 
+test('at 320 px the histogram\'s labels under the bars stay apart', async () => {
+  const context = await browser.newContext({ serviceWorkers: 'block', viewport: { width: 1280, height: 900 } });
+  // Every text drawn on a canvas, where it went and how wide it was.
+  await context.addInitScript(() => {
+    window.drawnTexts = [];
+    const { fillText } = CanvasRenderingContext2D.prototype;
+    CanvasRenderingContext2D.prototype.fillText = function (text, x, y, ...rest) {
+      const { width } = this.measureText(text);
+      const [left] = [this.getTransform().transformPoint({ x, y })].map((point) => point.x);
+      const shift = { center: width / 2, right: width, end: width }[this.textAlign] ?? 0;
+      window.drawnTexts.push({ canvas: this.canvas, text: String(text), left: left - shift, right: left - shift + width, y: this.getTransform().transformPoint({ x, y }).y });
+      return fillText.call(this, text, x, y, ...rest);
+    };
+  });
+  const page = await context.newPage();
+  await page.goto(`${server.address}odds.html?n=7088&m=1&runs=300`);
+  await finished(page);
+  await page.evaluate(() => {
+    window.drawnTexts = [];
+  });
+  await page.setViewportSize({ width: 320, height: 800 });
+  await page.waitForFunction(() => window.drawnTexts.some((drawn) => drawn.canvas.closest('#histogram')));
+  const labels = await page.evaluate(() => {
+    const drawn = window.drawnTexts.filter((entry) => entry.canvas.closest('#histogram'));
+    // The labels under the bars are the row with the most texts.
+    const rows = Map.groupBy(drawn, (entry) => Math.round(entry.y));
+    return [...rows.values()].sort((a, b) => b.length - a.length)[0].sort((a, b) => a.left - b.left).map(({ text, left, right }) => ({ text, left, right }));
+  });
+  assert.ok(labels.length >= 3, JSON.stringify(labels));
+  for (let i = 1; i < labels.length; ++i) {
+    assert.ok(labels[i].left - labels[i - 1].right >= 4, JSON.stringify(labels));
+  }
+  await context.close();
+});
+
 test('an accessibility scan of the odds page finds no serious or critical fault, before and after a run', async () => {
   const { page, context } = await openOdds();
   const scan = await accessibilityScanner(page, withTargetSize);
