@@ -138,7 +138,9 @@ async function open() {
     const query = boxesQuery(fields, boxes.map((box) => box.value));
     history.replaceState(null, '', `${location.pathname}${location.search}#${query}`);
   };
+  // Once a box is edited, the question would start what the boxes no longer say.
   const boxes = buildBoxes(fields, texts, () => {
+    ask.hide();
     oddsWindow.boxEdited();
     keepBoxes();
   });

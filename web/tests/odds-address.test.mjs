@@ -156,3 +156,24 @@ test('a stop before any run has finished says that nothing can be said, once', a
   assert.doesNotMatch(verdict, /偏低|还没有完成的自动买，无法下结论。[\s\S]*还没有完成/);
   await context.close();
 });
+
+test('a long run from an address waits for 开始计算, and a box edited meanwhile withdraws the question', async () => {
+  const { page, context } = await openOdds('?n=7088&m=100&runs=100001', { viewport: { width: 360, height: 800 }, hasTouch: true, isMobile: true });
+  await page.waitForSelector('#ask:not([hidden])');
+  assert.equal(await text(page, '#confirm-start'), '开始计算 100001 次');
+  await page.waitForTimeout(500);
+  assert.equal(await text(page, '#status'), '');
+  assert.equal(page.workers().length, 0);
+  await page.tap('#runs');
+  await page.keyboard.press('End');
+  await page.keyboard.press('Backspace');
+  assert.equal(await page.locator('#ask').isHidden(), true);
+  assert.equal(await addressOf(page), '?n=7088&m=100&runs=100001#n=7088&m=100&runs=10000&start=0&clock-tick=15.625&purchase-time=20&batch-time=50');
+  await context.close();
+
+  // At 100,000 runs an address starts at once.
+  const opened = await openOdds('?n=7088&m=100&runs=100000');
+  assert.equal(await text(opened.page, '#start-stop'), '停止');
+  assert.equal(await opened.page.locator('#ask').isHidden(), true);
+  await opened.context.close();
+});
