@@ -5,6 +5,7 @@
 #include "odds/odds_request.h"
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
