@@ -52,6 +52,14 @@ const OddsPlan::Job& OddsPlan::jobOf(std::int64_t group) const
                                        [](std::int64_t g, const Job& j) { return g < j.firstGroup; }));
 }
 
+OddsPlan::GroupPlace OddsPlan::groupPlace(std::int64_t group) const
+{
+    const Job& job = jobOf(group);
+    const std::int64_t firstRun = (group - job.firstGroup) * job.runsPerGroup;
+    return {static_cast<std::size_t>(&job - jobs_.data()), firstRun,
+            std::min(job.runsPerGroup, job.runs - firstRun)};
+}
+
 std::vector<std::int32_t> OddsPlan::runGroup(std::int64_t group, const std::atomic<bool>& stop,
                                              std::atomic<std::int64_t>& finishedRuns) const
 {
@@ -73,19 +81,30 @@ std::vector<std::int32_t> OddsPlan::runGroup(std::int64_t group, const std::atom
 
 OddsOutcome OddsPlan::outcome(const std::vector<std::vector<std::int32_t>>& groups) const
 {
-    std::vector<MachineRuns> machines;
-    for (const Job& job : jobs_) {
-        if (job.machineIndex == static_cast<std::int64_t>(machines.size()))
-            machines.emplace_back().machine = job.machine;
-        KindRuns& runs = machines.back().of(job.kind);
-        runs.independentRuns = job.kind == RunKind::FirstRun;
+    std::vector<KindRuns> joined(jobs_.size());
+    for (std::size_t j = 0; j < jobs_.size(); ++j) {
+        const Job& job = jobs_[j];
         const std::int64_t end = std::min<std::int64_t>(job.firstGroup + groupsOf(job.runs, job.runsPerGroup),
                                                         static_cast<std::int64_t>(groups.size()));
         for (std::int64_t group = job.firstGroup; group < end; ++group) {
             const auto& batches = groups[static_cast<std::size_t>(group)];
-            runs.batchesToWin.insert(runs.batchesToWin.end(), batches.begin(), batches.end());
-            runs.groupSizes.push_back(static_cast<std::int64_t>(batches.size()));
+            joined[j].batchesToWin.insert(joined[j].batchesToWin.end(), batches.begin(), batches.end());
+            joined[j].groupSizes.push_back(static_cast<std::int64_t>(batches.size()));
         }
+    }
+    return outcomeOf(std::move(joined));
+}
+
+OddsOutcome OddsPlan::outcomeOf(std::vector<KindRuns> jobs) const
+{
+    std::vector<MachineRuns> machines;
+    for (std::size_t j = 0; j < jobs_.size(); ++j) {
+        const Job& job = jobs_[j];
+        if (job.machineIndex == static_cast<std::int64_t>(machines.size()))
+            machines.emplace_back().machine = job.machine;
+        KindRuns& runs = machines.back().of(job.kind);
+        runs = std::move(jobs[j]);
+        runs.independentRuns = job.kind == RunKind::FirstRun;
         runs.partial = static_cast<std::int64_t>(runs.batchesToWin.size()) < job.runs;
     }
     OddsOutcome outcome;

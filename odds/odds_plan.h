@@ -5,6 +5,7 @@
 #include "odds/odds_request.h"
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -65,9 +66,25 @@ public:
     std::vector<std::int32_t> runGroup(std::int64_t group, const std::atomic<bool>& stop,
                                        std::atomic<std::int64_t>& finishedRuns) const;
 
+    // The plan's jobs: the runs of one kind on one machine each, the request's machine first
+    // (after a win, then first runs), then each machine of the grid's alike.
+    std::size_t jobCount() const { return jobs_.size(); }
+    std::int64_t jobRuns(std::size_t job) const { return jobs_[job].runs; }
+
+    // Where group `group`'s runs lie: its job, the index of its first run among that job's runs,
+    // and how many runs it has. A front end can so keep each job's runs in one block as groups come.
+    struct GroupPlace {
+        std::size_t job;
+        std::int64_t firstRun;
+        std::int64_t runs;
+    };
+    GroupPlace groupPlace(std::int64_t group) const;
+
     // Joins the groups' runs, indexed by group, into the outcome; a group with fewer runs than
-    // planned (or none) makes its machine's runs partial.
+    // planned (or none) makes its job's runs partial.
     OddsOutcome outcome(const std::vector<std::vector<std::int32_t>>& groups) const;
+    // The same from each job's runs already joined, indexed by job: the runs and their group sizes.
+    OddsOutcome outcomeOf(std::vector<KindRuns> jobs) const;
 
 private:
     struct Job {

@@ -70,7 +70,15 @@ std::string finishedText(const OddsReport& report)
 {
     if (report.partial)
         return partialResultText(report);
-    return "完成 " + std::to_string(report.afterAWin.runs.count()) + " 次自动买";
+    // The progress counts every run of both kinds, the grid's too, so the last line counts them as
+    // it did.
+    std::int64_t gridRuns = 0;
+    for (const MachineEstimate& machine : report.grid)
+        gridRuns += machine.runs + machine.firstRunRuns;
+    const std::int64_t runs = report.afterAWin.runs.count() + report.firstRun.runs.count() + gridRuns;
+    return "完成 " + std::to_string(runs) + " 次自动买（两种各 "
+           + std::to_string(report.afterAWin.runs.count()) + " 次"
+           + (gridRuns > 0 ? "，其他电脑上 " + std::to_string(gridRuns) + " 次" : "") + "）";
 }
 
 std::string verdictText(const OddsReport& report)

@@ -41,7 +41,8 @@ readOddsForm(const std::array<std::string, kOddsFormFields.size()>& texts, int t
 // takes it: "1-5", "0", "2.5".
 std::array<std::string, kOddsFormFields.size()> oddsFormTexts(const OddsRequest& request);
 
-// "完成 300 次自动买", or what a stopped run gathered and why it reads low.
+// "完成 300 次自动买", "完成 2500 次自动买（其中其他电脑上 1500 次）" where the grid's machines ran
+// too, or what a stopped run gathered and why it reads low.
 std::string finishedText(const OddsReport& report);
 // The verdict's sentences, one a line.
 std::string verdictText(const OddsReport& report);

@@ -82,7 +82,8 @@ private slots:
         runToTheEnd(window, 7088, 100, 300);
 
         QCOMPARE(control<QProgressBar>(window, "progress")->value(), 300);
-        QCOMPARE(control<QLabel>(window, "status")->text(), QStringLiteral("完成 300 次自动买"));
+        QCOMPARE(control<QLabel>(window, "status")->text(),
+                 QStringLiteral("完成 600 次自动买（两种各 300 次）"));
         QCOMPARE(control<QPushButton>(window, "startStopButton")->text(), QStringLiteral("开始"));
         QVERIFY(window.report() && !window.report()->partial);
         auto* figures = control<QTableWidget>(window, "figures");

@@ -176,7 +176,7 @@ private slots:
                                  120000);
         QCOMPARE(window_->report()->request.pause,
                  (PauseRange{2'500 * kPicosecondsPerMillisecond, 2'500 * kPicosecondsPerMillisecond}));
-        QCOMPARE(status->text(), QStringLiteral("完成 200 次自动买"));
+        QCOMPARE(status->text(), QStringLiteral("完成 400 次自动买（两种各 200 次）"));
     }
 
     // The pointer on the first runs' curve, where the three curves part, reads all three chances.

@@ -93,6 +93,8 @@ public:
         outcome.afterAWin.batchesToWin.assign(static_cast<std::size_t>(held_.finished), 3);
         outcome.afterAWin.groupSizes.push_back(held_.finished);
         outcome.afterAWin.partial = held_.finished < held_.request.runs;
+        outcome.firstRun = outcome.afterAWin;
+        outcome.firstRun.independentRuns = true;
         return outcome;
     }
 
@@ -227,7 +229,8 @@ INSTANTIATE_TEST_SUITE_P(
                                     session.startOrStop();
                                     finish(view, session, held);
                                 },
-                                false, "完成 1000 次自动买", "N = 7088，M = 100", true, false},
+                                false, "完成 2000 次自动买（两种各 1000 次）", "N = 7088，M = 100", true,
+                                false},
                     SessionCase{"AStopShowsWhatWasGatheredAsPartial",
                                 [](FakeView&, OddsWindowSession& session, HeldRuns& held) {
                                     session.startOrStop();
@@ -268,7 +271,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     session.startOrStop();
                                     finish(view, session, held);
                                 },
-                                false, "完成 1000 次自动买", "N = 9999", true, false}),
+                                false, "完成 2000 次自动买（两种各 1000 次）", "N = 9999", true, false}),
     [](const testing::TestParamInfo<SessionCase>& info) { return std::string(info.param.name); });
 
 TEST_F(OddsWindowSessionTest, ALongRefusedEntryIsQuotedShortAndValid)

@@ -326,7 +326,7 @@ TEST_F(OddsWindowTest, ARefusedPauseLosesNothingAndAGoodOneIsRun)
     runToTheEnd();
     EXPECT_EQ(window_.report()->request.pause,
               (PauseRange{2'500 * kPicosecondsPerMillisecond, 2'500 * kPicosecondsPerMillisecond}));
-    EXPECT_EQ(shown(OddsControl::Status), "完成 300 次自动买");
+    EXPECT_EQ(shown(OddsControl::Status), "完成 600 次自动买（两种各 300 次）");
 }
 
 // The boxes changed while the runs went on: once they end, the figures say they are old.

@@ -150,7 +150,8 @@ TEST(ProgramLife, TheOddsProgramsArgumentsStartARunThatTheCloseButtonEnds)
     EXPECT_EQ(textOf(window), kOddsWindowTitle);
     HWND box = FindWindowExW(window, nullptr, L"Edit", nullptr);
     EXPECT_EQ(textOf(box), "7088");
-    EXPECT_NE(childShowing(window, "完成 300 次自动买"), nullptr) << "the run finishes on its own";
+    EXPECT_NE(childShowing(window, "完成 600 次自动买（两种各 300 次）"), nullptr)
+        << "the run finishes on its own";
     EXPECT_EQ(program.exitCodeAfterClosing(window), 0u);
 }
 
@@ -171,7 +172,9 @@ TEST(ProgramLife, TabMovesBetweenTheBoxesAndEnterStartsTheRuns)
 
     const OddsRequest shown = std::get<OddsRequest>(readOddsForm(oddsFormTexts(OddsRequest{}), 1));
     PostMessageW(second, WM_KEYDOWN, VK_RETURN, 1);
-    EXPECT_NE(childShowing(window, "完成 " + std::to_string(shown.runs) + " 次自动买"), nullptr)
+    EXPECT_NE(childShowing(window, "完成 " + std::to_string(2 * shown.runs) + " 次自动买（两种各 "
+                                       + std::to_string(shown.runs) + " 次）"),
+              nullptr)
         << "Enter started the runs";
     EXPECT_EQ(program.exitCodeAfterClosing(window), 0u);
 }
@@ -183,7 +186,7 @@ TEST(ProgramLife, TheSaveDialogWritesTheFiguresWhereTheUserSays)
     const OddsProgram program(L"7088 100 --runs 300 --start 5");
     HWND window = program.oddsWindow();
     ASSERT_NE(window, nullptr);
-    ASSERT_NE(childShowing(window, "完成 300 次自动买"), nullptr);
+    ASSERT_NE(childShowing(window, "完成 600 次自动买（两种各 300 次）"), nullptr);
     TemporaryFolder folder;
     const std::wstring typed = folder.file(L"一元购数据");
     const std::wstring saved = folder.file(L"一元购数据.csv");

@@ -47,6 +47,21 @@ function stepValue(points, x) {
   return value;
 }
 
+// Every label, or every second, third, … one where the bins are too narrow for them all: the
+// widest label and a gap must fit in the room a label gets.
+function spacedLabels(u, labels, ticks) {
+  const context = u.ctx;
+  context.save();
+  context.font = axisFont;
+  const widest = Math.max(...labels.map((label) => context.measureText(label).width));
+  context.restore();
+  // Before the first layout the plotting area has no size yet; the whole width stands for it.
+  const width = u.bbox.width > 0 ? u.bbox.width / devicePixelRatio : u.width;
+  const room = width / Math.max(1, labels.length);
+  const step = Math.max(1, Math.ceil((widest + 8) / room));
+  return ticks.map((t) => (t % step === 0 ? labels[t] ?? '' : ''));
+}
+
 function lineValue(points, x) {
   for (let i = 1; i < points.length; ++i) {
     const [x0, y0] = points[i - 1];
@@ -166,7 +181,7 @@ export class OddsCharts {
       {
         scales: { x: { time: false, range: [-0.6, xs.length - 0.4] }, y: { range: [0, chart.axisMost] } },
         axes: [
-          axis(chart.xTitle, { values: (_, ticks) => ticks.map((t) => chart.labels[t] ?? ''), splits: () => xs, rotate: 0 }),
+          axis(chart.xTitle, { values: (u, ticks) => spacedLabels(u, chart.labels, ticks), splits: () => xs, rotate: 0 }),
           axis(chart.yTitle, { size: 50 }),
         ],
         series: [

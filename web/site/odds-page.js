@@ -1,6 +1,8 @@
 import createZorvaneOddsModule from './zorvane-odds.mjs';
 import { OddsCharts } from './odds-charts.js';
+import { LongRunQuestion } from './long-run-question.js';
 import { OddsWorkers } from './odds-workers.js';
+import { ShareButton } from './share-button.js';
 
 const element = (id) => document.getElementById(id);
 
@@ -23,6 +25,30 @@ function showMessage(text) {
   if (!dialog.open) {
     dialog.showModal();
   }
+}
+
+// The boxes under the names zorvane-odds gives them in the address: n and m, then its options.
+const addressNames = {
+  totalPersonTimes: 'n',
+  personTimesPerBatch: 'm',
+  runs: 'runs',
+  start: 'start',
+  budget: 'budget',
+  clockTick: 'clock-tick',
+  purchaseTime: 'purchase-time',
+  batchTime: 'batch-time',
+  pause: 'pause',
+};
+
+// The boxes' texts as an address's arguments, the empty ones left out.
+function boxesQuery(fields, texts) {
+  const parameters = new URLSearchParams();
+  fields.forEach((field, i) => {
+    if (texts[i] !== '') {
+      parameters.set(addressNames[field.role], texts[i]);
+    }
+  });
+  return parameters;
 }
 
 // The address's arguments as zorvane-odds takes them: n and m first, every other one as its option.
@@ -93,8 +119,9 @@ async function open() {
 
   let oddsWindow = null;
   let progressTimer = null;
+  const fields = odds.oddsFormFields();
   const workers = new OddsWorkers(
-    (group, batchesToWin) => oddsWindow.groupFinished(group, batchesToWin),
+    (firstGroup, count, batchesToWin) => oddsWindow.groupsFinished(firstGroup, count, batchesToWin),
     (reason) => {
       oddsWindow.stop();
       oddsWindow.followProgress();
@@ -106,7 +133,20 @@ async function open() {
     texts,
     (yuan) => oddsWindow.chanceReadout(yuan),
   );
-  const boxes = buildBoxes(odds.oddsFormFields(), texts, () => oddsWindow.boxEdited());
+  // The boxes as typed go into the address's fragment, so a reload gives them back without
+  // starting anything; a run's request replaces the address when it starts.
+  const keepBoxes = () => {
+    const query = boxesQuery(fields, boxes.map((box) => box.value));
+    history.replaceState(null, '', `${location.pathname}${location.search}#${query}`);
+  };
+  // Once a box is edited, the question would start what the boxes no longer say.
+  const boxes = buildBoxes(fields, texts, () => {
+    ask.hide();
+    oddsWindow.boxEdited();
+    keepBoxes();
+  });
+  const share = new ShareButton(element('share'), element('share-note'), texts.title);
+  const ask = new LongRunQuestion(element('ask'), element('ask-text'), element('confirm-start'));
   const progress = element('progress');
 
   const view = {
@@ -149,14 +189,24 @@ async function open() {
       progressTimer = on ? setInterval(() => oddsWindow.followProgress(), 100) : null;
     },
     showMessage,
-    startWorkers: (request, groupCount) => workers.start(request, groupCount),
+    runStarted: (boxTexts, threads) => {
+      ask.hide();
+      const query = boxesQuery(fields, boxTexts);
+      if (threads > 0) {
+        query.set('threads', String(threads));
+      }
+      history.replaceState(null, '', `${location.pathname}?${query}`);
+      share.enable();
+    },
+    startWorkers: (request, groupCount, taskStarts, count) => workers.start(request, groupCount, taskStarts, count),
     stopWorkers: (number) => workers.stop(number),
   };
-  oddsWindow = new odds.PageOddsWindow(view);
+  oddsWindow = new odds.PageOddsWindow(view, navigator.hardwareConcurrency || 1);
   oddsWindow.open();
 
   element('odds-form').addEventListener('submit', (event) => {
     event.preventDefault();
+    ask.hide();
     oddsWindow.startOrStop();
     oddsWindow.followProgress();
   });
@@ -172,11 +222,27 @@ async function open() {
   element('loading').hidden = true;
   document.documentElement.dataset.ready = '';
 
-  const startUp = addressArguments(location.search);
-  if (startUp.length > 0) {
-    const problem = oddsWindow.startWithArguments(startUp);
+  const startFromAddress = (startUp, asked) => {
+    const { problem, askRuns } = oddsWindow.startWithArguments(startUp, asked);
+    oddsWindow.followProgress();
     if (problem) {
       showMessage(problem);
+    } else if (askRuns > 0) {
+      ask.show(askRuns, () => startFromAddress(startUp, true));
+    }
+  };
+  const keptBoxes = new URLSearchParams(location.hash.slice(1));
+  if ([...keptBoxes].length > 0) {
+    fields.forEach((field, i) => {
+      boxes[i].value = keptBoxes.get(addressNames[field.role]) ?? '';
+    });
+    if (location.search) {
+      share.enable();
+    }
+  } else {
+    const startUp = addressArguments(location.search);
+    if (startUp.length > 0) {
+      startFromAddress(startUp, false);
     }
   }
 }

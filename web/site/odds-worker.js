@@ -1,4 +1,4 @@
-// Runs the groups the page hands over, one at a time, in the same C++ as the command line. A
+// Runs the groups the page hands over, a few at a time, in the same C++ as the command line. A
 // failure (a module that cannot load, memory that runs out) is sent back rather than left in the
 // worker, where the page would wait on its group for ever.
 import createZorvaneOddsModule from './zorvane-odds.mjs';
@@ -7,9 +7,9 @@ const module = createZorvaneOddsModule();
 self.onmessage = async ({ data }) => {
   try {
     const odds = await module;
-    const batchesToWin = odds.runOddsGroup(data.request, data.group);
-    self.postMessage({ group: data.group, batchesToWin }, [batchesToWin.buffer]);
+    const batchesToWin = odds.runOddsGroups(data.request, data.firstGroup, data.count);
+    self.postMessage({ firstGroup: data.firstGroup, count: data.count, batchesToWin }, [batchesToWin.buffer]);
   } catch (error) {
-    self.postMessage({ group: data.group, error: String(error?.message ?? error) });
+    self.postMessage({ firstGroup: data.firstGroup, error: String(error?.message ?? error) });
   }
 };

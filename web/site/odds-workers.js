@@ -1,23 +1,26 @@
-// Hands a run's groups to Web Workers, one group at a time to whichever worker is free, and
-// gives each group's runs back as they come. Each start makes a fresh set of workers with a number
-// of its own; stopping a set ends its workers at once, and stopping a set already replaced does
-// nothing.
+// Hands a run's groups to the given number of Web Workers, a task of consecutive groups at a time
+// to whichever worker is free, and gives their runs back as they come. Each start makes a fresh set
+// of workers with a number of its own; stopping a set ends its workers at once, and stopping a
+// set already replaced does nothing.
 export class OddsWorkers {
-  constructor(onGroup, onFailure) {
-    this.onGroup = onGroup;
+  constructor(onGroups, onFailure) {
+    this.onGroups = onGroups;
     this.onFailure = onFailure;
     this.workers = [];
     this.number = 0;
   }
 
-  start(request, groupCount) {
+  // A task is the groups from one of taskStarts to the next (or to the last group).
+  start(request, groupCount, taskStarts, workerCount) {
     this.stop(this.number);
     const number = ++this.number;
-    let nextGroup = 0;
-    const count = Math.max(1, Math.min(navigator.hardwareConcurrency || 1, groupCount));
+    let nextTask = 0;
+    const count = Math.max(1, Math.min(workerCount, taskStarts.length));
     const handOut = (worker) => {
-      if (nextGroup < groupCount) {
-        worker.postMessage({ request, group: nextGroup++ });
+      if (nextTask < taskStarts.length) {
+        const firstGroup = taskStarts[nextTask++];
+        const end = taskStarts[nextTask] ?? groupCount;
+        worker.postMessage({ request, firstGroup, count: end - firstGroup });
       }
     };
     const fail = (reason) => {
@@ -32,7 +35,7 @@ export class OddsWorkers {
           fail(data.error);
           return;
         }
-        this.onGroup(data.group, data.batchesToWin);
+        this.onGroups(data.firstGroup, data.count, data.batchesToWin);
         handOut(worker);
       };
       // A worker that cannot load gives a bare event, with no message.

@@ -19,6 +19,8 @@ const siteFiles = [
   'odds-charts.js',
   'odds-workers.js',
   'odds-worker.js',
+  'share-button.js',
+  'long-run-question.js',
   'zorvane-odds.mjs',
   'zorvane-odds.wasm',
   'vendor/uPlot.iife.min.js',

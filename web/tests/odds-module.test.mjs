@@ -63,7 +63,7 @@ test('the odds module answers the help before any refusal', async () => {
   }
 });
 
-// A worker runs one group at a time; the groups joined in their order are the command line's runs,
+// A worker runs a few groups at a time; the groups joined in their order are the command line's runs,
 // pauses included.
 test('the groups a worker runs are the runs of the command line, group by group', async () => {
   const odds = await loadOddsModule(siteDir);
@@ -77,8 +77,9 @@ test('the groups a worker runs are the runs of the command line, group by group'
       totalPersonTimes: 7088, personTimesPerBatch: 1, runs: 250, start: 12345, ...machine, shortestPausePicoseconds, longestPausePicoseconds,
     };
     const native = JSON.parse(nativeOdds(['7088', '1', '--runs', '250', '--start', '12345', ...pause, '--format', 'json']).out);
-    const groups = [0, 1, 2].map((group) => [...odds.runOddsGroup(request, group)]);
+    const groups = [0, 1, 2].map((group) => [...odds.runOddsGroups(request, group, 1)]);
     assert.deepEqual(groups.map((group) => group.length), [100, 100, 50]);
+    assert.deepEqual([...odds.runOddsGroups(request, 0, 3)], groups.flat());
     const mean = groups.flat().reduce((sum, batches) => sum + batches, 0) / 250;
     assert.equal(mean, native.zorvane.mean_batches, pause.join(' '));
   }

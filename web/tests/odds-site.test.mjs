@@ -1,10 +1,9 @@
 import assert from 'node:assert/strict';
-import { spawnSync } from 'node:child_process';
-import { readFileSync } from 'node:fs';
 import { after, before, test } from 'node:test';
 
 import { launchChromium } from './browser.mjs';
 import { siteDir } from './load-module.mjs';
+import { downloaded, finished, nativeOdds, openOdds as openOddsPage, text } from './odds-page-driver.mjs';
 import { accessibilityScanner, serviceWorkerInControl } from './page-checks.mjs';
 import { serveFolder } from './static-server.mjs';
 
@@ -21,34 +20,7 @@ after(async () => {
   server?.close();
 });
 
-function nativeOdds(args) {
-  const run = spawnSync(process.env.ZORVANE_ODDS_COMMAND, args, { encoding: 'utf8', maxBuffer: 1 << 26 });
-  return { status: run.status, out: run.stdout, err: run.stderr };
-}
-
-async function openOdds(address = '', { viewport = { width: 1280, height: 900 }, serviceWorkers = 'block' } = {}) {
-  const context = await browser.newContext({ viewport, serviceWorkers, acceptDownloads: true });
-  const page = await context.newPage();
-  const errors = [];
-  page.on('pageerror', (error) => errors.push(error.message));
-  await page.goto(`${server.address}odds.html${address}`);
-  await page.waitForSelector('html[data-ready]');
-  return { page, context, errors };
-}
-
-const finished = (page, timeout = 120000) =>
-  page.waitForFunction(
-    () => document.getElementById('start-stop').textContent === '开始' && document.getElementById('verdict').textContent !== '',
-    null,
-    { timeout },
-  );
-
-const text = (page, selector) => page.locator(selector).textContent();
-
-async function downloaded(page, button) {
-  const [download] = await Promise.all([page.waitForEvent('download'), page.click(button)]);
-  return { name: download.suggestedFilename(), bytes: readFileSync(await download.path()) };
-}
+const openOdds = (address, options) => openOddsPage(browser, server, address, options);
 
 test('a run from the address gives the command line verdict, figures and CSV, and the chart as a picture', async () => {
   const args = ['7088', '1', '--runs', '500', '--start', '99', '--pause', '0.1-10'];
@@ -56,7 +28,7 @@ test('a run from the address gives the command line verdict, figures and CSV, an
   await finished(page);
   const native = JSON.parse(nativeOdds([...args, '--format', 'json']).out);
   assert.equal(await text(page, '#verdict'), native.verdict.join('\n'));
-  assert.equal(await text(page, '#status'), '完成 500 次自动买');
+  assert.equal(await text(page, '#status'), '完成 3400 次自动买（两种各 500 次，其他电脑上 2400 次）');
   assert.deepEqual(
     await page.evaluate(() => ['totalPersonTimes', 'personTimesPerBatch', 'runs', 'start', 'pause'].map((id) => document.getElementById(id).value)),
     ['7088', '1', '500', '99', '0.1-10'],
@@ -239,7 +211,7 @@ test('workers that fail stop the run with a reason, and the page goes on', async
   await context.unroute('**/zorvane-odds.wasm');
   await page.click('#start-stop');
   await finished(page);
-  assert.equal(await text(page, '#status'), '完成 300 次自动买');
+  assert.equal(await text(page, '#status'), '完成 600 次自动买（两种各 300 次）');
   await context.close();
 });
 
@@ -256,15 +228,69 @@ test('on a 375 × 667 screen the odds page, with its figures, needs no sideways 
   await context.close();
 });
 
+// target-size (off in axe by default) asks for 24 × 24 px or room around each target.
+const withTargetSize = { rules: { 'target-size': { enabled: true } } };
+
+test('at 320 px the histogram\'s labels under the bars stay apart', async () => {
+  const context = await browser.newContext({ serviceWorkers: 'block', viewport: { width: 1280, height: 900 } });
+  // Every text drawn on a canvas, where it went and how wide it was.
+  await context.addInitScript(() => {
+    window.drawnTexts = [];
+    const { fillText } = CanvasRenderingContext2D.prototype;
+    CanvasRenderingContext2D.prototype.fillText = function (text, x, y, ...rest) {
+      const { width } = this.measureText(text);
+      const [left] = [this.getTransform().transformPoint({ x, y })].map((point) => point.x);
+      const shift = { center: width / 2, right: width, end: width }[this.textAlign] ?? 0;
+      window.drawnTexts.push({ canvas: this.canvas, text: String(text), left: left - shift, right: left - shift + width, y: this.getTransform().transformPoint({ x, y }).y });
+      return fillText.call(this, text, x, y, ...rest);
+    };
+  });
+  const page = await context.newPage();
+  await page.goto(`${server.address}odds.html?n=7088&m=1&runs=300`);
+  await finished(page);
+  await page.evaluate(() => {
+    window.drawnTexts = [];
+  });
+  await page.setViewportSize({ width: 320, height: 800 });
+  await page.waitForFunction(() => window.drawnTexts.some((drawn) => drawn.canvas.closest('#histogram')));
+  const labels = await page.evaluate(() => {
+    const drawn = window.drawnTexts.filter((entry) => entry.canvas.closest('#histogram'));
+    // The labels under the bars are the row with the most texts.
+    const rows = Map.groupBy(drawn, (entry) => Math.round(entry.y));
+    return [...rows.values()].sort((a, b) => b.length - a.length)[0].sort((a, b) => a.left - b.left).map(({ text, left, right }) => ({ text, left, right }));
+  });
+  assert.ok(labels.length >= 3, JSON.stringify(labels));
+  for (let i = 1; i < labels.length; ++i) {
+    assert.ok(labels[i].left - labels[i - 1].right >= 4, JSON.stringify(labels));
+  }
+  await context.close();
+});
+
 test('an accessibility scan of the odds page finds no serious or critical fault, before and after a run', async () => {
   const { page, context } = await openOdds();
-  const scan = await accessibilityScanner(page);
+  const scan = await accessibilityScanner(page, withTargetSize);
   assert.deepEqual(await scan(), []);
+  // A screen reader names each column by its header, the first too.
+  const headers = await page.locator('#figures thead th').allTextContents();
+  assert.ok(headers.length === 4 && headers.every((header) => header.trim() !== ''), JSON.stringify(headers));
   await page.fill('#runs', '300');
   await page.fill('#personTimesPerBatch', '1');
   await page.click('#start-stop');
   await finished(page);
   assert.deepEqual(await scan(), []);
+  await context.close();
+});
+
+test('on a phone, the odds page with its figures and the question of a long run passes the scan', async () => {
+  const phone = { viewport: { width: 360, height: 800 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true };
+  const { page, context } = await openOdds('?n=7088&m=1&runs=300', phone);
+  await finished(page);
+  const scan = await accessibilityScanner(page, withTargetSize);
+  assert.deepEqual(await scan(), []);
+  await page.goto(`${server.address}odds.html?n=7088&m=1&runs=200000`);
+  await page.waitForSelector('#ask:not([hidden])');
+  const askScan = await accessibilityScanner(page, withTargetSize);
+  assert.deepEqual(await askScan(), []);
   await context.close();
 });
 
@@ -275,6 +301,6 @@ test('once visited, the odds page reloads and runs without a network', async () 
   await page.goto(`${server.address}odds.html?n=7088&m=100&runs=200`);
   await page.waitForSelector('html[data-ready]');
   await finished(page);
-  assert.equal(await text(page, '#status'), '完成 200 次自动买');
+  assert.equal(await text(page, '#status'), '完成 400 次自动买（两种各 200 次）');
   await context.close();
 });

@@ -3,16 +3,17 @@ import { createRequire } from 'node:module';
 
 const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 
-// Loads axe-core into the page and gives a scan that lists its serious and critical findings.
-export async function accessibilityScanner(page) {
+// Loads axe-core into the page and gives a scan that lists its serious and critical findings;
+// `options` go to axe.run (rules off by default, such as target-size, are enabled there).
+export async function accessibilityScanner(page, options = {}) {
   await page.addScriptTag({ content: axeSource });
   return () =>
-    page.evaluate(async () => {
-      const result = await window.axe.run(document);
+    page.evaluate(async (options) => {
+      const result = await window.axe.run(document, options);
       return result.violations
         .filter((violation) => ['serious', 'critical'].includes(violation.impact))
         .map((violation) => `${violation.id}: ${violation.nodes.map((node) => node.target.join(' ')).join(', ')}`);
-    });
+    }, options);
 }
 
 // Waits until the page's service worker controls it, so its files are kept.

@@ -51,7 +51,7 @@ test('unpacked on a plain static server, both pages work', async () => {
   assert.equal(await page.locator('#spent .visually-hidden').textContent(), '共花100元');
 
   await page.goto(`${server.address}odds.html?n=7088&m=100&runs=200`);
-  await page.waitForFunction(() => document.getElementById('status').textContent === '完成 200 次自动买', null, {
+  await page.waitForFunction(() => document.getElementById('status').textContent === '完成 400 次自动买（两种各 200 次）', null, {
     timeout: 120000,
   });
   assert.notEqual(await page.locator('#verdict').textContent(), '');

@@ -67,14 +67,19 @@ val pageTexts()
     return texts;
 }
 
-// A worker's work: one group of a request's runs, as an Int32Array of batches to the win.
-val runOddsGroup(const val& request, double group)
+// A worker's work: `count` groups of a request's runs from `firstGroup` on, their batches to the
+// win one group after the other in one Int32Array.
+val runOddsGroups(const val& request, double firstGroup, double count)
 {
     const OddsPlan plan(groupsRequestOf(request));
     const std::atomic<bool> never{false};
     std::atomic<std::int64_t> finishedRuns{0};
-    const std::vector<std::int32_t> batches =
-        plan.runGroup(static_cast<std::int64_t>(group), never, finishedRuns);
+    std::vector<std::int32_t> batches;
+    for (auto group = static_cast<std::int64_t>(firstGroup);
+         group < static_cast<std::int64_t>(firstGroup + count); ++group) {
+        const std::vector<std::int32_t> runs = plan.runGroup(group, never, finishedRuns);
+        batches.insert(batches.end(), runs.begin(), runs.end());
+    }
     return val::global("Int32Array").new_(emscripten::typed_memory_view(batches.size(), batches.data()));
 }
 
@@ -119,20 +124,20 @@ val oddsCommand(const val& arguments)
 EMSCRIPTEN_BINDINGS(zorvane_odds_page)
 {
     emscripten::class_<PageOddsWindow>("PageOddsWindow")
-        .constructor<val>()
+        .constructor<val, int>()
         .function("open", &PageOddsWindow::open)
         .function("startOrStop", &PageOddsWindow::startOrStop)
         .function("stop", &PageOddsWindow::stop)
         .function("boxEdited", &PageOddsWindow::boxEdited)
         .function("followProgress", &PageOddsWindow::followProgress)
         .function("startWithArguments", &PageOddsWindow::startWithArguments)
-        .function("groupFinished", &PageOddsWindow::groupFinished)
+        .function("groupsFinished", &PageOddsWindow::groupsFinished)
         .function("csvFile", &PageOddsWindow::csvFile)
         .function("chanceReadout", &PageOddsWindow::chanceReadout)
         .function("caption", &PageOddsWindow::caption);
     emscripten::function("oddsFormFields", &formFields);
     emscripten::function("oddsPageTexts", &pageTexts);
-    emscripten::function("runOddsGroup", &runOddsGroup);
+    emscripten::function("runOddsGroups", &runOddsGroups);
     emscripten::function("oddsCommand", &oddsCommand);
 }
 

@@ -2,17 +2,49 @@
 
 #include "web/wasm/page_odds_request.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace zorvane::web {
 
-PageOddsRun::PageOddsRun(std::shared_ptr<PageRunState> state, emscripten::val page)
-    : state_(std::move(state))
+namespace {
+
+// A message for each group of ten runs would cost the workers' heaps more than the runs, and one
+// for too many would lose them all at 停止 and leave workers idle.
+constexpr std::int64_t kMostRunsPerTask = 1000;
+constexpr std::int64_t kTasksPerWorker = 8;
+
+// The first group of each worker's task: consecutive groups of one job, together up to
+// kMostRunsPerTask runs, fewer where there are not enough for every worker.
+emscripten::val taskStarts(const OddsPlan& plan, int workers)
+{
+    const std::int64_t runsPerTask = std::clamp<std::int64_t>(
+        plan.requestedRuns() / (std::max(1, workers) * kTasksPerWorker), 1, kMostRunsPerTask);
+    emscripten::val starts = emscripten::val::array();
+    std::int64_t runs = 0;
+    std::size_t job = plan.jobCount();
+    for (std::int64_t group = 0; group < plan.groupCount(); ++group) {
+        const OddsPlan::GroupPlace place = plan.groupPlace(group);
+        if (place.job != job || runs + place.runs > runsPerTask) {
+            starts.call<void>("push", static_cast<double>(group));
+            runs = 0;
+            job = place.job;
+        }
+        runs += place.runs;
+    }
+    return starts;
+}
+
+} // namespace
+
+PageOddsRun::PageOddsRun(std::shared_ptr<PageRunStore> store, emscripten::val page, int workers)
+    : store_(std::move(store))
     , page_(std::move(page))
     , workers_(0)
 {
-    workers_ = page_.call<double>("startWorkers", groupsRequestValue(state_->plan.request()),
-                                  static_cast<double>(state_->plan.groupCount()));
+    workers_ = page_.call<double>("startWorkers", groupsRequestValue(store_->plan().request()),
+                                  static_cast<double>(store_->plan().groupCount()),
+                                  taskStarts(store_->plan(), workers), workers);
 }
 
 PageOddsRun::~PageOddsRun()
@@ -22,30 +54,30 @@ PageOddsRun::~PageOddsRun()
 
 void PageOddsRun::stop()
 {
-    if (state_->stopped)
+    if (store_->stopped())
         return;
-    state_->stopped = true;
+    store_->stop();
     page_.call<void>("stopWorkers", workers_);
 }
 
 bool PageOddsRun::finished() const
 {
-    return state_->stopped || state_->receivedGroups == state_->plan.groupCount();
+    return store_->stopped() || store_->complete();
 }
 
 std::int64_t PageOddsRun::finishedRuns() const
 {
-    return state_->finishedRuns;
+    return store_->finishedRuns();
 }
 
 std::int64_t PageOddsRun::requestedRuns() const
 {
-    return state_->plan.requestedRuns();
+    return store_->plan().requestedRuns();
 }
 
 OddsOutcome PageOddsRun::outcome()
 {
-    return state_->plan.outcome(state_->groups);
+    return store_->takeOutcome();
 }
 
 } // namespace zorvane::web

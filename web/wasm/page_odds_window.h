@@ -6,16 +6,23 @@
 
 #include <emscripten/val.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
 namespace zorvane::web {
 
 // The odds window of one page: its session over the page's view, with runs on the page's
-// workers, whose groups come back through groupFinished.
+// workers, whose groups come back through groupsFinished. A run started by hand takes as many
+// workers as the device has processors; an address's threads take fewer. Each run's request is
+// handed to the page's runStarted(boxTexts, threads) as it starts, threads 0 where the address
+// gave none, so the page can put it in its address.
 class PageOddsWindow {
 public:
-    explicit PageOddsWindow(emscripten::val page);
+    // An address asks before starting more runs than this: a link can come from anyone.
+    static constexpr std::int64_t kMostRunsUnasked = 100'000;
+
+    PageOddsWindow(emscripten::val page, int processors);
     PageOddsWindow(const PageOddsWindow&) = delete;
     PageOddsWindow& operator=(const PageOddsWindow&) = delete;
 
@@ -25,10 +32,12 @@ public:
     void stop();
     void boxEdited();
     void followProgress();
-    // The address's arguments, as zorvane-odds takes them: starts on them, or gives the reason
-    // they do not fit (and the boxes keep what they had).
-    std::string startWithArguments(const emscripten::val& arguments);
-    void groupFinished(double group, const emscripten::val& batchesToWin);
+    // The address's arguments, as zorvane-odds takes them: {problem, askRuns}. Starts on them;
+    // or gives the reason they do not fit (and the boxes keep what they had); or, for more than
+    // kMostRunsUnasked runs not yet `asked`, shows them in the boxes and gives the runs to ask about.
+    emscripten::val startWithArguments(const emscripten::val& arguments, bool asked);
+    // The runs of `count` groups from `firstGroup` on, one group after the other.
+    void groupsFinished(double firstGroup, double count, const emscripten::val& batchesToWin);
 
     // Of the figures shown; empty before any. The file's bytes, byte-order mark first, as a
     // Uint8Array: a string would lose the mark to the UTF-8 decoder on its way to JavaScript.
@@ -38,7 +47,10 @@ public:
 
 private:
     PageOddsView view_;
-    std::weak_ptr<PageRunState> runState_;
+    int processors_;
+    // The threads an address asked for, while its run starts.
+    int addressThreads_ = 0;
+    std::weak_ptr<PageRunStore> runStore_;
     OddsWindowSession session_;
 };
 
