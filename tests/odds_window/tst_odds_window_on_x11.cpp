@@ -213,16 +213,23 @@ private slots:
         }
         QVERIFY2(apart, "the first runs' curve parts from the others at 7088 1");
         auto* view = control<QChartView>(*window_, "winChanceView");
-        const QPoint onCurve =
-            view->viewport()->mapToGlobal(view->mapFromScene(chart->mapToPosition(*apart, firstRuns)));
         auto* readout = control<QLabel>(*window_, "readout");
         const QString hint = readout->text();
-        x11_.click(onCurve.x(), onCurve.y());
-        x11_.send();
-        QTRY_VERIFY(readout->text() != hint);
-        const QString read = readout->text();
+        // The chart lays its plot out again once the figures are in, so the point's place on the
+        // screen is taken anew until a click there reaches the window.
+        bool read = false;
+        for (int attempt = 0; attempt < 10 && !read; ++attempt) {
+            QCoreApplication::processEvents();
+            const QPoint onCurve =
+                view->viewport()->mapToGlobal(view->mapFromScene(chart->mapToPosition(*apart, firstRuns)));
+            x11_.click(onCurve.x(), onCurve.y());
+            x11_.send();
+            read = QTest::qWaitFor([&] { return readout->text() != hint; }, 1000);
+        }
+        QVERIFY(read);
+        const QString shown = readout->text();
         for (const char* part : {"元以内中奖的机会：中奖后再自动买 ", "，第一次自动买 ", "，公平抽签 "})
-            QVERIFY2(read.contains(QString::fromUtf8(part)), qPrintable(read));
+            QVERIFY2(shown.contains(QString::fromUtf8(part)), qPrintable(shown));
     }
 
 private:
