@@ -3,6 +3,7 @@ import { LogBox } from './log-box.js';
 import { PageView } from './page-view.js';
 import { PaintedLabel } from './painted-label.js';
 import { readableTextColour } from './readable-colour.js';
+import { keepSiteUpToDate } from './site-update.js';
 
 // The page's own names for the template's controls.
 const elementIds = {
@@ -303,7 +304,5 @@ async function start() {
   document.documentElement.dataset.ready = 'true';
 }
 
-if ('serviceWorker' in navigator) {
-  navigator.serviceWorker.register('service-worker.js').catch(() => {});
-}
+keepSiteUpToDate(document.getElementById('site-update'));
 start();
