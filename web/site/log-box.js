@@ -31,7 +31,9 @@ export class LogBox {
       history(),
       // Enter breaks the line and nothing more, with Shift too: a plain box copies no indentation.
       keymap.of([{ key: 'Enter', run: insertNewline, shift: insertNewline }, ...standardKeymap, ...historyKeymap]),
-      EditorView.contentAttributes.of({ 'aria-label': accessibleName }),
+      // A tab index of its own tells the browser's assistive technology, and checkers, that the
+      // scrolled box holds a control the keyboard reaches.
+      EditorView.contentAttributes.of({ 'aria-label': accessibleName, tabindex: '0' }),
       EditorView.editorAttributes.of({ class: 'edit-box' }),
     ];
     this.view = new EditorView({ state: this.stateWith(text) });

@@ -266,10 +266,26 @@ async function start() {
     }
   }
 
-  // Moving into a box keeps its caret and selection as they were, as the window's boxes do.
+  // Moving into a box keeps its caret and selection as they were, as the window's boxes do. Past
+  // either end of the window's order the focus leaves for the page's own controls (the line of a
+  // new version, the link to the odds page), and past them comes back round.
+  const pageControls = () => [...document.querySelectorAll('.site-update:not([hidden]) button, #other-page-link')];
   const moveFocus = (from, step) => {
-    tabOrder[(tabOrder.indexOf(from) + step + tabOrder.length) % tabOrder.length].focus();
+    const round = [...tabOrder, ...pageControls()];
+    round[(round.indexOf(from) + step + round.length) % round.length].focus();
   };
+  document.addEventListener('keydown', (event) => {
+    if (event.key === 'Tab' && !event.ctrlKey && !event.altKey && pageControls().includes(event.target)) {
+      event.preventDefault();
+      moveFocus(event.target, event.shiftKey ? -1 : 1);
+    }
+  });
+  // A box has one control, 确定, which Tab leaves where it is.
+  dialog.addEventListener('keydown', (event) => {
+    if (event.key === 'Tab') {
+      event.preventDefault();
+    }
+  });
   client.addEventListener('keydown', (event) => {
     const focused = document.activeElement;
     if (!tabOrder.includes(focused)) {

@@ -3,12 +3,13 @@ import { createRequire } from 'node:module';
 
 const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 
-// Loads axe-core into the page and gives a scan that lists its serious and critical findings.
+// Loads axe-core into the page and gives a scan that lists its serious and critical findings,
+// with the size of touch targets checked too (a rule axe leaves off by default).
 export async function accessibilityScanner(page) {
   await page.addScriptTag({ content: axeSource });
   return () =>
     page.evaluate(async () => {
-      const result = await window.axe.run(document);
+      const result = await window.axe.run(document, { rules: { 'target-size': { enabled: true } } });
       return result.violations
         .filter((violation) => ['serious', 'critical'].includes(violation.impact))
         .map((violation) => `${violation.id}: ${violation.nodes.map((node) => node.target.join(' ')).join(', ')}`);

@@ -65,6 +65,24 @@ async function dismissBox(page) {
   await page.waitForFunction(() => !document.getElementById('info-box').open);
 }
 
+// Automatic runs of M = 1 until one leaves at least a thousand lines in the log. The first run
+// after the start may be short (the generator starts from its initial state); the later ones take
+// tens of thousands of batches.
+async function longRun(page) {
+  await setBoxes(page, '2147483647', '1');
+  let shown;
+  let batches = 0;
+  for (let run = 0; run < 5 && batches < 1000; ++run) {
+    await page.click('#auto-buy');
+    await page.waitForSelector('#info-box[open]');
+    shown = await state(page);
+    batches = Number(shown.spent.replace(/\D/g, ''));
+    await dismissBox(page);
+  }
+  assert.ok(batches >= 1000, shown.spent);
+  return { shown, batches };
+}
+
 test('the page starts as the window does: its texts, its start values and the focus in the log', async () => {
   const { page, context, errors } = await openPage();
   assert.deepEqual(await state(page), {
@@ -209,13 +227,14 @@ test('the number boxes keep only digits and "-" of what is typed, and take a pas
   await context.close();
 });
 
-test('Tab and Shift+Tab go round the controls in the window order, and Enter clicks no button', async () => {
+test('Tab and Shift+Tab go round the controls in the window order, and out to the page\'s link and back; Enter clicks no button', async () => {
   const { page, context } = await openPage();
-  for (const expected of [...tabOrder.slice(1), tabOrder[0]]) {
+  const pageRound = [...tabOrder, 'other-page-link'];
+  for (const expected of [...pageRound.slice(1), pageRound[0], pageRound[1]]) {
     await page.keyboard.press('Tab');
     assert.equal((await state(page)).focus, expected);
   }
-  for (const expected of [...tabOrder].reverse()) {
+  for (const expected of [pageRound[0], ...[...pageRound].reverse()]) {
     await page.keyboard.press('Shift+Tab');
     assert.equal((await state(page)).focus, expected);
   }
@@ -242,19 +261,7 @@ test('Tab and Shift+Tab go round the controls in the window order, and Enter cli
 
 test('a long automatic run puts every line in the log, shows its end and lays out only the lines in view', async () => {
   const { page, context } = await openPage();
-  await setBoxes(page, '2147483647', '1');
-  // The first run after the start may be short (the generator starts from its initial state);
-  // the later ones take tens of thousands of batches.
-  let shown;
-  let batches = 0;
-  for (let run = 0; run < 5 && batches < 1000; ++run) {
-    await page.click('#auto-buy');
-    await page.waitForSelector('#info-box[open]');
-    shown = await state(page);
-    batches = Number(shown.spent.replace(/\D/g, ''));
-    await dismissBox(page);
-  }
-  assert.ok(batches >= 1000, shown.spent);
+  const { shown, batches } = await longRun(page);
   assert.equal(shown.log, runLog(batches));
   const view = await page.evaluate(() => {
     const scroller = document.querySelector('#log-box .cm-scroller').getBoundingClientRect();
@@ -340,11 +347,15 @@ test('Tab into a number box keeps its caret: before 7088 at the start, then wher
   await context.close();
 });
 
-test('说明 shows what the program does in the information box', async () => {
+test('说明 shows what the program does in the information box, whose 确定 keeps the focus through Tab', async () => {
   const { page, context } = await openPage();
   await page.click('#about');
   await page.waitForSelector('#info-box[open]');
   assert.deepEqual((await state(page)).box, ['信息：', aboutText]);
+  for (const key of ['Tab', 'Shift+Tab', 'Tab']) {
+    await page.keyboard.press(key);
+    assert.equal((await state(page)).focus, 'info-box-ok', key);
+  }
   await page.keyboard.press('Enter');
   await page.waitForFunction(() => !document.getElementById('info-box').open);
   assert.equal((await state(page)).focus, 'about');
@@ -370,14 +381,19 @@ test('on a 375 × 667 screen the window fits the width and every control can be 
   await context.close();
 });
 
-test('an accessibility scan finds no serious or critical fault, with and without the box', async () => {
-  const { page, context } = await openPage();
-  const scan = await accessibilityScanner(page);
-  assert.deepEqual(await scan(), []);
-  await page.click('#about');
-  await page.waitForSelector('#info-box[open]');
-  assert.deepEqual(await scan(), []);
-  await context.close();
+test('an accessibility scan finds no serious or critical fault, with and without the box, after a long run, on a computer and a phone', async () => {
+  for (const viewport of [{ width: 1024, height: 700 }, { width: 360, height: 800 }]) {
+    const { page, context } = await openPage(viewport);
+    const scan = await accessibilityScanner(page);
+    assert.deepEqual(await scan(), [], JSON.stringify(viewport));
+    await page.click('#about');
+    await page.waitForSelector('#info-box[open]');
+    assert.deepEqual(await scan(), [], JSON.stringify(viewport));
+    await dismissBox(page);
+    await longRun(page);
+    assert.deepEqual(await scan(), [], JSON.stringify(viewport));
+    await context.close();
+  }
 });
 
 test('once visited, the page reloads and works without a network', async () => {
