@@ -44,17 +44,21 @@ function fontFamilyOf(faces) {
     .join(', ');
 }
 
+// The template's place and size go to the style sheet, which keeps them in the window and lays
+// the controls out for the hand on a screen narrower than the window.
 function placeControl(element, control) {
   element.dataset.templateName = control.name;
-  Object.assign(element.style, {
-    left: `${control.left}px`,
-    top: `${control.top}px`,
-    width: `${control.width}px`,
-    height: `${control.height}px`,
-  });
+  for (const [name, value] of [
+    ['--left', control.left],
+    ['--top', control.top],
+    ['--width', control.width],
+    ['--height', control.height],
+  ]) {
+    element.style.setProperty(name, `${value}px`);
+  }
   if (control.font) {
     element.style.fontFamily = fontFamilyOf(control.font.faces);
-    element.style.fontSize = `${control.font.pixelHeight}px`;
+    element.style.setProperty('--font-size', `${control.font.pixelHeight}px`);
     element.style.fontWeight = control.font.weight;
   }
   if (control.textColour) {
@@ -82,8 +86,8 @@ function makeEditBox(control) {
 }
 
 function buildWindow(client, windowTemplate) {
-  client.style.width = `${windowTemplate.clientWidth}px`;
-  client.style.height = `${windowTemplate.clientHeight}px`;
+  client.style.setProperty('--width', `${windowTemplate.clientWidth}px`);
+  client.style.setProperty('--height', `${windowTemplate.clientHeight}px`);
   // Each control's element that takes the focus, by template name.
   const elements = {};
   let paintedLabel = null;
@@ -161,15 +165,12 @@ function filterTypedCharacters(box, keepsTypedCharacter) {
   });
 }
 
-function scaleToScreen(frame, windowElement, paintedLabel) {
-  const width = windowElement.offsetWidth;
-  const height = windowElement.offsetHeight;
+// The window keeps its template's size where it fits the screen's width; on a narrower screen (a
+// phone held upright) the same controls are laid out for the hand by the style sheet.
+function fitToScreen(windowElement, paintedLabel) {
   const room = document.documentElement.clientWidth - 16;
-  const scale = Math.min(1, room / width);
-  windowElement.style.transform = scale < 1 ? `scale(${scale})` : '';
-  frame.style.width = `${Math.floor(width * scale)}px`;
-  frame.style.height = `${Math.ceil(height * scale)}px`;
-  paintedLabel.setPixelScale(scale);
+  document.documentElement.classList.toggle('phone-layout', room < windowElement.dataset.templateWidth);
+  paintedLabel.paint();
 }
 
 function showInfoBox(dialog, title, text) {
@@ -193,7 +194,6 @@ async function start() {
   const windowTemplate = module.windowTemplate();
   const texts = module.programTexts();
   const client = document.getElementById('client');
-  const frame = document.getElementById('window-frame');
   const windowElement = document.getElementById('window');
   const dialog = document.getElementById('info-box');
   const { elements, paintedLabel, logBox } = buildWindow(client, windowTemplate);
@@ -309,13 +309,15 @@ async function start() {
     }
   });
 
-  const rescale = () => scaleToScreen(frame, windowElement, paintedLabel);
-  window.addEventListener('resize', rescale);
+  // The window's outer width: its client's and its border.
+  windowElement.dataset.templateWidth = windowTemplate.clientWidth + windowElement.offsetWidth - client.clientWidth;
+  const fit = () => fitToScreen(windowElement, paintedLabel);
+  window.addEventListener('resize', fit);
   pageWindow.created();
   view.flush();
   client.removeAttribute('aria-busy');
   document.getElementById('loading').hidden = true;
-  rescale();
+  fit();
   elements['编辑框1'].focus();
   document.documentElement.dataset.ready = 'true';
 }

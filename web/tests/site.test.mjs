@@ -29,8 +29,11 @@ after(async () => {
   server?.close();
 });
 
-async function openPage(viewport = { width: 1024, height: 700 }) {
-  const context = await browser.newContext({ viewport, serviceWorkers: 'block' });
+// A phone's screen is a touch screen, reached by taps.
+const phone = (width, height) => ({ viewport: { width, height }, hasTouch: true, isMobile: true });
+
+async function openPage(screen = { viewport: { width: 1024, height: 700 } }) {
+  const context = await browser.newContext({ ...screen, serviceWorkers: 'block' });
   await context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: server.address });
   const page = await context.newPage();
   const errors = [];
@@ -362,28 +365,118 @@ test('说明 shows what the program does in the information box, whose 确定 ke
   await context.close();
 });
 
-test('on a 375 × 667 screen the window fits the width and every control can be reached', async () => {
-  const { page, context } = await openPage({ width: 375, height: 667 });
-  const layout = await page.evaluate(() => ({
-    scrollWidth: document.documentElement.scrollWidth,
-    clientWidth: document.documentElement.clientWidth,
-    controls: [...document.querySelectorAll('#client > *')].map((element) => {
-      const box = element.getBoundingClientRect();
-      return { id: element.id, left: box.left, right: box.right, bottom: box.bottom };
-    }),
-  }));
-  assert.ok(layout.scrollWidth <= layout.clientWidth, JSON.stringify(layout));
-  for (const control of layout.controls) {
-    assert.ok(control.left >= 0 && control.right <= 375 && control.bottom <= 667, JSON.stringify(control));
+// Where each control is, relative to the window's client area and on the screen, and how large
+// its text is.
+const controlBoxes = (page) =>
+  page.evaluate(() => {
+    const client = document.getElementById('client').getBoundingClientRect();
+    return Object.fromEntries(
+      [...document.querySelectorAll('#client > *')].map((element) => {
+        const box = element.getBoundingClientRect();
+        const text = element.querySelector('.cm-content') ?? element;
+        return [
+          element.dataset.templateName,
+          {
+            left: box.left - client.left, top: box.top - client.top, width: box.width, height: box.height,
+            screenTop: box.top, right: box.right, bottom: box.bottom, fontSize: parseFloat(getComputedStyle(text).fontSize),
+          },
+        ];
+      }),
+    );
+  });
+
+test('where the window fits the screen, on a computer and on a phone held sideways, it is the template\'s window', async () => {
+  const { page: reference, context: referenceContext } = await openPage();
+  const template = await reference.evaluate(async () => {
+    const { default: create } = await import('./zorvane.mjs');
+    return (await create()).windowTemplate().controls.map(({ name, left, top, width, height }) => ({ name, left, top, width, height }));
+  });
+  await referenceContext.close();
+  for (const screen of [{ viewport: { width: 1024, height: 700 } }, { viewport: { width: 562, height: 400 } }, phone(667, 375)]) {
+    const { page, context } = await openPage(screen);
+    const boxes = await controlBoxes(page);
+    for (const { name, ...place } of template) {
+      const { left, top, width, height } = boxes[name];
+      assert.deepEqual({ left, top, width, height }, place, `${name} at ${screen.viewport.width}`);
+    }
+    await context.close();
   }
-  await page.click('#buy-once');
-  assert.equal((await state(page)).spent, '共花100元');
-  await context.close();
+});
+
+test('on a phone held upright (320, 360 and 375 px wide) the controls are laid out for the hand and answer taps', async () => {
+  for (const [width, height] of [[320, 568], [360, 800], [375, 667]]) {
+    const at = `${width} × ${height}`;
+    const { page, context, errors } = await openPage(phone(width, height));
+    const boxes = await controlBoxes(page);
+    const screen = await page.evaluate(() => ({
+      scrollWidth: document.documentElement.scrollWidth,
+      scrollHeight: document.documentElement.scrollHeight,
+      inputModes: [...document.querySelectorAll('input.edit-box')].map((box) => box.inputMode),
+    }));
+    assert.ok(screen.scrollWidth <= width, `${at}: ${JSON.stringify(screen)}`);
+    assert.ok(screen.scrollHeight <= height, `${at}: ${JSON.stringify(screen)}`);
+    assert.deepEqual(screen.inputModes, ['numeric', 'numeric'], at);
+    for (const [name, box] of Object.entries(boxes)) {
+      assert.ok(box.right <= width && box.bottom <= height, `${name} at ${at}: ${JSON.stringify(box)}`);
+    }
+    // The boxes, buttons and captions, top down, then the total and the log in the rest.
+    for (const name of ['编辑框2', '编辑框3', '按钮1', '按钮2', '按钮3']) {
+      assert.ok(boxes[name].width >= 44 && boxes[name].height >= 44, `${name} at ${at}: ${JSON.stringify(boxes[name])}`);
+    }
+    for (const name of ['编辑框2', '编辑框3', '标签1', '标签2', '按钮1', '按钮2', '按钮3']) {
+      assert.ok(boxes[name].fontSize >= 16, `${name} at ${at}: ${boxes[name].fontSize}`);
+    }
+    assert.ok(boxes['编辑框1'].fontSize >= 14, at);
+    for (const [above, below] of [['标签1', '标签2'], ['编辑框2', '编辑框3'], ['编辑框3', '按钮1'], ['按钮1', '标签3'], ['标签3', '编辑框1']]) {
+      assert.ok(boxes[above].bottom <= boxes[below].screenTop, `${above} above ${below} at ${at}`);
+    }
+    assert.ok(boxes['编辑框1'].bottom > height - 80, at);
+    // The on-screen keyboard covers at most the lower half of the screen.
+    assert.ok(boxes['编辑框3'].bottom < height / 2, at);
+
+    await page.tap('#buy-once');
+    assert.equal((await state(page)).spent, '共花100元', at);
+    if ((await state(page)).box) {
+      await page.tap('#info-box-ok');
+    }
+    await page.tap('#person-times-per-batch');
+    await page.keyboard.press('End');
+    await page.keyboard.type('x5');
+    assert.equal((await state(page)).m, '1005', at);
+    // A box of each kind, its 确定 tapped: 中奖了 with N = 1, the refusal with N = 0, and 说明.
+    for (const [n, button, text] of [['1', '#buy-once', '中奖了'], ['0', '#auto-buy', refusedText], ['7088', '#about', aboutText]]) {
+      await page.fill('#total-person-times', n);
+      await page.tap(button);
+      await page.waitForSelector('#info-box[open]');
+      assert.deepEqual((await state(page)).box, ['信息：', text], at);
+      const dialog = await page.evaluate(() => {
+        const ok = document.getElementById('info-box-ok').getBoundingClientRect();
+        const box = document.getElementById('info-box').getBoundingClientRect();
+        return {
+          ok: { width: ok.width, height: ok.height },
+          inside: box.left >= 0 && box.right <= window.innerWidth && box.bottom <= window.innerHeight,
+          fontSize: parseFloat(getComputedStyle(document.getElementById('info-box-text')).fontSize),
+        };
+      });
+      assert.ok(dialog.ok.width >= 44 && dialog.ok.height >= 44 && dialog.inside && dialog.fontSize >= 16, `${at}: ${JSON.stringify(dialog)}`);
+      await page.tap('#info-box-ok');
+      await page.waitForFunction(() => !document.getElementById('info-box').open);
+    }
+    // The keyboard's order is the window's.
+    await page.focus('#log');
+    for (const expected of tabOrder.slice(1)) {
+      await page.keyboard.press('Tab');
+      assert.equal((await state(page)).focus, expected, at);
+    }
+    assert.deepEqual(errors, []);
+    await context.close();
+  }
 });
 
 test('an accessibility scan finds no serious or critical fault, with and without the box, after a long run, on a computer and a phone', async () => {
-  for (const viewport of [{ width: 1024, height: 700 }, { width: 360, height: 800 }]) {
-    const { page, context } = await openPage(viewport);
+  for (const screen of [{ viewport: { width: 1024, height: 700 } }, phone(360, 800)]) {
+    const { page, context } = await openPage(screen);
+    const { viewport } = screen;
     const scan = await accessibilityScanner(page);
     assert.deepEqual(await scan(), [], JSON.stringify(viewport));
     await page.click('#about');
