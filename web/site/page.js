@@ -1,5 +1,6 @@
 import createZorvaneModule from './zorvane.mjs';
 import { LogBox } from './log-box.js';
+import { NumberBox } from './number-box.js';
 import { PageView } from './page-view.js';
 import { PaintedLabel } from './painted-label.js';
 import { readableTextColour } from './readable-colour.js';
@@ -69,27 +70,12 @@ function placeControl(element, control) {
   }
 }
 
-function makeEditBox(control) {
-  const box = document.createElement('input');
-  box.type = 'text';
-  box.autocomplete = 'off';
-  box.inputMode = control.integerInput ? 'numeric' : 'text';
-  box.className = 'edit-box';
-  box.value = control.text;
-  // The caret starts before the text, as in the window; a box given its value puts it at the end.
-  box.setSelectionRange(0, 0);
-  box.spellcheck = false;
-  if (control.accessibleName) {
-    box.setAttribute('aria-label', control.accessibleName);
-  }
-  return box;
-}
-
-function buildWindow(client, windowTemplate) {
+function buildWindow(client, windowTemplate, keepsTypedCharacter) {
   client.style.setProperty('--width', `${windowTemplate.clientWidth}px`);
   client.style.setProperty('--height', `${windowTemplate.clientHeight}px`);
-  // Each control's element that takes the focus, by template name.
+  // Each control's element that takes the focus, and each edit box, by template name.
   const elements = {};
+  const editBoxes = {};
   let paintedLabel = null;
   let logBox = null;
   const captioned = new Map(
@@ -104,7 +90,14 @@ function buildWindow(client, windowTemplate) {
       element.id = 'log-box';
       focusTarget = logBox.focusTarget;
     } else if (control.kind === 'editBox') {
-      element = makeEditBox(control);
+      editBoxes[control.name] = new NumberBox({
+        text: control.text,
+        accessibleName: control.accessibleName,
+        captionId: control.caption && elementIds[control.caption],
+        keepsTypedCharacter,
+      });
+      element = editBoxes[control.name].element;
+      focusTarget = editBoxes[control.name].focusTarget;
     } else if (control.kind === 'pushButton') {
       element = document.createElement('button');
       element.type = 'button';
@@ -112,8 +105,9 @@ function buildWindow(client, windowTemplate) {
     } else if (captioned.has(control.name)) {
       element = document.createElement('label');
       element.className = 'label';
-      element.htmlFor = elementIds[captioned.get(control.name)];
       element.textContent = control.text;
+      // The box is the editor's element, which a label's for cannot name.
+      element.addEventListener('click', () => elements[captioned.get(control.name)].focus());
     } else {
       element = document.createElement('div');
       element.className = 'label painted-label';
@@ -135,34 +129,7 @@ function buildWindow(client, windowTemplate) {
     client.append(element);
     elements[control.name] = focusTarget;
   }
-  return { elements, paintedLabel, logBox };
-}
-
-// The number boxes let through only what the window's filter keeps of typed characters; pastes
-// and drops are taken whole, as in the window.
-function filterTypedCharacters(box, keepsTypedCharacter) {
-  const kept = (text) => [...text].filter((character) => keepsTypedCharacter(character.codePointAt(0))).join('');
-  box.addEventListener('beforeinput', (event) => {
-    if (event.inputType !== 'insertText' || event.data === null) {
-      return;
-    }
-    const keptText = kept(event.data);
-    if (keptText !== event.data) {
-      event.preventDefault();
-      if (keptText) {
-        box.setRangeText(keptText, box.selectionStart, box.selectionEnd, 'end');
-      }
-    }
-  });
-  // Composed text (an input method's) cannot be refused before it goes in, so it is taken out.
-  box.addEventListener('compositionend', (event) => {
-    const composed = event.data || '';
-    const keptText = kept(composed);
-    const end = box.selectionStart;
-    if (keptText !== composed && box.value.slice(end - composed.length, end) === composed) {
-      box.setRangeText(keptText, end - composed.length, end, 'end');
-    }
-  });
+  return { elements, editBoxes, paintedLabel, logBox };
 }
 
 // The window keeps its template's size where it fits the screen's width; on a narrower screen (a
@@ -196,22 +163,16 @@ async function start() {
   const client = document.getElementById('client');
   const windowElement = document.getElementById('window');
   const dialog = document.getElementById('info-box');
-  const { elements, paintedLabel, logBox } = buildWindow(client, windowTemplate);
+  const { elements, editBoxes, paintedLabel, logBox } = buildWindow(client, windowTemplate, module.keepsTypedCharacter);
   const titleLine = document.getElementById('title-line');
   const view = new PageView({
     titleLine,
-    totalPersonTimesBox: elements['编辑框2'],
-    personTimesPerBatchBox: elements['编辑框3'],
+    totalPersonTimesBox: editBoxes['编辑框2'],
+    personTimesPerBatchBox: editBoxes['编辑框3'],
     log: logBox,
     spentLabel: paintedLabel,
   });
   view.showTitle(windowTemplate.caption);
-
-  for (const control of windowTemplate.controls) {
-    if (control.integerInput) {
-      filterTypedCharacters(elements[control.name], module.keepsTypedCharacter);
-    }
-  }
 
   const pageWindow = new module.PageWindow(view);
   // The user's input that the browser held while a handler ran is dropped when it arrives, as

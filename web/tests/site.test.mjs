@@ -43,20 +43,23 @@ async function openPage(screen = { viewport: { width: 1024, height: 700 } }) {
   return { page, context, errors };
 }
 
-// The log's editor lays out only the lines in view, so its whole text comes from the editor.
+// The edit boxes' editors lay out only the text in view, so their whole texts come from the editors.
 const state = (page) =>
-  page.evaluate(async () => ({
-    title: document.title,
-    titleLine: document.querySelector('h1').textContent,
-    n: document.getElementById('total-person-times').value,
-    m: document.getElementById('person-times-per-batch').value,
-    log: (await import('./vendor/codemirror.js')).EditorView.findFromDOM(document.getElementById('log')).state.doc.toString(),
-    spent: document.querySelector('#spent .visually-hidden').textContent,
-    focus: document.activeElement.id,
-    box: document.getElementById('info-box').open
-      ? [document.getElementById('info-box-title').textContent, document.getElementById('info-box-text').textContent]
-      : null,
-  }));
+  page.evaluate(async () => {
+    const { EditorView } = await import('./vendor/codemirror.js');
+    const text = (id) => EditorView.findFromDOM(document.getElementById(id)).state.doc.toString();
+    const dialog = document.getElementById('info-box');
+    return {
+      title: document.title,
+      titleLine: document.querySelector('h1').textContent,
+      n: text('total-person-times'),
+      m: text('person-times-per-batch'),
+      log: text('log'),
+      spent: document.querySelector('#spent .visually-hidden').textContent,
+      focus: document.activeElement.id,
+      box: dialog.open ? [document.getElementById('info-box-title').textContent, document.getElementById('info-box-text').textContent] : null,
+    };
+  });
 
 async function setBoxes(page, n, m) {
   await page.fill('#total-person-times', n);
@@ -411,7 +414,7 @@ test('on a phone held upright (320, 360 and 375 px wide) the controls are laid o
     const screen = await page.evaluate(() => ({
       scrollWidth: document.documentElement.scrollWidth,
       scrollHeight: document.documentElement.scrollHeight,
-      inputModes: [...document.querySelectorAll('input.edit-box')].map((box) => box.inputMode),
+      inputModes: [...document.querySelectorAll('.number-box .cm-content')].map((box) => box.inputMode),
     }));
     assert.ok(screen.scrollWidth <= width, `${at}: ${JSON.stringify(screen)}`);
     assert.ok(screen.scrollHeight <= height, `${at}: ${JSON.stringify(screen)}`);
