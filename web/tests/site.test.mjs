@@ -233,6 +233,69 @@ test('the number boxes keep only digits and "-" of what is typed, and take a pas
   await context.close();
 });
 
+// Does what is given and waits until the page answers again, and says whether it did within the
+// time given: a page that holds longer than that hangs for its user.
+const answersWithin = (page, milliseconds, action) =>
+  Promise.race([
+    action().then(() => page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(() => resolve(true)))))),
+    new Promise((resolve) => setTimeout(() => resolve(false), milliseconds)),
+  ]);
+
+test('16 MiB of any text pasted or typed into a number box goes in, is answered within seconds and is read whole', async () => {
+  const { page, context } = await openPage();
+  const size = 16 * 1024 * 1024;
+  // Mixed scripts with Arabic digits, emoji, line breaks, tabs and lone surrogates (which the
+  // clipboard makes U+FFFD), after the number the box reads as; and digits alone.
+  const madeText = (kind) =>
+    page.evaluate(
+      ({ kind, size }) => {
+        const mixed = '中文abc١٢٣😀\n12\t3 Ωж مرحبا\ud800x\udc00-';
+        window.madeText =
+          kind === 'mixed' ? `7088${mixed.repeat(Math.ceil(size / mixed.length))}`.slice(0, size) : `${'0'.repeat(size - 4)}7088`;
+      },
+      { kind, size },
+    );
+  const boxHolds = (id, expected) =>
+    page.evaluate(
+      async ({ id, expected }) => {
+        const { EditorView } = await import('./vendor/codemirror.js');
+        const held = EditorView.findFromDOM(document.getElementById(id)).state.doc.toString();
+        const wanted = { pasted: window.pastedText, typed: [...window.madeText].filter((character) => /^[\0-\x1f0-9-]$/u.test(character)).join('') }[expected];
+        return held === wanted.replace(/\r\n?|\n/g, ' ');
+      },
+      { id, expected },
+    );
+  let batches = 0;
+  for (const kind of ['mixed', 'digits']) {
+    await madeText(kind);
+    await page.evaluate(async () => {
+      await navigator.clipboard.writeText(window.madeText);
+      window.pastedText = await navigator.clipboard.readText();
+    });
+    await page.focus('#total-person-times');
+    await page.keyboard.press('Control+A');
+    assert.ok(await answersWithin(page, 20000, () => page.keyboard.press('Control+V')), `${kind}: the paste holds the page`);
+    assert.ok(await boxHolds('total-person-times', 'pasted'), kind);
+    // M typed in one go, as an input method or a program types: only what the filter keeps.
+    await page.focus('#person-times-per-batch');
+    await page.keyboard.press('Control+A');
+    const devTools = await context.newCDPSession(page);
+    const typed = await page.evaluate(() => window.madeText);
+    assert.ok(await answersWithin(page, 20000, () => devTools.send('Input.insertText', { text: typed })), `${kind}: the typing holds the page`);
+    assert.ok(await boxHolds('person-times-per-batch', 'typed'), kind);
+    await page.fill('#person-times-per-batch', '100');
+    assert.ok(await answersWithin(page, 20000, () => page.click('#buy-once')), `${kind}: 购买一次 holds the page`);
+    batches += 1;
+    const shown = await state(page);
+    assert.ok(Number(shown.titleLine.split('：')[1]) <= 7088, shown.titleLine);
+    assert.equal(shown.spent, `共花${batches * 100}元`);
+    if (shown.box) {
+      await dismissBox(page);
+    }
+  }
+  await context.close();
+});
+
 test('Tab and Shift+Tab go round the controls in the window order, and out to the page\'s link and back; Enter clicks no button', async () => {
   const { page, context } = await openPage();
   const pageRound = [...tabOrder, 'other-page-link'];
