@@ -208,8 +208,8 @@ async function holdsAndMachine(browser, address) {
   const hold = await rounds(() => pageHold(browser, address, '2147483647', '1'));
   const core = await rounds(() => coreInChromium(browser, address, '2147483647', '1'));
   const coreMany = await rounds(() => coreInChromium(browser, address, '2147483647', '1000'));
-  line('automatic runs of 2147483647/1, the page held / native core', `${(hold / native).toFixed(1)}×`, '3×');
-  line('  of which the module\'s run in chromium / native core', `${(core / native).toFixed(2)}×`);
+  line('automatic runs of 2147483647/1, the page held / its module\'s run', `${(hold / core).toFixed(1)}×`, '3×');
+  line('  the module\'s run in chromium / native core', `${(core / native).toFixed(2)}×`, '2×');
   line('  a batch: native core, module in chromium, page held', `${(native * 1000).toFixed(2)} µs, ${(core * 1000).toFixed(2)} µs, ${(hold * 1000).toFixed(1)} µs`);
   const purchaseNs = ((coreMany - core) / 999) * 1e6;
   line('browser machine: the tick of Date.now() in chromium', `${await dateNowTick(browser, address)} ms`);

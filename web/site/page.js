@@ -193,7 +193,6 @@ async function start() {
 
   const tabOrder = windowTemplate.controls.filter((control) => control.tabStop).map((control) => elements[control.name]);
   const afterHandler = async () => {
-    view.flush();
     heldUntil = performance.now();
     const boxes = view.takeWaitingBoxes();
     if (boxes.length === 0) {
@@ -275,7 +274,6 @@ async function start() {
   const fit = () => fitToScreen(windowElement, paintedLabel);
   window.addEventListener('resize', fit);
   pageWindow.created();
-  view.flush();
   client.removeAttribute('aria-busy');
   document.getElementById('loading').hidden = true;
   fit();
