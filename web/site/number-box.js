@@ -90,8 +90,6 @@ export class NumberBox {
         'aria-multiline': 'false',
         inputmode: 'numeric',
         tabindex: '0',
-        autocorrect: 'off',
-        autocapitalize: 'off',
       }),
       EditorView.editorAttributes.of({ class: 'edit-box number-box' }),
     ];

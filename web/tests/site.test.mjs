@@ -220,6 +220,16 @@ test('the number boxes keep only digits and "-" of what is typed, and take a pas
     await page.keyboard.type(typed);
     assert.equal((await state(page)).m, kept, typed);
   }
+  // An input method's text shows while it is composed and loses what the filter drops once done.
+  const devTools = await context.newCDPSession(page);
+  await page.fill('#person-times-per-batch', '12');
+  await page.keyboard.press('End');
+  await devTools.send('Input.imeSetComposition', { text: '三4', selectionStart: 2, selectionEnd: 2 });
+  assert.equal((await state(page)).m, '12三4');
+  await devTools.send('Input.insertText', { text: '三4' });
+  await page.waitForFunction(() => !document.querySelector('#person-times-per-batch').textContent.includes('三'));
+  await page.keyboard.type('5');
+  assert.equal((await state(page)).m, '1245');
   // A paste of full-width text stays as it is, and reads as the number it starts with.
   await setBoxes(page, '', '100');
   await page.focus('#total-person-times');
