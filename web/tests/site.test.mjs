@@ -32,7 +32,14 @@ after(async () => {
 // A phone's screen is a touch screen, reached by taps.
 const phone = (width, height) => ({ viewport: { width, height }, hasTouch: true, isMobile: true });
 
-async function openPage(screen = { viewport: { width: 1024, height: 700 } }) {
+// The screen the suite runs on: a computer's, or with ZORVANE_TEST_PHONE=320x568 (for one) a
+// phone's, where every click of the suite on a touch screen is a tap.
+const phoneSize = process.env.ZORVANE_TEST_PHONE?.match(/^(\d+)x(\d+)$/);
+const suiteScreen = phoneSize ? phone(Number(phoneSize[1]), Number(phoneSize[2])) : { viewport: { width: 1024, height: 700 } };
+const press = async (page, selector) =>
+  (await page.evaluate(() => navigator.maxTouchPoints > 0)) ? page.tap(selector) : page.click(selector);
+
+async function openPage(screen = suiteScreen) {
   const context = await browser.newContext({ ...screen, serviceWorkers: 'block' });
   await context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: server.address });
   const page = await context.newPage();
@@ -67,7 +74,7 @@ async function setBoxes(page, n, m) {
 }
 
 async function dismissBox(page) {
-  await page.click('#info-box-ok');
+  await press(page, '#info-box-ok');
   await page.waitForFunction(() => !document.getElementById('info-box').open);
 }
 
@@ -79,7 +86,7 @@ async function longRun(page) {
   let shown;
   let batches = 0;
   for (let run = 0; run < 5 && batches < 1000; ++run) {
-    await page.click('#auto-buy');
+    await press(page, '#auto-buy');
     await page.waitForSelector('#info-box[open]');
     shown = await state(page);
     batches = Number(shown.spent.replace(/\D/g, ''));
@@ -109,7 +116,7 @@ test('购买一次 shows the winning number, the total and a numbered log line, 
     ['1', 3, '共花300元', true],
   ]) {
     await setBoxes(page, n, '100');
-    await page.click('#buy-once');
+    await press(page, '#buy-once');
     const shown = await state(page);
     assert.match(shown.titleLine, /^Zorvane {4}本次中奖号：\d+$/);
     assert.ok(Number(shown.titleLine.split('：')[1]) <= Number(n), shown.titleLine);
@@ -128,7 +135,7 @@ test('购买一次 shows the winning number, the total and a numbered log line, 
 
 test('自动买 runs afresh until a batch wins, says 中奖了 and answers again once it is dismissed', async () => {
   const { page, context } = await openPage();
-  await page.click('#auto-buy');
+  await press(page, '#auto-buy');
   await page.waitForSelector('#info-box[open]');
   const shown = await state(page);
   assert.deepEqual(shown.box, ['信息：', '中奖了']);
@@ -137,7 +144,7 @@ test('自动买 runs afresh until a batch wins, says 中奖了 and answers again
   assert.equal(lines.at(-1), `正在第${lines.length}购买……`);
   assert.equal(shown.spent, `共花${lines.length * 100}元`);
   await dismissBox(page);
-  await page.click('#buy-once');
+  await press(page, '#buy-once');
   assert.equal((await state(page)).spent, `共花${(lines.length + 1) * 100}元`);
   // That batch wins once in about seventy.
   if ((await state(page)).box) {
@@ -145,7 +152,7 @@ test('自动买 runs afresh until a batch wins, says 中奖了 and answers again
   }
   // A click that comes at once after 确定, before the dialog's close event, is taken too.
   await setBoxes(page, '1', '100');
-  await page.click('#buy-once');
+  await press(page, '#buy-once');
   await page.waitForSelector('#info-box[open]');
   await page.evaluate(() => {
     document.getElementById('info-box-ok').click();
@@ -201,7 +208,7 @@ test('自动买 refuses N or M below 1 with its box and changes nothing', async 
   const { page, context } = await openPage();
   for (const [n, m] of [['0', '100'], ['7088', '0'], ['-5', '100'], ['7088', '-1'], ['', '']]) {
     await setBoxes(page, n, m);
-    await page.click('#auto-buy');
+    await press(page, '#auto-buy');
     await page.waitForSelector('#info-box[open]');
     const shown = await state(page);
     assert.deepEqual(shown.box, ['信息：', refusedText], `${n} ${m}`);
@@ -236,7 +243,7 @@ test('the number boxes keep only digits and "-" of what is typed, and take a pas
   await page.evaluate(() => navigator.clipboard.writeText('１ 人次'));
   await page.keyboard.press('Control+V');
   assert.equal((await state(page)).n, '１ 人次');
-  await page.click('#buy-once');
+  await press(page, '#buy-once');
   const shown = await state(page);
   assert.equal(shown.titleLine, 'Zorvane    本次中奖号：1');
   assert.deepEqual(shown.box, ['信息：', '中奖了']);
@@ -294,7 +301,7 @@ test('16 MiB of any text pasted or typed into a number box goes in, is answered 
     assert.ok(await answersWithin(page, 20000, () => devTools.send('Input.insertText', { text: typed })), `${kind}: the typing holds the page`);
     assert.ok(await boxHolds('person-times-per-batch', 'typed'), kind);
     await page.fill('#person-times-per-batch', '100');
-    assert.ok(await answersWithin(page, 20000, () => page.click('#buy-once')), `${kind}: 购买一次 holds the page`);
+    assert.ok(await answersWithin(page, 20000, () => press(page, '#buy-once')), `${kind}: 购买一次 holds the page`);
     batches += 1;
     const shown = await state(page);
     assert.ok(Number(shown.titleLine.split('：')[1]) <= 7088, shown.titleLine);
@@ -389,7 +396,7 @@ test('the log takes typing at its caret in its own red; a batch drops a selectio
   await page.mouse.down();
   await page.mouse.move(logBox.x + logBox.width + 60, logBox.y + 40, { steps: 5 });
   await page.mouse.up();
-  await page.click('#buy-once');
+  await press(page, '#buy-once');
   // Focused from a script this time, as assistive technology does.
   await page.focus('#log');
   await page.keyboard.type('D');
@@ -428,7 +435,7 @@ test('Tab into a number box keeps its caret: before 7088 at the start, then wher
 
 test('说明 shows what the program does in the information box, whose 确定 keeps the focus through Tab', async () => {
   const { page, context } = await openPage();
-  await page.click('#about');
+  await press(page, '#about');
   await page.waitForSelector('#info-box[open]');
   assert.deepEqual((await state(page)).box, ['信息：', aboutText]);
   for (const key of ['Tab', 'Shift+Tab', 'Tab']) {
@@ -555,7 +562,7 @@ test('an accessibility scan finds no serious or critical fault, with and without
     const { viewport } = screen;
     const scan = await accessibilityScanner(page);
     assert.deepEqual(await scan(), [], JSON.stringify(viewport));
-    await page.click('#about');
+    await press(page, '#about');
     await page.waitForSelector('#info-box[open]');
     assert.deepEqual(await scan(), [], JSON.stringify(viewport));
     await dismissBox(page);
@@ -574,7 +581,7 @@ test('once visited, the page reloads and works without a network', async () => {
   await context.setOffline(true);
   await page.reload();
   await page.waitForSelector('html[data-ready]');
-  await page.click('#buy-once');
+  await press(page, '#buy-once');
   assert.equal((await state(page)).spent, '共花100元');
   await context.close();
 });
