@@ -356,11 +356,13 @@ test('a long automatic run puts every line in the log, shows its end and lays ou
     return {
       linesLaidOut: lines.length,
       lastText: lines.filter((line) => line.textContent).at(-1).textContent,
-      lastInView: last.top >= scroller.top && last.bottom <= scroller.bottom,
+      // In the log's view, and on the screen: a log as high as its text would hold it too.
+      lastInView: last.top >= scroller.top && last.bottom <= scroller.bottom && last.bottom <= window.innerHeight,
+      pageScrolls: document.documentElement.scrollHeight > window.innerHeight,
     };
   });
   assert.equal(view.lastText, `正在第${batches}购买……`);
-  assert.ok(view.lastInView, JSON.stringify(view));
+  assert.ok(view.lastInView && !view.pageScrolls, JSON.stringify(view));
   assert.ok(view.linesLaidOut < 200, JSON.stringify(view));
   // What is selected and copied is the whole log, not only the lines laid out.
   await page.focus('#log');
