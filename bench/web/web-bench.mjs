@@ -1,8 +1,9 @@
 // The browser edition's figures, each against its bound, as ratios measured in one run on one
 // machine: the WebAssembly odds engine against the native one on one core, the bytes a first
-// visit loads, the time from navigation to a page that answers, and how long the simulator page
-// holds in a long automatic run against the native core, and its answer to a paste of 16 MiB
-// against the native core's reading of the same text. It also measures the browser machine of
+// visit loads, the time from navigation to a page that answers, how long the simulator page holds
+// in a long automatic run (on a computer's screen and a phone's) against its own module's run, and
+// that run against the native core, and the page's answer to a paste of 16 MiB against the native
+// core's reading of the same text. It also measures the browser machine of
 // the odds: the tick of Date.now() in chromium and the page's time a batch and a purchase.
 //
 //   ZORVANE_ODDS_COMMAND=build/bench-native/odds_cli/zorvane-odds \
@@ -87,8 +88,8 @@ const autoRuns = 5;
 // frame that draws what it showed, from the frame's first callback until the page takes its next
 // task. The wait for the frame between the two is not counted, since the page answers input then.
 // And the batches they took (from 共花…元).
-async function pageHold(browser, address, n, m) {
-  const context = await browser.newContext({ serviceWorkers: 'block' });
+async function pageHold(browser, address, n, m, screen = {}) {
+  const context = await browser.newContext({ ...screen, serviceWorkers: 'block' });
   const tab = await context.newPage();
   await tab.goto(address);
   await tab.waitForSelector('html[data-ready]');
@@ -206,9 +207,13 @@ async function holdsAndMachine(browser, address) {
   };
   const native = await rounds(() => nativeCore('2147483647', '1'));
   const hold = await rounds(() => pageHold(browser, address, '2147483647', '1'));
+  const phoneHold = await rounds(() =>
+    pageHold(browser, address, '2147483647', '1', { viewport: { width: 360, height: 800 }, hasTouch: true, isMobile: true }),
+  );
   const core = await rounds(() => coreInChromium(browser, address, '2147483647', '1'));
   const coreMany = await rounds(() => coreInChromium(browser, address, '2147483647', '1000'));
   line('automatic runs of 2147483647/1, the page held / its module\'s run', `${(hold / core).toFixed(1)}×`, '3×');
+  line('  on a 360 × 800 phone, the page held / its module\'s run', `${(phoneHold / core).toFixed(1)}×`, '3×');
   line('  the module\'s run in chromium / native core', `${(core / native).toFixed(2)}×`, '2×');
   line('  a batch: native core, module in chromium, page held', `${(native * 1000).toFixed(2)} µs, ${(core * 1000).toFixed(2)} µs, ${(hold * 1000).toFixed(1)} µs`);
   const purchaseNs = ((coreMany - core) / 999) * 1e6;
