@@ -210,8 +210,19 @@ std::string foldFullWidth(std::string_view text)
     folded.reserve(text.size());
     std::size_t pos = 0;
     while (pos < text.size()) {
+        // The bytes before the next that may lead a folding character go over as one run: a box
+        // may hold a paste of megabytes, which byte by byte took several times as long.
+        std::size_t runEnd = pos;
+        while (runEnd < text.size() && !mayLeadFoldingCharacter(static_cast<unsigned char>(text[runEnd]))) {
+            ++runEnd;
+        }
+        folded.append(text.substr(pos, runEnd - pos));
+        pos = runEnd;
+        if (pos == text.size()) {
+            break;
+        }
         const auto lead = static_cast<unsigned char>(text[pos]);
-        if (mayLeadFoldingCharacter(lead) && pos + 2 < text.size()) {
+        if (pos + 2 < text.size()) {
             const auto second = static_cast<unsigned char>(text[pos + 1]);
             const auto third = static_cast<unsigned char>(text[pos + 2]);
             if (isContinuationByte(second) && isContinuationByte(third)) {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the browser edition: the WebAssembly modules (Debian's emscripten), the charting library
-# and the site's files into build/web/site/, the icon's PNGs from data/zorvane.svg, and the zip of
-# the site, build/web/zorvane-<version>-web.zip.
+# and the site's files into build/web/site/, the icon's PNGs from data/zorvane.svg (plain, and
+# maskable: on its red to the edges for a home screen that crops it), and the zip of
+# the site, build/web/zorvane-<version>-web.zip. The service worker gets the list of the files.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -44,9 +45,22 @@ cp data/zorvane.svg "$site_dir/icons/zorvane.svg"
 for size in 48 192 512; do
   rsvg-convert -w "$size" -h "$size" data/zorvane.svg -o "$site_dir/icons/zorvane-$size.png"
 done
-# The service worker's cache is named after the site's content, so a new build replaces the old.
-site_hash=$(cd "$site_dir" && find . -type f ! -name service-worker.js | LC_ALL=C sort | xargs sha256sum | sha256sum | cut -c1-16)
-sed -i "s/@SITE_VERSION@/$version-$site_hash/" "$site_dir/service-worker.js"
+for size in 192 512; do
+  rsvg-convert -w $((size * 3 / 4)) -h $((size * 3 / 4)) --page-width "$size" --page-height "$size" \
+    --left $((size / 8)) --top $((size / 8)) --background-color '#b3261e' data/zorvane.svg \
+    -o "$site_dir/icons/zorvane-maskable-$size.png"
+done
+# The service worker keeps every other file of the site, listed here from the folder, in a cache
+# named after the site's content, so a new build replaces the old.
+(cd "$site_dir" && find . -type f ! -name service-worker.js -printf '%P\n' | LC_ALL=C sort) >build/web/site-files.txt
+site_hash=$(cd "$site_dir" && xargs sha256sum <"$OLDPWD/build/web/site-files.txt" | sha256sum | cut -c1-16)
+node -e '
+  const { readFileSync, writeFileSync } = require("node:fs");
+  const [worker, list, version] = process.argv.slice(1);
+  const files = readFileSync(list, "utf8").split("\n").filter(Boolean);
+  writeFileSync(worker, readFileSync(worker, "utf8")
+    .replace("@SITE_VERSION@", version).replace("@SITE_FILES@", JSON.stringify(files)));
+' "$site_dir/service-worker.js" build/web/site-files.txt "$version-$site_hash"
 
 rm -f "$zip_path"
 (cd "$site_dir" && zip -q -r -X "$OLDPWD/$zip_path" .)

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Takes the browser edition's pictures anew in headless chromium, into docs/ or the folder given:
 # the simulator page and the odds page on a computer's screen (screenshot-web.png,
-# screenshot-web-odds.png) and on a 375 × 667 phone screen (screenshot-web-phone.png,
-# screenshot-web-odds-phone.png).
+# screenshot-web-odds.png), the simulator on a 360 × 800 phone at device scale 3 and on a 320 × 568
+# one (screenshot-web-phone.png, screenshot-web-phone-320.png), and the odds page on a 375 × 667
+# phone (screenshot-web-odds-phone.png).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

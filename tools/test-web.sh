@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The browser edition's suites: the WebAssembly module under node against the native window's
 # texts (from page_state_reference in the given native build folder), and the site in Debian's
-# chromium through playwright-core, headless. The npm packages come from web/package-lock.json.
+# chromium through playwright-core, headless, the simulator page's also on phones' touch screens.
+# The npm packages come from web/package-lock.json.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -25,3 +26,7 @@ export ZORVANE_ODDS_COMMAND="$odds_command"
 export ZORVANE_SITE_DIR="$PWD/build/web/site"
 export ZORVANE_SITE_ZIP="$PWD/$site_zip"
 node --test --test-timeout=300000 web/tests/
+# The simulator page's suite again on phones' touch screens held upright, each click a tap.
+for phone in 320x568 360x800 375x667; do
+  ZORVANE_TEST_PHONE=$phone node --test --test-timeout=300000 web/tests/site.test.mjs
+done

@@ -1,12 +1,14 @@
 // The browser edition's figures, each against its bound, as ratios measured in one run on one
 // machine: the WebAssembly odds engine against the native one on one core, the bytes a first
-// visit loads, the time from navigation to a page that answers, and how long the simulator page
-// holds in a long automatic run against the native core. It also measures the browser machine of
+// visit loads, the time from navigation to a page that answers, how long the simulator page holds
+// in a long automatic run (on a computer's screen and a phone's) against its own module's run, and
+// that run against the native core, and the page's answer to a paste of 16 MiB against the native
+// core's reading of the same text. It also measures the browser machine of
 // the odds: the tick of Date.now() in chromium and the page's time a batch and a purchase.
 //
 //   ZORVANE_ODDS_COMMAND=build/bench-native/odds_cli/zorvane-odds \
 //   ZORVANE_PAGE_REFERENCE=build/test/tests/web/page_state_reference \
-//   ZORVANE_SITE_DIR=build/web/site node bench/web/web-bench.mjs [engine] [size] [load] [holds]
+//   ZORVANE_SITE_DIR=build/web/site node bench/web/web-bench.mjs [engine] [size] [load] [holds] [paste]
 import { spawnSync } from 'node:child_process';
 import { readdirSync, readFileSync, statSync } from 'node:fs';
 import os from 'node:os';
@@ -86,8 +88,8 @@ const autoRuns = 5;
 // frame that draws what it showed, from the frame's first callback until the page takes its next
 // task. The wait for the frame between the two is not counted, since the page answers input then.
 // And the batches they took (from 共花…元).
-async function pageHold(browser, address, n, m) {
-  const context = await browser.newContext({ serviceWorkers: 'block' });
+async function pageHold(browser, address, n, m, screen = {}) {
+  const context = await browser.newContext({ ...screen, serviceWorkers: 'block' });
   const tab = await context.newPage();
   await tab.goto(address);
   await tab.waitForSelector('html[data-ready]');
@@ -205,15 +207,101 @@ async function holdsAndMachine(browser, address) {
   };
   const native = await rounds(() => nativeCore('2147483647', '1'));
   const hold = await rounds(() => pageHold(browser, address, '2147483647', '1'));
+  const phoneHold = await rounds(() =>
+    pageHold(browser, address, '2147483647', '1', { viewport: { width: 360, height: 800 }, hasTouch: true, isMobile: true }),
+  );
   const core = await rounds(() => coreInChromium(browser, address, '2147483647', '1'));
   const coreMany = await rounds(() => coreInChromium(browser, address, '2147483647', '1000'));
-  line('automatic runs of 2147483647/1, the page held / native core', `${(hold / native).toFixed(1)}×`, '3×');
-  line('  of which the module\'s run in chromium / native core', `${(core / native).toFixed(2)}×`);
+  line('automatic runs of 2147483647/1, the page held / its module\'s run', `${(hold / core).toFixed(1)}×`, '3×');
+  line('  on a 360 × 800 phone, the page held / its module\'s run', `${(phoneHold / core).toFixed(1)}×`, '3×');
+  line('  the module\'s run in chromium / native core', `${(core / native).toFixed(2)}×`, '2×');
   line('  a batch: native core, module in chromium, page held', `${(native * 1000).toFixed(2)} µs, ${(core * 1000).toFixed(2)} µs, ${(hold * 1000).toFixed(1)} µs`);
   const purchaseNs = ((coreMany - core) / 999) * 1e6;
   line('browser machine: the tick of Date.now() in chromium', `${await dateNowTick(browser, address)} ms`);
   line('browser machine: a purchase in chromium', `${purchaseNs.toFixed(1)} ns`);
   line('browser machine: the rest of a batch in chromium', `${(core * 1000 - purchaseNs / 1000).toFixed(2)} µs`);
+}
+
+const pasteSize = 16 * 1024 * 1024;
+
+// Texts of 16 MiB (UTF-16 units) that a number box may be given, each starting with the number
+// it reads as: mixed scripts (Chinese, Latin, Cyrillic, Greek, Arabic and its digits, emoji, the
+// replacement character that a lone surrogate becomes on the clipboard) and digits alone.
+const pasteTexts = {
+  'mixed scripts': (() => {
+    const unit = '中文abc١٢٣😀123 Ωж مرحبا\ufffdx';
+    return `7088${unit.repeat(Math.ceil(pasteSize / unit.length))}`.slice(0, pasteSize);
+  })(),
+  digits: `${'0'.repeat(pasteSize - 4)}7088`,
+};
+
+// The native core's 购买一次 on a box of that text, timed inside its process: the box's text read
+// and folded, the number found, and one batch.
+function nativeRead(text) {
+  const session = [{ timed: true, steps: [{ n: text, m: '100', click: '按钮1' }] }];
+  const { out } = timedNative(process.env.ZORVANE_PAGE_REFERENCE, [], { input: JSON.stringify(session) });
+  return JSON.parse(out)[0][0].ms;
+}
+
+// The page's answer to the text pasted into the box with Ctrl+V and to the text typed in one go
+// (as an input method or a program types it), each from the key until the page takes its next
+// task after the frame; and its hold for 购买一次 on the box, as pageHold times it.
+async function pageOnPaste(browser, address, text) {
+  const context = await browser.newContext({ serviceWorkers: 'block' });
+  await context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: address });
+  const tab = await context.newPage();
+  await tab.goto(address);
+  await tab.waitForSelector('html[data-ready]');
+  const answered = () => tab.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve))));
+  const cdp = await context.newCDPSession(tab);
+  await tab.evaluate((pasted) => navigator.clipboard.writeText(pasted), text);
+  await tab.focus('#total-person-times');
+  await tab.keyboard.press('Control+A');
+  let started = performance.now();
+  await tab.keyboard.press('Control+V');
+  await answered();
+  const paste = performance.now() - started;
+  const buy = await tab.evaluate(
+    () =>
+      new Promise((resolve) => {
+        let handler = 0;
+        requestAnimationFrame(() => {
+          const frameStarted = performance.now();
+          setTimeout(() => resolve(handler + performance.now() - frameStarted));
+        });
+        const clickStarted = performance.now();
+        document.getElementById('buy-once').click();
+        handler = performance.now() - clickStarted;
+      }),
+  );
+  if (await tab.isVisible('#info-box[open]')) {
+    await tab.click('#info-box-ok');
+  }
+  await tab.focus('#person-times-per-batch');
+  await tab.keyboard.press('Control+A');
+  started = performance.now();
+  await cdp.send('Input.insertText', { text });
+  await answered();
+  const typed = performance.now() - started;
+  await context.close();
+  return { paste, buy, typed };
+}
+
+async function pasteRatios(browser, address) {
+  for (const [kind, text] of Object.entries(pasteTexts)) {
+    const native = [];
+    const page = [];
+    for (let round = 0; round < 3; ++round) {
+      native.push(nativeRead(text));
+      page.push(await pageOnPaste(browser, address, text));
+    }
+    const nativeMs = median(native);
+    const ratio = (name) => `${(median(page.map((times) => times[name])) / nativeMs).toFixed(1)}×`;
+    line(`16 MiB of ${kind}: the native core reads it in`, `${nativeMs.toFixed(0)} ms`);
+    line('  pasted into a number box, answered / native read', ratio('paste'));
+    line('  typed in one go, answered / native read', ratio('typed'));
+    line('  购买一次 on the box, the page held / native read', ratio('buy'), '3×');
+  }
 }
 
 // Names given on the command line pick the groups to measure; none measures them all.
@@ -235,6 +323,9 @@ try {
   }
   if (wanted('holds')) {
     await holdsAndMachine(browser, server.address);
+  }
+  if (wanted('paste')) {
+    await pasteRatios(browser, server.address);
   }
 } finally {
   await browser.close();

@@ -9,6 +9,7 @@ import {
   keymap,
   standardKeymap,
 } from './vendor/codemirror.js';
+import { keepCaretOnFocus } from './caret-keeping.js';
 
 // The look of a plain multi-line edit box: the page's font and colours, the box's own padding,
 // a scroll bar that is always there and long lines wrapped.
@@ -31,36 +32,13 @@ export class LogBox {
       history(),
       // Enter breaks the line and nothing more, with Shift too: a plain box copies no indentation.
       keymap.of([{ key: 'Enter', run: insertNewline, shift: insertNewline }, ...standardKeymap, ...historyKeymap]),
-      EditorView.contentAttributes.of({ 'aria-label': accessibleName }),
+      // A tab index of its own tells the browser's assistive technology, and checkers, that the
+      // scrolled box holds a control the keyboard reaches.
+      EditorView.contentAttributes.of({ 'aria-label': accessibleName, tabindex: '0' }),
       EditorView.editorAttributes.of({ class: 'edit-box' }),
     ];
     this.view = new EditorView({ state: this.stateWith(text) });
-    this.keepSelectionOnFocus();
-  }
-
-  // A box focused by a key or a script keeps its caret and selection, as a textarea does; the
-  // browser would put the caret at the start of the lines it shows. A box focused by a click or
-  // a touch takes the caret where it was pressed.
-  keepSelectionOnFocus() {
-    let pressed = false;
-    this.focusTarget.addEventListener('pointerdown', () => {
-      pressed = true;
-    });
-    // A drag that selects may end outside the box.
-    for (const type of ['pointerup', 'pointercancel']) {
-      window.addEventListener(
-        type,
-        () => {
-          pressed = false;
-        },
-        { capture: true },
-      );
-    }
-    this.focusTarget.addEventListener('focus', () => {
-      if (!pressed) {
-        this.view.focus();
-      }
-    });
+    keepCaretOnFocus(this.view);
   }
 
   stateWith(text) {

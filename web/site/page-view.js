@@ -1,8 +1,8 @@
 // What the window's handlers show, reached from the WebAssembly module through the page's view:
-// the title, the painted total, the log and the boxes, which wait until the handler returns.
-// The browser paints nothing while a handler runs, so what a batch shows is kept and put on the
-// page once, when the handler returns (flush): an automatic run of thousands of batches would
-// otherwise repaint the total and lay out the log for each of them, unseen.
+// the title, the painted total, the log and the boxes, which wait until the handler returns. The
+// texts go on the page as they come: the module sends an automatic run's title, total and log
+// about once each (the first batch's, then the rest together at the run's end), since the browser
+// paints nothing before the handler returns.
 export class PageView {
   constructor({ titleLine, totalPersonTimesBox, personTimesPerBatchBox, log, spentLabel }) {
     this.titleLine = titleLine;
@@ -11,7 +11,6 @@ export class PageView {
     this.log = log;
     this.spentLabel = spentLabel;
     this.waitingBoxes = [];
-    this.shown = { title: null, spent: null, logEmptied: false, logLines: [] };
   }
 
   totalPersonTimesText() {
@@ -23,38 +22,20 @@ export class PageView {
   }
 
   showTitle(caption) {
-    this.shown.title = caption;
+    this.titleLine.textContent = caption;
+    document.title = caption;
   }
 
   showSpentText(spent) {
-    this.shown.spent = spent;
+    this.spentLabel.show(spent);
   }
 
   addToLog(lines) {
-    this.shown.logLines.push(lines);
+    this.log.append(lines);
   }
 
   emptyLog() {
-    this.shown.logEmptied = true;
-    this.shown.logLines = [];
-  }
-
-  flush() {
-    const { title, spent, logEmptied, logLines } = this.shown;
-    this.shown = { title: null, spent: null, logEmptied: false, logLines: [] };
-    if (title !== null) {
-      this.titleLine.textContent = title;
-      document.title = title;
-    }
-    if (spent !== null) {
-      this.spentLabel.show(spent);
-    }
-    if (logEmptied) {
-      this.log.clear();
-    }
-    if (logLines.length > 0) {
-      this.log.append(logLines.join(''));
-    }
+    this.log.clear();
   }
 
   showBox(text) {

@@ -1,8 +1,10 @@
 import createZorvaneModule from './zorvane.mjs';
 import { LogBox } from './log-box.js';
+import { NumberBox } from './number-box.js';
 import { PageView } from './page-view.js';
 import { PaintedLabel } from './painted-label.js';
 import { readableTextColour } from './readable-colour.js';
+import { keepSiteUpToDate } from './site-update.js';
 
 // The page's own names for the template's controls.
 const elementIds = {
@@ -43,17 +45,21 @@ function fontFamilyOf(faces) {
     .join(', ');
 }
 
+// The template's place and size go to the style sheet, which keeps them in the window and lays
+// the controls out for the hand on a screen narrower than the window.
 function placeControl(element, control) {
   element.dataset.templateName = control.name;
-  Object.assign(element.style, {
-    left: `${control.left}px`,
-    top: `${control.top}px`,
-    width: `${control.width}px`,
-    height: `${control.height}px`,
-  });
+  for (const [name, value] of [
+    ['--left', control.left],
+    ['--top', control.top],
+    ['--width', control.width],
+    ['--height', control.height],
+  ]) {
+    element.style.setProperty(name, `${value}px`);
+  }
   if (control.font) {
     element.style.fontFamily = fontFamilyOf(control.font.faces);
-    element.style.fontSize = `${control.font.pixelHeight}px`;
+    element.style.setProperty('--font-size', `${control.font.pixelHeight}px`);
     element.style.fontWeight = control.font.weight;
   }
   if (control.textColour) {
@@ -64,27 +70,12 @@ function placeControl(element, control) {
   }
 }
 
-function makeEditBox(control) {
-  const box = document.createElement('input');
-  box.type = 'text';
-  box.autocomplete = 'off';
-  box.inputMode = control.integerInput ? 'numeric' : 'text';
-  box.className = 'edit-box';
-  box.value = control.text;
-  // The caret starts before the text, as in the window; a box given its value puts it at the end.
-  box.setSelectionRange(0, 0);
-  box.spellcheck = false;
-  if (control.accessibleName) {
-    box.setAttribute('aria-label', control.accessibleName);
-  }
-  return box;
-}
-
-function buildWindow(client, windowTemplate) {
-  client.style.width = `${windowTemplate.clientWidth}px`;
-  client.style.height = `${windowTemplate.clientHeight}px`;
-  // Each control's element that takes the focus, by template name.
+function buildWindow(client, windowTemplate, keepsTypedCharacter) {
+  client.style.setProperty('--width', `${windowTemplate.clientWidth}px`);
+  client.style.setProperty('--height', `${windowTemplate.clientHeight}px`);
+  // Each control's element that takes the focus, and each edit box, by template name.
   const elements = {};
+  const editBoxes = {};
   let paintedLabel = null;
   let logBox = null;
   const captioned = new Map(
@@ -99,7 +90,14 @@ function buildWindow(client, windowTemplate) {
       element.id = 'log-box';
       focusTarget = logBox.focusTarget;
     } else if (control.kind === 'editBox') {
-      element = makeEditBox(control);
+      editBoxes[control.name] = new NumberBox({
+        text: control.text,
+        accessibleName: control.accessibleName,
+        captionId: control.caption && elementIds[control.caption],
+        keepsTypedCharacter,
+      });
+      element = editBoxes[control.name].element;
+      focusTarget = editBoxes[control.name].focusTarget;
     } else if (control.kind === 'pushButton') {
       element = document.createElement('button');
       element.type = 'button';
@@ -107,8 +105,9 @@ function buildWindow(client, windowTemplate) {
     } else if (captioned.has(control.name)) {
       element = document.createElement('label');
       element.className = 'label';
-      element.htmlFor = elementIds[captioned.get(control.name)];
       element.textContent = control.text;
+      // The box is the editor's element, which a label's for cannot name.
+      element.addEventListener('click', () => elements[captioned.get(control.name)].focus());
     } else {
       element = document.createElement('div');
       element.className = 'label painted-label';
@@ -130,45 +129,15 @@ function buildWindow(client, windowTemplate) {
     client.append(element);
     elements[control.name] = focusTarget;
   }
-  return { elements, paintedLabel, logBox };
+  return { elements, editBoxes, paintedLabel, logBox };
 }
 
-// The number boxes let through only what the window's filter keeps of typed characters; pastes
-// and drops are taken whole, as in the window.
-function filterTypedCharacters(box, keepsTypedCharacter) {
-  const kept = (text) => [...text].filter((character) => keepsTypedCharacter(character.codePointAt(0))).join('');
-  box.addEventListener('beforeinput', (event) => {
-    if (event.inputType !== 'insertText' || event.data === null) {
-      return;
-    }
-    const keptText = kept(event.data);
-    if (keptText !== event.data) {
-      event.preventDefault();
-      if (keptText) {
-        box.setRangeText(keptText, box.selectionStart, box.selectionEnd, 'end');
-      }
-    }
-  });
-  // Composed text (an input method's) cannot be refused before it goes in, so it is taken out.
-  box.addEventListener('compositionend', (event) => {
-    const composed = event.data || '';
-    const keptText = kept(composed);
-    const end = box.selectionStart;
-    if (keptText !== composed && box.value.slice(end - composed.length, end) === composed) {
-      box.setRangeText(keptText, end - composed.length, end, 'end');
-    }
-  });
-}
-
-function scaleToScreen(frame, windowElement, paintedLabel) {
-  const width = windowElement.offsetWidth;
-  const height = windowElement.offsetHeight;
+// The window keeps its template's size where it fits the screen's width; on a narrower screen (a
+// phone held upright) the same controls are laid out for the hand by the style sheet.
+function fitToScreen(windowElement, paintedLabel) {
   const room = document.documentElement.clientWidth - 16;
-  const scale = Math.min(1, room / width);
-  windowElement.style.transform = scale < 1 ? `scale(${scale})` : '';
-  frame.style.width = `${Math.floor(width * scale)}px`;
-  frame.style.height = `${Math.ceil(height * scale)}px`;
-  paintedLabel.setPixelScale(scale);
+  document.documentElement.classList.toggle('phone-layout', room < windowElement.dataset.templateWidth);
+  paintedLabel.paint();
 }
 
 function showInfoBox(dialog, title, text) {
@@ -192,25 +161,18 @@ async function start() {
   const windowTemplate = module.windowTemplate();
   const texts = module.programTexts();
   const client = document.getElementById('client');
-  const frame = document.getElementById('window-frame');
   const windowElement = document.getElementById('window');
   const dialog = document.getElementById('info-box');
-  const { elements, paintedLabel, logBox } = buildWindow(client, windowTemplate);
+  const { elements, editBoxes, paintedLabel, logBox } = buildWindow(client, windowTemplate, module.keepsTypedCharacter);
   const titleLine = document.getElementById('title-line');
   const view = new PageView({
     titleLine,
-    totalPersonTimesBox: elements['编辑框2'],
-    personTimesPerBatchBox: elements['编辑框3'],
+    totalPersonTimesBox: editBoxes['编辑框2'],
+    personTimesPerBatchBox: editBoxes['编辑框3'],
     log: logBox,
     spentLabel: paintedLabel,
   });
   view.showTitle(windowTemplate.caption);
-
-  for (const control of windowTemplate.controls) {
-    if (control.integerInput) {
-      filterTypedCharacters(elements[control.name], module.keepsTypedCharacter);
-    }
-  }
 
   const pageWindow = new module.PageWindow(view);
   // The user's input that the browser held while a handler ran is dropped when it arrives, as
@@ -231,7 +193,6 @@ async function start() {
 
   const tabOrder = windowTemplate.controls.filter((control) => control.tabStop).map((control) => elements[control.name]);
   const afterHandler = async () => {
-    view.flush();
     heldUntil = performance.now();
     const boxes = view.takeWaitingBoxes();
     if (boxes.length === 0) {
@@ -265,10 +226,26 @@ async function start() {
     }
   }
 
-  // Moving into a box keeps its caret and selection as they were, as the window's boxes do.
+  // Moving into a box keeps its caret and selection as they were, as the window's boxes do. Past
+  // either end of the window's order the focus leaves for the page's own controls (the line of a
+  // new version, the link to the odds page), and past them comes back round.
+  const pageControls = () => [...document.querySelectorAll('.site-update:not([hidden]) button, #other-page-link')];
   const moveFocus = (from, step) => {
-    tabOrder[(tabOrder.indexOf(from) + step + tabOrder.length) % tabOrder.length].focus();
+    const round = [...tabOrder, ...pageControls()];
+    round[(round.indexOf(from) + step + round.length) % round.length].focus();
   };
+  document.addEventListener('keydown', (event) => {
+    if (event.key === 'Tab' && !event.ctrlKey && !event.altKey && pageControls().includes(event.target)) {
+      event.preventDefault();
+      moveFocus(event.target, event.shiftKey ? -1 : 1);
+    }
+  });
+  // A box has one control, 确定, which Tab leaves where it is.
+  dialog.addEventListener('keydown', (event) => {
+    if (event.key === 'Tab') {
+      event.preventDefault();
+    }
+  });
   client.addEventListener('keydown', (event) => {
     const focused = document.activeElement;
     if (!tabOrder.includes(focused)) {
@@ -292,18 +269,17 @@ async function start() {
     }
   });
 
-  const rescale = () => scaleToScreen(frame, windowElement, paintedLabel);
-  window.addEventListener('resize', rescale);
+  // The window's outer width: its client's and its border.
+  windowElement.dataset.templateWidth = windowTemplate.clientWidth + windowElement.offsetWidth - client.clientWidth;
+  const fit = () => fitToScreen(windowElement, paintedLabel);
+  window.addEventListener('resize', fit);
   pageWindow.created();
-  view.flush();
   client.removeAttribute('aria-busy');
   document.getElementById('loading').hidden = true;
-  rescale();
+  fit();
   elements['编辑框1'].focus();
   document.documentElement.dataset.ready = 'true';
 }
 
-if ('serviceWorker' in navigator) {
-  navigator.serviceWorker.register('service-worker.js').catch(() => {});
-}
+keepSiteUpToDate(document.getElementById('site-update'));
 start();

@@ -12,7 +12,6 @@ export class PaintedLabel {
     this.readable.className = 'visually-hidden';
     element.append(this.canvas, this.readable);
     this.text = '';
-    this.pixelScale = 1;
   }
 
   show(text) {
@@ -21,14 +20,9 @@ export class PaintedLabel {
     this.paint();
   }
 
-  // The window may be drawn larger or smaller than its own size; the canvas follows the screen.
-  setPixelScale(scale) {
-    this.pixelScale = scale;
-    this.paint();
-  }
-
+  // Painted again when the screen's pixels may have changed (a zoom, another screen).
   paint() {
-    const ratio = (window.devicePixelRatio || 1) * this.pixelScale;
+    const ratio = window.devicePixelRatio || 1;
     // Sizing a canvas gives it a new bitmap, which costs more than the painting, so it is sized
     // only when the screen asks for another.
     const pixelWidth = Math.round(this.width * ratio);

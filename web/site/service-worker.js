@@ -1,40 +1,18 @@
 // Keeps every file of the site, so that it loads without a network. The build names the cache
-// after the site's content, so a new site replaces the old one at its next visit.
+// after the site's content and writes the list of the site's files, so a new site replaces the
+// old one at its next visit.
 const cacheName = 'zorvane-@SITE_VERSION@';
-const siteFiles = [
-  './',
-  'index.html',
-  'site.css',
-  'style.css',
-  'page.js',
-  'page-view.js',
-  'log-box.js',
-  'painted-label.js',
-  'readable-colour.js',
-  'zorvane.mjs',
-  'zorvane.wasm',
-  'odds.html',
-  'odds.css',
-  'odds-page.js',
-  'odds-charts.js',
-  'odds-workers.js',
-  'odds-worker.js',
-  'share-button.js',
-  'long-run-question.js',
-  'zorvane-odds.mjs',
-  'zorvane-odds.wasm',
-  'vendor/uPlot.iife.min.js',
-  'vendor/uPlot.min.css',
-  'vendor/codemirror.js',
-  'manifest.webmanifest',
-  'icons/zorvane.svg',
-  'icons/zorvane-48.png',
-  'icons/zorvane-192.png',
-  'icons/zorvane-512.png',
-];
+const siteFiles = ['./', ...@SITE_FILES@];
 
+// Every file is fetched past the browser's HTTP cache: a host may have let it keep the old site's
+// files for a day, and the new cache would then hold them under the new site's name.
 self.addEventListener('install', (event) => {
-  event.waitUntil(caches.open(cacheName).then((cache) => cache.addAll(siteFiles)).then(() => self.skipWaiting()));
+  event.waitUntil(
+    caches
+      .open(cacheName)
+      .then((cache) => cache.addAll(siteFiles.map((file) => new Request(file, { cache: 'reload' }))))
+      .then(() => self.skipWaiting()),
+  );
 });
 
 self.addEventListener('activate', (event) => {

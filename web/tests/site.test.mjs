@@ -29,8 +29,18 @@ after(async () => {
   server?.close();
 });
 
-async function openPage(viewport = { width: 1024, height: 700 }) {
-  const context = await browser.newContext({ viewport, serviceWorkers: 'block' });
+// A phone's screen is a touch screen, reached by taps.
+const phone = (width, height) => ({ viewport: { width, height }, hasTouch: true, isMobile: true });
+
+// The screen the suite runs on: a computer's, or with ZORVANE_TEST_PHONE=320x568 (for one) a
+// phone's, where every click of the suite on a touch screen is a tap.
+const phoneSize = process.env.ZORVANE_TEST_PHONE?.match(/^(\d+)x(\d+)$/);
+const suiteScreen = phoneSize ? phone(Number(phoneSize[1]), Number(phoneSize[2])) : { viewport: { width: 1024, height: 700 } };
+const press = async (page, selector) =>
+  (await page.evaluate(() => navigator.maxTouchPoints > 0)) ? page.tap(selector) : page.click(selector);
+
+async function openPage(screen = suiteScreen) {
+  const context = await browser.newContext({ ...screen, serviceWorkers: 'block' });
   await context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: server.address });
   const page = await context.newPage();
   const errors = [];
@@ -40,20 +50,23 @@ async function openPage(viewport = { width: 1024, height: 700 }) {
   return { page, context, errors };
 }
 
-// The log's editor lays out only the lines in view, so its whole text comes from the editor.
+// The edit boxes' editors lay out only the text in view, so their whole texts come from the editors.
 const state = (page) =>
-  page.evaluate(async () => ({
-    title: document.title,
-    titleLine: document.querySelector('h1').textContent,
-    n: document.getElementById('total-person-times').value,
-    m: document.getElementById('person-times-per-batch').value,
-    log: (await import('./vendor/codemirror.js')).EditorView.findFromDOM(document.getElementById('log')).state.doc.toString(),
-    spent: document.querySelector('#spent .visually-hidden').textContent,
-    focus: document.activeElement.id,
-    box: document.getElementById('info-box').open
-      ? [document.getElementById('info-box-title').textContent, document.getElementById('info-box-text').textContent]
-      : null,
-  }));
+  page.evaluate(async () => {
+    const { EditorView } = await import('./vendor/codemirror.js');
+    const text = (id) => EditorView.findFromDOM(document.getElementById(id)).state.doc.toString();
+    const dialog = document.getElementById('info-box');
+    return {
+      title: document.title,
+      titleLine: document.querySelector('h1').textContent,
+      n: text('total-person-times'),
+      m: text('person-times-per-batch'),
+      log: text('log'),
+      spent: document.querySelector('#spent .visually-hidden').textContent,
+      focus: document.activeElement.id,
+      box: dialog.open ? [document.getElementById('info-box-title').textContent, document.getElementById('info-box-text').textContent] : null,
+    };
+  });
 
 async function setBoxes(page, n, m) {
   await page.fill('#total-person-times', n);
@@ -61,8 +74,26 @@ async function setBoxes(page, n, m) {
 }
 
 async function dismissBox(page) {
-  await page.click('#info-box-ok');
+  await press(page, '#info-box-ok');
   await page.waitForFunction(() => !document.getElementById('info-box').open);
+}
+
+// Automatic runs of M = 1 until one leaves at least a thousand lines in the log. The first run
+// after the start may be short (the generator starts from its initial state); the later ones take
+// tens of thousands of batches.
+async function longRun(page) {
+  await setBoxes(page, '2147483647', '1');
+  let shown;
+  let batches = 0;
+  for (let run = 0; run < 5 && batches < 1000; ++run) {
+    await press(page, '#auto-buy');
+    await page.waitForSelector('#info-box[open]');
+    shown = await state(page);
+    batches = Number(shown.spent.replace(/\D/g, ''));
+    await dismissBox(page);
+  }
+  assert.ok(batches >= 1000, shown.spent);
+  return { shown, batches };
 }
 
 test('the page starts as the window does: its texts, its start values and the focus in the log', async () => {
@@ -85,7 +116,7 @@ test('购买一次 shows the winning number, the total and a numbered log line, 
     ['1', 3, '共花300元', true],
   ]) {
     await setBoxes(page, n, '100');
-    await page.click('#buy-once');
+    await press(page, '#buy-once');
     const shown = await state(page);
     assert.match(shown.titleLine, /^Zorvane {4}本次中奖号：\d+$/);
     assert.ok(Number(shown.titleLine.split('：')[1]) <= Number(n), shown.titleLine);
@@ -104,7 +135,7 @@ test('购买一次 shows the winning number, the total and a numbered log line, 
 
 test('自动买 runs afresh until a batch wins, says 中奖了 and answers again once it is dismissed', async () => {
   const { page, context } = await openPage();
-  await page.click('#auto-buy');
+  await press(page, '#auto-buy');
   await page.waitForSelector('#info-box[open]');
   const shown = await state(page);
   assert.deepEqual(shown.box, ['信息：', '中奖了']);
@@ -113,7 +144,7 @@ test('自动买 runs afresh until a batch wins, says 中奖了 and answers again
   assert.equal(lines.at(-1), `正在第${lines.length}购买……`);
   assert.equal(shown.spent, `共花${lines.length * 100}元`);
   await dismissBox(page);
-  await page.click('#buy-once');
+  await press(page, '#buy-once');
   assert.equal((await state(page)).spent, `共花${(lines.length + 1) * 100}元`);
   // That batch wins once in about seventy.
   if ((await state(page)).box) {
@@ -121,7 +152,7 @@ test('自动买 runs afresh until a batch wins, says 中奖了 and answers again
   }
   // A click that comes at once after 确定, before the dialog's close event, is taken too.
   await setBoxes(page, '1', '100');
-  await page.click('#buy-once');
+  await press(page, '#buy-once');
   await page.waitForSelector('#info-box[open]');
   await page.evaluate(() => {
     document.getElementById('info-box-ok').click();
@@ -177,7 +208,7 @@ test('自动买 refuses N or M below 1 with its box and changes nothing', async 
   const { page, context } = await openPage();
   for (const [n, m] of [['0', '100'], ['7088', '0'], ['-5', '100'], ['7088', '-1'], ['', '']]) {
     await setBoxes(page, n, m);
-    await page.click('#auto-buy');
+    await press(page, '#auto-buy');
     await page.waitForSelector('#info-box[open]');
     const shown = await state(page);
     assert.deepEqual(shown.box, ['信息：', refusedText], `${n} ${m}`);
@@ -196,26 +227,100 @@ test('the number boxes keep only digits and "-" of what is typed, and take a pas
     await page.keyboard.type(typed);
     assert.equal((await state(page)).m, kept, typed);
   }
+  // An input method's text shows while it is composed and loses what the filter drops once done.
+  const devTools = await context.newCDPSession(page);
+  await page.fill('#person-times-per-batch', '12');
+  await page.keyboard.press('End');
+  await devTools.send('Input.imeSetComposition', { text: '三4', selectionStart: 2, selectionEnd: 2 });
+  assert.equal((await state(page)).m, '12三4');
+  await devTools.send('Input.insertText', { text: '三4' });
+  await page.waitForFunction(() => !document.querySelector('#person-times-per-batch').textContent.includes('三'));
+  await page.keyboard.type('5');
+  assert.equal((await state(page)).m, '1245');
   // A paste of full-width text stays as it is, and reads as the number it starts with.
   await setBoxes(page, '', '100');
   await page.focus('#total-person-times');
   await page.evaluate(() => navigator.clipboard.writeText('１ 人次'));
   await page.keyboard.press('Control+V');
   assert.equal((await state(page)).n, '１ 人次');
-  await page.click('#buy-once');
+  await press(page, '#buy-once');
   const shown = await state(page);
   assert.equal(shown.titleLine, 'Zorvane    本次中奖号：1');
   assert.deepEqual(shown.box, ['信息：', '中奖了']);
   await context.close();
 });
 
-test('Tab and Shift+Tab go round the controls in the window order, and Enter clicks no button', async () => {
+// Does what is given and waits until the page answers again, and says whether it did within the
+// time given: a page that holds longer than that hangs for its user.
+const answersWithin = (page, milliseconds, action) =>
+  Promise.race([
+    action().then(() => page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(() => resolve(true)))))),
+    new Promise((resolve) => setTimeout(() => resolve(false), milliseconds)),
+  ]);
+
+test('16 MiB of any text pasted or typed into a number box goes in, is answered within seconds and is read whole', async () => {
   const { page, context } = await openPage();
-  for (const expected of [...tabOrder.slice(1), tabOrder[0]]) {
+  const size = 16 * 1024 * 1024;
+  // Mixed scripts with Arabic digits, emoji, line breaks, tabs and lone surrogates (which the
+  // clipboard makes U+FFFD), after the number the box reads as; and digits alone.
+  const madeText = (kind) =>
+    page.evaluate(
+      ({ kind, size }) => {
+        const mixed = '中文abc١٢٣😀\n12\t3 Ωж مرحبا\ud800x\udc00-';
+        window.madeText =
+          kind === 'mixed' ? `7088${mixed.repeat(Math.ceil(size / mixed.length))}`.slice(0, size) : `${'0'.repeat(size - 4)}7088`;
+      },
+      { kind, size },
+    );
+  const boxHolds = (id, expected) =>
+    page.evaluate(
+      async ({ id, expected }) => {
+        const { EditorView } = await import('./vendor/codemirror.js');
+        const held = EditorView.findFromDOM(document.getElementById(id)).state.doc.toString();
+        const wanted = { pasted: window.pastedText, typed: [...window.madeText].filter((character) => /^[\0-\x1f0-9-]$/u.test(character)).join('') }[expected];
+        return held === wanted.replace(/\r\n?|\n/g, ' ');
+      },
+      { id, expected },
+    );
+  let batches = 0;
+  for (const kind of ['mixed', 'digits']) {
+    await madeText(kind);
+    await page.evaluate(async () => {
+      await navigator.clipboard.writeText(window.madeText);
+      window.pastedText = await navigator.clipboard.readText();
+    });
+    await page.focus('#total-person-times');
+    await page.keyboard.press('Control+A');
+    assert.ok(await answersWithin(page, 20000, () => page.keyboard.press('Control+V')), `${kind}: the paste holds the page`);
+    assert.ok(await boxHolds('total-person-times', 'pasted'), kind);
+    // M typed in one go, as an input method or a program types: only what the filter keeps.
+    await page.focus('#person-times-per-batch');
+    await page.keyboard.press('Control+A');
+    const devTools = await context.newCDPSession(page);
+    const typed = await page.evaluate(() => window.madeText);
+    assert.ok(await answersWithin(page, 20000, () => devTools.send('Input.insertText', { text: typed })), `${kind}: the typing holds the page`);
+    assert.ok(await boxHolds('person-times-per-batch', 'typed'), kind);
+    await page.fill('#person-times-per-batch', '100');
+    assert.ok(await answersWithin(page, 20000, () => press(page, '#buy-once')), `${kind}: 购买一次 holds the page`);
+    batches += 1;
+    const shown = await state(page);
+    assert.ok(Number(shown.titleLine.split('：')[1]) <= 7088, shown.titleLine);
+    assert.equal(shown.spent, `共花${batches * 100}元`);
+    if (shown.box) {
+      await dismissBox(page);
+    }
+  }
+  await context.close();
+});
+
+test('Tab and Shift+Tab go round the controls in the window order, and out to the page\'s link and back; Enter clicks no button', async () => {
+  const { page, context } = await openPage();
+  const pageRound = [...tabOrder, 'other-page-link'];
+  for (const expected of [...pageRound.slice(1), pageRound[0], pageRound[1]]) {
     await page.keyboard.press('Tab');
     assert.equal((await state(page)).focus, expected);
   }
-  for (const expected of [...tabOrder].reverse()) {
+  for (const expected of [pageRound[0], ...[...pageRound].reverse()]) {
     await page.keyboard.press('Shift+Tab');
     assert.equal((await state(page)).focus, expected);
   }
@@ -242,19 +347,7 @@ test('Tab and Shift+Tab go round the controls in the window order, and Enter cli
 
 test('a long automatic run puts every line in the log, shows its end and lays out only the lines in view', async () => {
   const { page, context } = await openPage();
-  await setBoxes(page, '2147483647', '1');
-  // The first run after the start may be short (the generator starts from its initial state);
-  // the later ones take tens of thousands of batches.
-  let shown;
-  let batches = 0;
-  for (let run = 0; run < 5 && batches < 1000; ++run) {
-    await page.click('#auto-buy');
-    await page.waitForSelector('#info-box[open]');
-    shown = await state(page);
-    batches = Number(shown.spent.replace(/\D/g, ''));
-    await dismissBox(page);
-  }
-  assert.ok(batches >= 1000, shown.spent);
+  const { shown, batches } = await longRun(page);
   assert.equal(shown.log, runLog(batches));
   const view = await page.evaluate(() => {
     const scroller = document.querySelector('#log-box .cm-scroller').getBoundingClientRect();
@@ -263,11 +356,13 @@ test('a long automatic run puts every line in the log, shows its end and lays ou
     return {
       linesLaidOut: lines.length,
       lastText: lines.filter((line) => line.textContent).at(-1).textContent,
-      lastInView: last.top >= scroller.top && last.bottom <= scroller.bottom,
+      // In the log's view, and on the screen: a log as high as its text would hold it too.
+      lastInView: last.top >= scroller.top && last.bottom <= scroller.bottom && last.bottom <= window.innerHeight,
+      pageScrolls: document.documentElement.scrollHeight > window.innerHeight,
     };
   });
   assert.equal(view.lastText, `正在第${batches}购买……`);
-  assert.ok(view.lastInView, JSON.stringify(view));
+  assert.ok(view.lastInView && !view.pageScrolls, JSON.stringify(view));
   assert.ok(view.linesLaidOut < 200, JSON.stringify(view));
   // What is selected and copied is the whole log, not only the lines laid out.
   await page.focus('#log');
@@ -303,7 +398,7 @@ test('the log takes typing at its caret in its own red; a batch drops a selectio
   await page.mouse.down();
   await page.mouse.move(logBox.x + logBox.width + 60, logBox.y + 40, { steps: 5 });
   await page.mouse.up();
-  await page.click('#buy-once');
+  await press(page, '#buy-once');
   // Focused from a script this time, as assistive technology does.
   await page.focus('#log');
   await page.keyboard.type('D');
@@ -340,44 +435,143 @@ test('Tab into a number box keeps its caret: before 7088 at the start, then wher
   await context.close();
 });
 
-test('说明 shows what the program does in the information box', async () => {
+test('说明 shows what the program does in the information box, whose 确定 keeps the focus through Tab', async () => {
   const { page, context } = await openPage();
-  await page.click('#about');
+  await press(page, '#about');
   await page.waitForSelector('#info-box[open]');
   assert.deepEqual((await state(page)).box, ['信息：', aboutText]);
+  for (const key of ['Tab', 'Shift+Tab', 'Tab']) {
+    await page.keyboard.press(key);
+    assert.equal((await state(page)).focus, 'info-box-ok', key);
+  }
   await page.keyboard.press('Enter');
   await page.waitForFunction(() => !document.getElementById('info-box').open);
   assert.equal((await state(page)).focus, 'about');
   await context.close();
 });
 
-test('on a 375 × 667 screen the window fits the width and every control can be reached', async () => {
-  const { page, context } = await openPage({ width: 375, height: 667 });
-  const layout = await page.evaluate(() => ({
-    scrollWidth: document.documentElement.scrollWidth,
-    clientWidth: document.documentElement.clientWidth,
-    controls: [...document.querySelectorAll('#client > *')].map((element) => {
-      const box = element.getBoundingClientRect();
-      return { id: element.id, left: box.left, right: box.right, bottom: box.bottom };
-    }),
-  }));
-  assert.ok(layout.scrollWidth <= layout.clientWidth, JSON.stringify(layout));
-  for (const control of layout.controls) {
-    assert.ok(control.left >= 0 && control.right <= 375 && control.bottom <= 667, JSON.stringify(control));
+// Where each control is, relative to the window's client area and on the screen, and how large
+// its text is.
+const controlBoxes = (page) =>
+  page.evaluate(() => {
+    const client = document.getElementById('client').getBoundingClientRect();
+    return Object.fromEntries(
+      [...document.querySelectorAll('#client > *')].map((element) => {
+        const box = element.getBoundingClientRect();
+        const text = element.querySelector('.cm-content') ?? element;
+        return [
+          element.dataset.templateName,
+          {
+            left: box.left - client.left, top: box.top - client.top, width: box.width, height: box.height,
+            screenTop: box.top, right: box.right, bottom: box.bottom, fontSize: parseFloat(getComputedStyle(text).fontSize),
+          },
+        ];
+      }),
+    );
+  });
+
+test('where the window fits the screen, on a computer and on a phone held sideways, it is the template\'s window', async () => {
+  const { page: reference, context: referenceContext } = await openPage();
+  const template = await reference.evaluate(async () => {
+    const { default: create } = await import('./zorvane.mjs');
+    return (await create()).windowTemplate().controls.map(({ name, left, top, width, height }) => ({ name, left, top, width, height }));
+  });
+  await referenceContext.close();
+  for (const screen of [{ viewport: { width: 1024, height: 700 } }, { viewport: { width: 562, height: 400 } }, phone(667, 375)]) {
+    const { page, context } = await openPage(screen);
+    const boxes = await controlBoxes(page);
+    for (const { name, ...place } of template) {
+      const { left, top, width, height } = boxes[name];
+      assert.deepEqual({ left, top, width, height }, place, `${name} at ${screen.viewport.width}`);
+    }
+    await context.close();
   }
-  await page.click('#buy-once');
-  assert.equal((await state(page)).spent, '共花100元');
-  await context.close();
 });
 
-test('an accessibility scan finds no serious or critical fault, with and without the box', async () => {
-  const { page, context } = await openPage();
-  const scan = await accessibilityScanner(page);
-  assert.deepEqual(await scan(), []);
-  await page.click('#about');
-  await page.waitForSelector('#info-box[open]');
-  assert.deepEqual(await scan(), []);
-  await context.close();
+test('on a phone held upright (320, 360 and 375 px wide) the controls are laid out for the hand and answer taps', async () => {
+  for (const [width, height] of [[320, 568], [360, 800], [375, 667]]) {
+    const at = `${width} × ${height}`;
+    const { page, context, errors } = await openPage(phone(width, height));
+    const boxes = await controlBoxes(page);
+    const screen = await page.evaluate(() => ({
+      scrollWidth: document.documentElement.scrollWidth,
+      scrollHeight: document.documentElement.scrollHeight,
+      inputModes: [...document.querySelectorAll('.number-box .cm-content')].map((box) => box.inputMode),
+    }));
+    assert.ok(screen.scrollWidth <= width, `${at}: ${JSON.stringify(screen)}`);
+    assert.ok(screen.scrollHeight <= height, `${at}: ${JSON.stringify(screen)}`);
+    assert.deepEqual(screen.inputModes, ['numeric', 'numeric'], at);
+    for (const [name, box] of Object.entries(boxes)) {
+      assert.ok(box.right <= width && box.bottom <= height, `${name} at ${at}: ${JSON.stringify(box)}`);
+    }
+    // The boxes, buttons and captions, top down, then the total and the log in the rest.
+    for (const name of ['编辑框2', '编辑框3', '按钮1', '按钮2', '按钮3']) {
+      assert.ok(boxes[name].width >= 44 && boxes[name].height >= 44, `${name} at ${at}: ${JSON.stringify(boxes[name])}`);
+    }
+    for (const name of ['编辑框2', '编辑框3', '标签1', '标签2', '按钮1', '按钮2', '按钮3']) {
+      assert.ok(boxes[name].fontSize >= 16, `${name} at ${at}: ${boxes[name].fontSize}`);
+    }
+    assert.ok(boxes['编辑框1'].fontSize >= 14, at);
+    for (const [above, below] of [['标签1', '标签2'], ['编辑框2', '编辑框3'], ['编辑框3', '按钮1'], ['按钮1', '标签3'], ['标签3', '编辑框1']]) {
+      assert.ok(boxes[above].bottom <= boxes[below].screenTop, `${above} above ${below} at ${at}`);
+    }
+    assert.ok(boxes['编辑框1'].bottom > height - 80, at);
+    // The on-screen keyboard covers at most the lower half of the screen.
+    assert.ok(boxes['编辑框3'].bottom < height / 2, at);
+
+    await page.tap('#buy-once');
+    assert.equal((await state(page)).spent, '共花100元', at);
+    if ((await state(page)).box) {
+      await page.tap('#info-box-ok');
+    }
+    await page.tap('#person-times-per-batch');
+    await page.keyboard.press('End');
+    await page.keyboard.type('x5');
+    assert.equal((await state(page)).m, '1005', at);
+    // A box of each kind, its 确定 tapped: 中奖了 with N = 1, the refusal with N = 0, and 说明.
+    for (const [n, button, text] of [['1', '#buy-once', '中奖了'], ['0', '#auto-buy', refusedText], ['7088', '#about', aboutText]]) {
+      await page.fill('#total-person-times', n);
+      await page.tap(button);
+      await page.waitForSelector('#info-box[open]');
+      assert.deepEqual((await state(page)).box, ['信息：', text], at);
+      const dialog = await page.evaluate(() => {
+        const ok = document.getElementById('info-box-ok').getBoundingClientRect();
+        const box = document.getElementById('info-box').getBoundingClientRect();
+        return {
+          ok: { width: ok.width, height: ok.height },
+          inside: box.left >= 0 && box.right <= window.innerWidth && box.bottom <= window.innerHeight,
+          fontSize: parseFloat(getComputedStyle(document.getElementById('info-box-text')).fontSize),
+        };
+      });
+      assert.ok(dialog.ok.width >= 44 && dialog.ok.height >= 44 && dialog.inside && dialog.fontSize >= 16, `${at}: ${JSON.stringify(dialog)}`);
+      await page.tap('#info-box-ok');
+      await page.waitForFunction(() => !document.getElementById('info-box').open);
+    }
+    // The keyboard's order is the window's.
+    await page.focus('#log');
+    for (const expected of tabOrder.slice(1)) {
+      await page.keyboard.press('Tab');
+      assert.equal((await state(page)).focus, expected, at);
+    }
+    assert.deepEqual(errors, []);
+    await context.close();
+  }
+});
+
+test('an accessibility scan finds no serious or critical fault, with and without the box, after a long run, on a computer and a phone', async () => {
+  for (const screen of [{ viewport: { width: 1024, height: 700 } }, phone(360, 800)]) {
+    const { page, context } = await openPage(screen);
+    const { viewport } = screen;
+    const scan = await accessibilityScanner(page);
+    assert.deepEqual(await scan(), [], JSON.stringify(viewport));
+    await press(page, '#about');
+    await page.waitForSelector('#info-box[open]');
+    assert.deepEqual(await scan(), [], JSON.stringify(viewport));
+    await dismissBox(page);
+    await longRun(page);
+    assert.deepEqual(await scan(), [], JSON.stringify(viewport));
+    await context.close();
+  }
 });
 
 test('once visited, the page reloads and works without a network', async () => {
@@ -389,7 +583,7 @@ test('once visited, the page reloads and works without a network', async () => {
   await context.setOffline(true);
   await page.reload();
   await page.waitForSelector('html[data-ready]');
-  await page.click('#buy-once');
+  await press(page, '#buy-once');
   assert.equal((await state(page)).spent, '共花100元');
   await context.close();
 });

@@ -13,8 +13,9 @@ const contentTypes = {
   '.png': 'image/png',
 };
 
-// Serves a folder on 127.0.0.1 at a free port, as any static host would.
-export function serveFolder(folder) {
+// Serves a folder on 127.0.0.1 at a free port, as any static host would; given cacheSeconds, it
+// lets the browser keep each file that long without asking again, as many hosts do.
+export function serveFolder(folder, { cacheSeconds } = {}) {
   const server = createServer((request, response) => {
     let name = decodeURIComponent(new URL(request.url, 'http://127.0.0.1').pathname);
     if (name.endsWith('/')) {
@@ -29,7 +30,10 @@ export function serveFolder(folder) {
       response.writeHead(404).end();
       return;
     }
-    response.writeHead(200, { 'Content-Type': contentTypes[path.extname(file)] ?? 'application/octet-stream' });
+    response.writeHead(200, {
+      'Content-Type': contentTypes[path.extname(file)] ?? 'application/octet-stream',
+      ...(cacheSeconds && { 'Cache-Control': `max-age=${cacheSeconds}`, 'Last-Modified': statSync(file).mtime.toUTCString() }),
+    });
     createReadStream(file).pipe(response);
   });
   return new Promise((resolve) => {

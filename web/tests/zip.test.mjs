@@ -1,6 +1,6 @@
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
-import { existsSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { existsSync, mkdtempSync, readFileSync, readdirSync, rmSync } from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
@@ -30,14 +30,21 @@ after(async () => {
   }
 });
 
-test('the zip holds every file the service worker keeps, with the cache named for this build', () => {
+// The files of an unpacked folder, as paths from it.
+function filesUnder(root, folder = root) {
+  return readdirSync(folder, { withFileTypes: true }).flatMap((entry) => {
+    const file = path.join(folder, entry.name);
+    return entry.isDirectory() ? filesUnder(root, file) : [path.relative(root, file)];
+  });
+}
+
+test('the service worker keeps every file of the zip but itself, and only those, in a cache named for this build', () => {
   const worker = readFileSync(path.join(folder, 'service-worker.js'), 'utf8');
-  assert.doesNotMatch(worker, /@SITE_VERSION@/);
-  const listed = [...worker.matchAll(/^ {2}'([^']+)',$/gm)].map((match) => match[1]).filter((file) => file !== './');
+  assert.doesNotMatch(worker, /@SITE_(VERSION|FILES)@/);
+  const listed = JSON.parse(worker.match(/^const siteFiles = \['\.\/', \.\.\.(\[.*\])\];$/m)[1]);
   assert.ok(listed.includes('odds.html') && listed.includes('zorvane.wasm'), listed.join(' '));
-  for (const file of listed) {
-    assert.ok(existsSync(path.join(folder, file)), `${file} is missing from the zip`);
-  }
+  const zipped = filesUnder(folder).filter((file) => file !== 'service-worker.js');
+  assert.deepEqual([...listed].sort(), zipped.sort());
 });
 
 test('unpacked on a plain static server, both pages work', async () => {

@@ -23,14 +23,14 @@ void PageBatchView::handlerStarts()
 std::string PageBatchView::totalPersonTimesText()
 {
     if (!totalPersonTimes_)
-        totalPersonTimes_ = page_.call<std::string>("totalPersonTimesText");
+        totalPersonTimes_ = textFromPage(page_.call<emscripten::val>("totalPersonTimesText"));
     return *totalPersonTimes_;
 }
 
 std::string PageBatchView::personTimesPerBatchText()
 {
     if (!personTimesPerBatch_)
-        personTimesPerBatch_ = page_.call<std::string>("personTimesPerBatchText");
+        personTimesPerBatch_ = textFromPage(page_.call<emscripten::val>("personTimesPerBatchText"));
     return *personTimesPerBatch_;
 }
 
