@@ -96,6 +96,21 @@ std::string intervalText(const Estimate& estimate, std::string (*write)(double))
     return write(estimate.interval->low) + "–" + write(estimate.interval->high);
 }
 
+std::string ratioWithIntervalText(const Estimate& ratio)
+{
+    std::string text = ratioText(ratio.value);
+    if (ratio.interval)
+        text += "（" + intervalText(ratio, ratioText) + "）";
+    return text;
+}
+
+std::string expectedRunsText(double runs)
+{
+    char buffer[400];
+    std::snprintf(buffer, sizeof buffer, "%.1f", runs);
+    return buffer;
+}
+
 std::string groupedInteger(std::int64_t value)
 {
     const std::string digits = std::to_string(value < 0 ? -value : value);

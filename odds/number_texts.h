@@ -23,6 +23,10 @@ std::string percentText(double chance);
 std::string ratioText(double ratio);
 // "5430–5670" in the given writer, or nothing without an interval.
 std::string intervalText(const Estimate& estimate, std::string (*write)(double));
+// "0.812（0.700–0.913）": a ratio and its interval, or the ratio alone without one.
+std::string ratioWithIntervalText(const Estimate& ratio);
+// How many runs a fair draw would give, beside the runs counted: one decimal, 118.3, 0.0.
+std::string expectedRunsText(double runs);
 // "1,234,567".
 std::string groupedInteger(std::int64_t value);
 

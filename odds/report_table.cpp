@@ -70,13 +70,10 @@ std::string histogramLines(const OddsReport& report)
     std::string text = "\n" + std::string(kAfterAWinHeading)
                        + "：中奖前的批数（条形与其后的数为自动买的次数，括号内为" + kFairDrawHeading
                        + "的期望次数）\n";
-    for (const HistogramBin& bin : report.histogram) {
-        char fair[48];
-        std::snprintf(fair, sizeof fair, "(%.1f)", bin.fairRuns);
+    for (const HistogramBin& bin : report.histogram)
         text += padLeft(binRange(bin), rangeWidth) + " |"
-                + padRight(bar(bin.runs, tallest), kHistogramBarWidth) + " " + std::to_string(bin.runs) + " "
-                + fair + "\n";
-    }
+                + padRight(bar(bin.runs, tallest), kHistogramBarWidth) + " " + std::to_string(bin.runs) + " ("
+                + expectedRunsText(bin.fairRuns) + ")\n";
     return text;
 }
 
@@ -95,12 +92,7 @@ std::string commonCostLines(const OddsReport& report)
 // A ratio and its interval in a cell of the grid, empty when not measured.
 std::string ratioCell(const std::optional<Estimate>& ratio)
 {
-    if (!ratio)
-        return {};
-    std::string cell = ratioText(ratio->value);
-    if (ratio->interval)
-        cell += "（" + intervalText(*ratio, ratioText) + "）";
-    return cell;
+    return ratio ? ratioWithIntervalText(*ratio) : std::string();
 }
 
 // The cost ratio on each machine of the grid: two rows a tick, one for each kind of run, and a

@@ -1,6 +1,7 @@
 #include "odds_window/odds_charts.h"
 
 #include "odds/report_texts.h"
+#include "odds_window_model/chart_palette.h"
 #include "odds_window_model/chart_series.h"
 
 #include <QBarCategoryAxis>
@@ -31,12 +32,6 @@
 namespace zorvane {
 namespace {
 
-// One colour for each kind of draw in every chart.
-const QColor kZorvaneDrawsColour(0x1F, 0x77, 0xB4);
-const QColor kFirstRunColour(0xD6, 0x27, 0x28);
-const QColor kFairDrawColour(0xFF, 0x7F, 0x0E);
-// The grid's ticks, each in a colour of its own and none in the fair draw's.
-const std::array kTickColours{kZorvaneDrawsColour, QColor(0x2C, 0xA0, 0x2C), QColor(0x94, 0x67, 0xBD)};
 // The batch-time axis reaches this factor beyond the grid's least and most batch times, so that
 // the plot's edge cuts neither the end points' markers nor their intervals.
 constexpr double kBatchAxisSpare = 2;
@@ -47,6 +42,11 @@ constexpr int kIntervalAlpha = 140;
 // A tick's first runs stand this factor right of its runs after a win, so their intervals stand
 // clear of each other.
 constexpr double kFirstRunsApart = 1.15;
+
+QColor qtColour(RgbColour colour)
+{
+    return {colour.red, colour.green, colour.blue};
+}
 
 QChartView* makeChartView(const char* title, QWidget* parent)
 {
@@ -110,19 +110,14 @@ QAbstractAxis* yuanAxis(const WinChanceChart& chart)
     return axis;
 }
 
-QLineSeries* lineSeries(const char* name, const std::vector<ChartPoint>& points, const QColor& colour)
+QLineSeries* lineSeries(const char* name, const std::vector<ChartPoint>& points, RgbColour colour)
 {
     auto* series = new QLineSeries;
     series->setName(QString::fromUtf8(name));
     for (const ChartPoint& point : points)
         series->append(point.x, point.y);
-    series->setPen(QPen(colour, 2));
+    series->setPen(QPen(qtColour(colour), 2));
     return series;
-}
-
-const QColor& kindColour(RunKind kind)
-{
-    return kind == RunKind::AfterAWin ? kZorvaneDrawsColour : kFirstRunColour;
 }
 
 void fillWinChance(QChart* chart, const WinChanceChart& drawn)
@@ -130,7 +125,7 @@ void fillWinChance(QChart* chart, const WinChanceChart& drawn)
     chart->addSeries(lineSeries(kFairDrawHeading, drawn.fairDraw, kFairDrawColour));
     for (const RunKind kind : kShownRunKinds)
         if (!drawn.draws(kind).empty())
-            chart->addSeries(lineSeries(runKindHeading(kind), drawn.draws(kind), kindColour(kind)));
+            chart->addSeries(lineSeries(runKindHeading(kind), drawn.draws(kind), runKindColour(kind)));
     attachAxes(chart, yuanAxis(drawn), valueAxis(drawn.yTitle, 100, "%.0f%%"));
 }
 
@@ -138,8 +133,8 @@ void fillHistogram(QChart* chart, const HistogramChart& drawn)
 {
     auto* window = new QBarSet(QString::fromUtf8(runKindHeading(RunKind::AfterAWin)));
     auto* fair = new QBarSet(QString::fromUtf8(kFairDrawHeading));
-    window->setColor(kZorvaneDrawsColour);
-    fair->setColor(kFairDrawColour);
+    window->setColor(qtColour(kAfterAWinColour));
+    fair->setColor(qtColour(kFairDrawColour));
     QStringList labels;
     for (std::size_t i = 0; i < drawn.labels.size(); ++i) {
         window->append(drawn.zorvaneRuns[i]);
@@ -205,7 +200,7 @@ void fillMachineGrid(QChart* chart, const MachineGridChart& drawn)
     std::vector<QLineSeries*> bars;
     std::vector<QLineSeries*> lines;
     for (std::size_t i = 0; i < drawn.lines.size(); ++i) {
-        const QColor& colour = kTickColours[i % kTickColours.size()];
+        const QColor colour = qtColour(clockTickColour(i));
         for (const RunKind kind : kShownRunKinds) {
             const double apart = kind == RunKind::AfterAWin ? 1 : kFirstRunsApart;
             auto* line = new QLineSeries;
@@ -227,7 +222,7 @@ void fillMachineGrid(QChart* chart, const MachineGridChart& drawn)
     fair->setName(QString::fromUtf8(kFairDrawHeading));
     fair->append(batchAxis->min(), drawn.fairRatio);
     fair->append(batchAxis->max(), drawn.fairRatio);
-    fair->setPen(QPen(kFairDrawColour, 2, Qt::DashDotLine));
+    fair->setPen(QPen(qtColour(kFairDrawColour), 2, Qt::DashDotLine));
     // No points: in the legend they say which stroke is which kind, the ticks' lines by colour.
     std::vector<QLineSeries*> strokes;
     for (const auto& [name, kind] :

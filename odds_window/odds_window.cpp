@@ -4,6 +4,7 @@
 #include "odds_window/figures_table.h"
 #include "odds_window/odds_charts.h"
 #include "odds_window_model/odds_form.h"
+#include "odds_window_model/odds_window_view.h"
 #include "qt_common/application_icon.h"
 #include "qt_common/info_box.h"
 #include "qt_common/template_fonts.h"
@@ -21,8 +22,6 @@
 
 namespace zorvane {
 namespace {
-
-constexpr auto kProgressInterval = std::chrono::milliseconds(100);
 
 QString text(const char* utf8)
 {

@@ -5,8 +5,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace zorvane {
 namespace {
@@ -55,6 +58,14 @@ std::vector<ChartPoint> stepCurve(const ObservedRuns& runs, double unitsPerBatch
     }
     curve.push_back({xMost, chance * 100});
     return curve;
+}
+
+std::string joined(const std::vector<std::string>& parts, const char* between)
+{
+    std::string text;
+    for (std::size_t i = 0; i < parts.size(); ++i)
+        text += (i > 0 ? between : "") + parts[i];
+    return text;
 }
 
 } // namespace
@@ -123,6 +134,46 @@ std::string chanceReadout(const OddsReport& report, double yuan)
     }
     return text + kFairDrawHeading + " "
            + percentText(report.fair.chanceWonWithin(static_cast<double>(batches)));
+}
+
+std::string histogramReadout(const HistogramChart& chart, std::size_t bin)
+{
+    return chart.labels.at(bin) + "：" + runKindHeading(RunKind::AfterAWin) + " "
+           + std::to_string(static_cast<std::int64_t>(chart.zorvaneRuns.at(bin))) + "，" + kFairDrawHeading
+           + " " + expectedRunsText(chart.fairRuns.at(bin));
+}
+
+std::vector<double> machineGridBatchTimes(const MachineGridChart& chart)
+{
+    std::vector<double> times;
+    for (const MachineGridChart::Line& line : chart.lines)
+        for (const RunKind kind : kShownRunKinds)
+            for (const MachineGridChart::Point& point : line.of(kind))
+                times.push_back(point.batchMicroseconds);
+    std::sort(times.begin(), times.end());
+    times.erase(std::unique(times.begin(), times.end()), times.end());
+    return times;
+}
+
+std::string machineGridReadout(const MachineGridChart& chart, double batchMicroseconds)
+{
+    std::vector<std::string> ticks;
+    for (const MachineGridChart::Line& line : chart.lines) {
+        std::vector<std::string> kinds;
+        for (const RunKind kind : kShownRunKinds) {
+            const std::vector<MachineGridChart::Point>& points = line.of(kind);
+            const auto point =
+                std::find_if(points.begin(), points.end(), [&](const MachineGridChart::Point& each) {
+                    return each.batchMicroseconds == batchMicroseconds;
+                });
+            if (point != points.end())
+                kinds.push_back(std::string(runKindHeading(kind)) + " "
+                                + ratioWithIntervalText({point->ratio, point->interval}));
+        }
+        if (!kinds.empty())
+            ticks.push_back(line.name + "：" + joined(kinds, "，"));
+    }
+    return joined(ticks, "；");
 }
 
 std::optional<MachineGridChart> machineGridChart(const OddsReport& report)

@@ -86,9 +86,16 @@ HistogramChart histogramChart(const OddsReport& report);
 // Nothing where the report has no grid, or no machine of it finished a run.
 std::optional<MachineGridChart> machineGridChart(const OddsReport& report);
 
-// "花 3.012万 元以内中奖的机会：中奖后再自动买 83%，第一次自动买 71.5%，公平抽签 60.1%": the
-// values under the pointer.
+// The values under the pointer, each written as the command line writes it.
+// "花 3.012万 元以内中奖的机会：中奖后再自动买 83%，第一次自动买 71.5%，公平抽签 60.1%".
 std::string chanceReadout(const OddsReport& report, double yuan);
+// "1：中奖后再自动买 123，公平抽签 118.3" for the bin-th bar.
+std::string histogramReadout(const HistogramChart& chart, std::size_t bin);
+// The batch times of the grid's points, least first, each once: where its chart is read.
+std::vector<double> machineGridBatchTimes(const MachineGridChart& chart);
+// "时钟每 1 毫秒一跳：中奖后再自动买 0.812（0.700–0.913），第一次自动买 0.653（0.568–0.737）；时钟每
+// 4 毫秒一跳：…": each tick's ratios at that batch time, a tick with no point there left out.
+std::string machineGridReadout(const MachineGridChart& chart, double batchMicroseconds);
 
 inline constexpr const char* kWinChanceTitle = "花费多少元后已中奖的机会";
 inline constexpr const char* kHistogramTitle = "中奖前的批数（中奖后再自动买）";

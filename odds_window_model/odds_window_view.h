@@ -2,11 +2,16 @@
 
 #include "odds/odds_report.h"
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
 namespace zorvane {
+
+// How often the status follows the runs: ten times a second reads as moving, and costs the runs
+// nothing they would notice.
+inline constexpr std::chrono::milliseconds kProgressInterval{100};
 
 // What an odds window's session asks of the widgets of one front end. Texts are UTF-8; boxes are
 // counted in the order of kOddsFormFields.
@@ -25,7 +30,7 @@ public:
     virtual void clearFigures() = 0;
     // Above the charts and in the saved picture.
     virtual void showCaption(const std::string& caption) = 0;
-    // While on, the front end calls OddsWindowSession::followProgress every tenth of a second or so.
+    // While on, the front end calls OddsWindowSession::followProgress every kProgressInterval.
     virtual void setProgressTimer(bool on) = 0;
     // A message box over the window.
     virtual void showMessage(const std::string& text) = 0;

@@ -1,6 +1,7 @@
 #include "win32_odds_window/chart_drawing.h"
 
 #include "odds/report_texts.h"
+#include "odds_window_model/chart_palette.h"
 #include "odds_window_model/run_kind_heading.h"
 #include "win32_common/gdi_objects.h"
 #include "win32_common/wide_text.h"
@@ -16,20 +17,18 @@
 namespace zorvane::win32_odds {
 namespace {
 
-COLORREF kindColour(RunKind kind)
-{
-    return kind == RunKind::AfterAWin ? kZorvaneDrawsColour : kFirstRunColour;
-}
-
 // Each kind of run that has a curve, then the fair draw.
 std::vector<LegendEntry> curvesLegend(const WinChanceChart& chart)
 {
     std::vector<LegendEntry> entries;
     for (const RunKind kind : kShownRunKinds)
         if (!chart.draws(kind).empty())
-            entries.push_back(
-                {win32::wideFromUtf8(runKindHeading(kind)), kindColour(kind), LegendSwatch::Line, {}});
-    entries.push_back({win32::wideFromUtf8(kFairDrawHeading), kFairDrawColour, LegendSwatch::Line, {}});
+            entries.push_back({win32::wideFromUtf8(runKindHeading(kind)),
+                               gdiColour(runKindColour(kind)),
+                               LegendSwatch::Line,
+                               {}});
+    entries.push_back(
+        {win32::wideFromUtf8(kFairDrawHeading), gdiColour(kFairDrawColour), LegendSwatch::Line, {}});
     return entries;
 }
 
@@ -37,10 +36,10 @@ std::vector<LegendEntry> curvesLegend(const WinChanceChart& chart)
 std::vector<LegendEntry> barsLegend()
 {
     return {{win32::wideFromUtf8(runKindHeading(RunKind::AfterAWin)),
-             kZorvaneDrawsColour,
+             gdiColour(kAfterAWinColour),
              LegendSwatch::Square,
              {}},
-            {win32::wideFromUtf8(kFairDrawHeading), kFairDrawColour, LegendSwatch::Square, {}}};
+            {win32::wideFromUtf8(kFairDrawHeading), gdiColour(kFairDrawColour), LegendSwatch::Square, {}}};
 }
 
 std::vector<AxisTick> percentTicks()
@@ -92,10 +91,10 @@ void drawWinChanceChart(HDC dc, const WinChanceChart& chart, const RECT& bounds,
     drawXTicks(dc, ink, area, labelledTicks(axisTicks(area.xLeast, area.xMost, area.logarithmic), "%g"));
     drawFrame(dc, ink, frame, chart.title, chart.xTitle, chart.yTitle, percentTicks(), legend);
     const int curveWidth = ink.px(2);
-    drawCurve(dc, area, chart.fairDraw, kFairDrawColour, curveWidth);
+    drawCurve(dc, area, chart.fairDraw, gdiColour(kFairDrawColour), curveWidth);
     for (const RunKind kind : kShownRunKinds)
         if (!chart.draws(kind).empty())
-            drawCurve(dc, area, chart.draws(kind), kindColour(kind), curveWidth);
+            drawCurve(dc, area, chart.draws(kind), gdiColour(runKindColour(kind)), curveWidth);
 }
 
 void drawHistogramChart(HDC dc, const HistogramChart& chart, const RECT& bounds, int dpi)
@@ -121,8 +120,8 @@ void drawHistogramChart(HDC dc, const HistogramChart& chart, const RECT& bounds,
         const double left = area.rect.left + group * i;
         const double bar = group * 0.4;
         const std::pair<double, COLORREF> bars[] = {
-            {chart.zorvaneRuns[static_cast<std::size_t>(i)], kZorvaneDrawsColour},
-            {chart.fairRuns[static_cast<std::size_t>(i)], kFairDrawColour}};
+            {chart.zorvaneRuns[static_cast<std::size_t>(i)], gdiColour(kAfterAWinColour)},
+            {chart.fairRuns[static_cast<std::size_t>(i)], gdiColour(kFairDrawColour)}};
         for (int side = 0; side < 2; ++side) {
             const int x = static_cast<int>(std::lround(left + group * 0.1 + bar * side));
             const RECT shape{x, area.yPixel(bars[side].first),

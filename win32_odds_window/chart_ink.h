@@ -1,5 +1,6 @@
 #pragma once
 
+#include "odds_window_model/chart_palette.h"
 #include "win32_common/gdi_objects.h"
 
 #include <windows.h>
@@ -10,6 +11,12 @@ namespace zorvane::win32_odds {
 
 inline constexpr COLORREF kChartInkColour = RGB(0x30, 0x30, 0x30);
 inline constexpr COLORREF kChartGridColour = RGB(0xE0, 0xE0, 0xE0);
+
+// The charts' palette as GDI takes it.
+constexpr COLORREF gdiColour(RgbColour colour)
+{
+    return RGB(colour.red, colour.green, colour.blue);
+}
 
 // The fonts and pens of one chart, made at the chart's density and released with it.
 class ChartInk {

@@ -1,6 +1,7 @@
 #include "win32_odds_window/machine_grid_drawing.h"
 
 #include "odds/report_texts.h"
+#include "odds_window_model/chart_palette.h"
 #include "win32_common/gdi_objects.h"
 #include "win32_common/wide_text.h"
 #include "win32_odds_window/chart_drawing.h"
@@ -36,8 +37,8 @@ std::vector<LegendEntry> linesLegend(const MachineGridChart& chart)
 {
     std::vector<LegendEntry> entries;
     for (std::size_t i = 0; i < chart.lines.size(); ++i)
-        entries.push_back({win32::wideFromUtf8(chart.lines[i].name), machineLineColour(i), LegendSwatch::Line,
-                           machineLineMarker(i)});
+        entries.push_back({win32::wideFromUtf8(chart.lines[i].name), gdiColour(clockTickColour(i)),
+                           LegendSwatch::Line, machineLineMarker(i)});
     entries.push_back({win32::wideFromUtf8(kSolidLineKind), kChartInkColour, LegendSwatch::Line, {}});
     entries.push_back({win32::wideFromUtf8(kDashedLineKind), kChartInkColour, LegendSwatch::DashedLine, {}});
     return entries;
@@ -106,15 +107,10 @@ void nameFairLine(HDC dc, const ChartInk& ink, const PlotArea& area, int fairY,
         return;
     const RECT& chosen = spots[clearestSpot(spots, strokes)];
     drawText(dc, ink.labelFont(), name, chosen.left + margin, chosen.top + margin, TA_LEFT | TA_TOP,
-             kFairDrawColour);
+             gdiColour(kFairDrawColour));
 }
 
 } // namespace
-
-COLORREF machineLineColour(std::size_t line)
-{
-    return kMachineLineColours[line % kMachineLineColours.size()];
-}
 
 PlotArea machineGridPlotArea(const MachineGridChart& chart, const RECT& bounds, int dpi)
 {
@@ -137,14 +133,14 @@ void drawMachineGridChart(HDC dc, const MachineGridChart& chart, const RECT& bou
     drawFrame(dc, ink, frame, chart.title, chart.xTitle, chart.yTitle, yTicks, legend);
 
     const int fairY = area.yPixel(chart.fairRatio);
-    drawLine(dc, win32::GdiObject<HPEN>(dashedPen(ink, kFairDrawColour)), area.rect.left, fairY,
+    drawLine(dc, win32::GdiObject<HPEN>(dashedPen(ink, gdiColour(kFairDrawColour))), area.rect.left, fairY,
              area.rect.right, fairY);
 
     const int markerRadius = ink.px(kMarkerRadius);
     const int cap = ink.px(kIntervalCap);
     std::vector<Stroke> strokes;
     for (std::size_t line = 0; line < chart.lines.size(); ++line) {
-        const COLORREF colour = machineLineColour(line);
+        const COLORREF colour = gdiColour(clockTickColour(line));
         for (std::size_t kind = 0; kind < std::size(kShownRunKinds); ++kind) {
             const std::vector<DrawnPoint> points = drawnPoints(area, chart, line, kind, ink.px(kLineApart));
             const win32::GdiObject<HPEN> thin(CreatePen(PS_SOLID, ink.px(1), colour));

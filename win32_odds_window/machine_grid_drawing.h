@@ -11,14 +11,9 @@
 
 namespace zorvane::win32_odds {
 
-// Each clock tick's line in its own colour and marker, neither Zorvane's blue nor the fair orange,
-// which the dashed line of the fair ratio keeps.
-inline constexpr std::array kMachineLineColours{RGB(0x2C, 0xA0, 0x2C), RGB(0xD6, 0x27, 0x28),
-                                                RGB(0x94, 0x67, 0xBD)};
+// Each clock tick's line in its palette colour and a marker of its own.
 inline constexpr std::array kMachineLineMarkers{MarkerShape::Circle, MarkerShape::Square,
                                                 MarkerShape::Triangle};
-
-COLORREF machineLineColour(std::size_t line);
 
 // The rectangle inside `bounds` where the lines go: batch time across, logarithmic, the ratio up.
 PlotArea machineGridPlotArea(const MachineGridChart& chart, const RECT& bounds, int dpi);

@@ -3,6 +3,7 @@
 #include "odds_window_model/figures_rows.h"
 #include "odds_window_model/odds_form.h"
 #include "odds_window_model/odds_window_texts.h"
+#include "odds_window_model/odds_window_view.h"
 #include "win32_common/dpi_scaling.h"
 #include "win32_common/font_metrics.h"
 #include "win32_common/message_box.h"
@@ -22,7 +23,6 @@ namespace zorvane::win32_odds {
 namespace {
 
 constexpr UINT_PTR kProgressTimer = 1;
-constexpr UINT kProgressInterval = 100;
 
 // In pixels at 96 per inch.
 constexpr int kOuterWidth = 1300;
@@ -277,7 +277,7 @@ void OddsWindow::showCaption(const std::string& caption)
 void OddsWindow::setProgressTimer(bool on)
 {
     if (on)
-        SetTimer(window_, kProgressTimer, kProgressInterval, nullptr);
+        SetTimer(window_, kProgressTimer, static_cast<UINT>(kProgressInterval.count()), nullptr);
     else
         KillTimer(window_, kProgressTimer);
 }

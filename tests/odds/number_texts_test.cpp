@@ -46,6 +46,9 @@ TEST(NumberTexts, AsChineseReadersReadThem)
         {ratioText, 1.28e-5, "0.0000128"},
         {ratioText, 123.4, "123"},
         {ratioText, 9.9996, "10.0"},
+        {expectedRunsText, 118.34, "118.3"},
+        {expectedRunsText, 118, "118.0"},
+        {expectedRunsText, 0.04, "0.0"},
     };
     for (const auto& [write, value, text] : cases) {
         EXPECT_EQ(write(value), text) << value;
@@ -55,6 +58,9 @@ TEST(NumberTexts, AsChineseReadersReadThem)
     EXPECT_EQ(groupedInteger(-1621), "-1,621");
     EXPECT_EQ(intervalText({5500, Interval{5430.4, 3.0119e4}}, yuanText), "5430.4–3.012万");
     EXPECT_EQ(intervalText({5500, std::nullopt}, yuanText), "");
+    EXPECT_EQ(ratioWithIntervalText({1.27e-5, Interval{1.2649e-5, 1.2751e-5}}),
+              "0.0000127（0.0000126–0.0000128）");
+    EXPECT_EQ(ratioWithIntervalText({0.812, std::nullopt}), "0.812");
 }
 
 TEST(NumberTexts, ExactNumbersReadBackToTheSameDouble)

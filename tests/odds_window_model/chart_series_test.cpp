@@ -1,12 +1,16 @@
 #include "odds_window_model/chart_series.h"
 
 #include "odds/machine_grid.h"
+#include "odds/number_texts.h"
+#include "odds/report_table.h"
 #include "tests/odds/request_for.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <iterator>
+#include <string>
+#include <vector>
 
 namespace zorvane {
 namespace {
@@ -67,6 +71,28 @@ TEST(ChartSeries, HistogramBarsAndTheReadout)
     EXPECT_EQ(chanceReadout(report, 250),
               "花 250 元以内中奖的机会：中奖后再自动买 75%，第一次自动买 —，公平抽签 19%");
     EXPECT_EQ(bars.title, "中奖前的批数（中奖后再自动买）");
+}
+
+// Under the pointer a bar reads as the command line's histogram writes it: the runs counted and, in
+// its brackets, what a fair draw would give.
+TEST(ChartSeries, EachBarReadsAsTheCommandLinesHistogram)
+{
+    const OddsReport report =
+        makeOddsReport(requestFor(1000, 100, 7, 0, 1), oneGroup({1, 1, 2, 2, 2, 5, 60}));
+    const HistogramChart bars = histogramChart(report);
+    EXPECT_EQ(histogramReadout(bars, 0), "1：中奖后再自动买 6，公平抽签 4.6");
+    const std::string table = formatTable(report);
+    std::size_t line = table.find("（条形与其后的数");
+    for (std::size_t bin = 0; bin < bars.labels.size(); ++bin) {
+        line = table.find('\n', line) + 1;
+        const std::string readout = histogramReadout(bars, bin);
+        const std::string runs = readout.substr(readout.find("自动买 ") + std::string("自动买 ").size());
+        const std::string tableLine = table.substr(line, table.find('\n', line) - line);
+        const std::string tableRuns = tableLine.substr(tableLine.rfind(' ', tableLine.rfind(' ') - 1) + 1);
+        EXPECT_EQ(runs.substr(0, runs.find("，")) + " (" + runs.substr(runs.rfind(' ') + 1) + ")", tableRuns)
+            << readout << " against " << tableLine;
+        EXPECT_EQ(readout.substr(0, readout.find("：")), bars.labels[bin]);
+    }
 }
 
 // The first runs' curve beside the runs after a win: the axis reaches the dearer of the two, and
@@ -173,6 +199,44 @@ TEST(ChartSeries, MachineGridIsALineATickAgainstTheBatchTime)
     EXPECT_LT(chart->yLeast, 0.6);
     EXPECT_GT(chart->yMost, slowest.interval->high) << "the axis covers the first runs' intervals too";
     EXPECT_DOUBLE_EQ(chart->fairRatio, 1);
+}
+
+// Each batch time reads every tick that has a point there, both kinds with their intervals, the
+// ratios in three significant figures however small: 2147483647 / 1 costs about 0.0000127 of a
+// fair draw, which two decimals showed as 0.00.
+TEST(ChartSeries, TheGridReadsEachBatchTimeAsTheCommandLineWritesItsRatios)
+{
+    MachineGridChart chart;
+    chart.lines = {{"时钟每 1 毫秒一跳",
+                    {{1, 1.27e-5, Interval{1.2652e-5, 1.2751e-5}}, {10, 0.5, std::nullopt}},
+                    {{1, 7.12e-6, std::nullopt}}},
+                   {"时钟每 4 毫秒一跳", {{10, 1.0045, Interval{0.9, 1.11}}}, {}}};
+    EXPECT_EQ(machineGridBatchTimes(chart), (std::vector<double>{1, 10}));
+    EXPECT_EQ(machineGridReadout(chart, 1),
+              "时钟每 1 毫秒一跳：中奖后再自动买 0.0000127（0.0000127–0.0000128），第一次自动买 0.00000712");
+    EXPECT_EQ(
+        machineGridReadout(chart, 10),
+        "时钟每 1 毫秒一跳：中奖后再自动买 0.500；时钟每 4 毫秒一跳：中奖后再自动买 1.00（0.900–1.11）");
+
+    // The same runs through the report: what the readout gives is the command line's cell.
+    const OddsRequest request = requestFor(2147483647, 1, 200, 0, 1);
+    OddsOutcome outcome = oneGroup({27000, 27546});
+    outcome.afterAWin.groupSizes = {1, 1};
+    for (const Machine& machine : gridMachines(request)) {
+        MachineRuns& runs = outcome.grid.emplace_back();
+        runs.machine = machine;
+        runs.afterAWin.batchesToWin = {27000, 27546};
+        runs.afterAWin.groupSizes = {1, 1};
+    }
+    const OddsReport report = makeOddsReport(request, outcome);
+    const auto grid = machineGridChart(report);
+    ASSERT_TRUE(grid);
+    const std::string readout = machineGridReadout(*grid, 1);
+    const std::string heading = "时钟每 1 毫秒一跳：中奖后再自动买 ";
+    ASSERT_EQ(readout.substr(0, heading.size()), heading) << readout;
+    const std::string cell = readout.substr(heading.size(), readout.find("；") - heading.size());
+    EXPECT_EQ(cell.substr(0, cell.find("（")), "0.0000127");
+    EXPECT_NE(formatTable(report).find("  " + cell), std::string::npos) << cell;
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "win32_odds_window/machine_grid_drawing.h"
 
+#include "odds_window_model/chart_palette.h"
 #include "odds_window_model/chart_series.h"
+#include "win32_odds_window/chart_ink.h"
 
 #include <gtest/gtest.h>
 
@@ -71,7 +73,7 @@ TEST(MachineGridDrawing, ATicksFirstRunsAreDashedInItsColourBesideItsSolidLine)
     const DrawnChart drawn(chart, bounds);
     const PlotArea area = machineGridPlotArea(chart, bounds, 96);
 
-    const COLORREF colour = machineLineColour(0);
+    const COLORREF colour = gdiColour(clockTickColour(0));
     // Between the markers at 10 and 100 µs, clear of either.
     const int from = area.xPixel(10) + 12;
     const int to = area.xPixel(100) - 12;

@@ -1,6 +1,7 @@
 #include "odds/machine_grid.h"
 #include "odds/number_texts.h"
 #include "odds/report_csv.h"
+#include "odds_window_model/chart_palette.h"
 #include "odds_window_model/chart_series.h"
 #include "odds_window_model/figures_rows.h"
 #include "tests/win32_odds_window/odds_window_fixture.h"
@@ -8,6 +9,7 @@
 #include "tests/win32_odds_window/temporary_folder.h"
 #include "win32_common/font_metrics.h"
 #include "win32_odds_window/chart_drawing.h"
+#include "win32_odds_window/chart_ink.h"
 #include "win32_odds_window/machine_grid_drawing.h"
 #include "win32_odds_window/system_error_text.h"
 
@@ -253,10 +255,12 @@ TEST_F(OddsWindowTest, SavesTheChartsAsPngAndTheFiguresAsCsv)
     RECT plot =
         win32_odds::winChancePlotArea(winChanceChart(*window_.report()), canvas, win32::systemDpi()).rect;
     OffsetRect(&plot, 0, caption.bottom);
-    EXPECT_TRUE(holdsColourWithin(*picture, plot, win32_odds::kZorvaneDrawsColour))
+    EXPECT_TRUE(holdsColourWithin(*picture, plot, win32_odds::gdiColour(kAfterAWinColour)))
         << "Zorvane's draws are drawn";
-    EXPECT_TRUE(holdsColourWithin(*picture, plot, win32_odds::kFirstRunColour)) << "the first runs are drawn";
-    EXPECT_TRUE(holdsColourWithin(*picture, plot, win32_odds::kFairDrawColour)) << "the fair draw is drawn";
+    EXPECT_TRUE(holdsColourWithin(*picture, plot, win32_odds::gdiColour(kFirstRunColour)))
+        << "the first runs are drawn";
+    EXPECT_TRUE(holdsColourWithin(*picture, plot, win32_odds::gdiColour(kFairDrawColour)))
+        << "the fair draw is drawn";
 
     EXPECT_EQ(window_.saveFigures(figuresPath), std::nullopt);
     EXPECT_EQ(fileBytes(figuresPath), kUtf8ByteOrderMark + formatCsv(*window_.report()));
@@ -538,7 +542,7 @@ TEST_F(OddsWindowTest, TheSavedChartsHoldTheGridChartBesideTheHistogram)
     EXPECT_EQ(picture->width, static_cast<unsigned>(winChance.right));
     EXPECT_EQ(picture->height, static_cast<unsigned>(bandTop + histogram.bottom));
     EXPECT_TRUE(holdsColourWithin(*picture, {0, bandTop, histogram.right, bandTop + histogram.bottom},
-                                  win32_odds::kZorvaneDrawsColour))
+                                  win32_odds::gdiColour(kAfterAWinColour)))
         << "the histogram keeps the band's left half";
 
     const win32_odds::PlotArea area =
@@ -548,11 +552,11 @@ TEST_F(OddsWindowTest, TheSavedChartsHoldTheGridChartBesideTheHistogram)
     RECT plot = area.rect;
     OffsetRect(&plot, gridLeft, bandTop);
     for (std::size_t line = 0; line < kGridTicks.size(); ++line)
-        EXPECT_TRUE(holdsColourWithin(*picture, plot, win32_odds::machineLineColour(line)))
+        EXPECT_TRUE(holdsColourWithin(*picture, plot, win32_odds::gdiColour(clockTickColour(line))))
             << "line " << line;
     const int fairY = bandTop + area.yPixel(window_.charts().machineGrid()->fairRatio);
     EXPECT_TRUE(holdsColourWithin(*picture, {plot.left, fairY - 1, plot.right, fairY + 2},
-                                  win32_odds::kFairDrawColour))
+                                  win32_odds::gdiColour(kFairDrawColour)))
         << "the fair ratio is marked across at 1";
 }
 

@@ -1,16 +1,25 @@
 // The odds page's charts, drawn with uPlot from the series the C++ gives: the chance of a win
 // against the yuan spent for each kind of run, the histogram of batches to the win, and the cost
 // ratio over the machines of the grid, each kind of run with a line of its own. The value under
-// the pointer or the finger is written below each chart.
+// the pointer or the finger is written below each chart, in the text the module gives for it.
 const { uPlot } = globalThis;
 
-const zorvaneColour = '#c0392b';
-const firstRunColour = '#7d3c98';
 // The first runs' lines are dashed, so the kinds tell apart without their colours.
 const firstRunDash = [7, 4];
-const fairColour = '#1f5fa8';
-const gridColours = ['#1b7f3b', '#8e44ad', '#c05a00', '#2c3e50'];
 const axisFont = '12px "Microsoft YaHei", "WenQuanYi Micro Hei", "Noto Sans CJK SC", sans-serif';
+
+// The windows' palette, from the custom properties the page sets from the module.
+function paletteColour(name) {
+  return getComputedStyle(document.documentElement).getPropertyValue(name).trim();
+}
+
+function clockTickColours() {
+  const colours = [];
+  for (let tick = 1; paletteColour(`--clock-tick-colour-${tick}`) !== ''; ++tick) {
+    colours.push(paletteColour(`--clock-tick-colour-${tick}`));
+  }
+  return colours;
+}
 
 function plotWidth(host) {
   return Math.max(200, host.clientWidth);
@@ -148,8 +157,8 @@ export class OddsCharts {
 
   showWinChance(chart) {
     const kinds = [
-      { label: this.texts.afterAWinName, points: chart.zorvaneDraws, stroke: zorvaneColour },
-      { label: this.texts.firstRunName, points: chart.firstRunDraws, stroke: firstRunColour, dash: firstRunDash },
+      { label: this.texts.afterAWinName, points: chart.zorvaneDraws, stroke: paletteColour('--after-a-win-colour') },
+      { label: this.texts.firstRunName, points: chart.firstRunDraws, stroke: paletteColour('--first-run-colour'), dash: firstRunDash },
     ].filter((kind) => kind.points.length > 0);
     const xs = [...new Set([...kinds.flatMap((kind) => kind.points), ...chart.fairDraw].map(([x]) => x))].sort((a, b) => a - b);
     const data = [xs, ...kinds.map((kind) => xs.map((x) => stepValue(kind.points, x))), xs.map((x) => lineValue(chart.fairDraw, x))];
@@ -164,7 +173,7 @@ export class OddsCharts {
           ...kinds.map(({ label, stroke, dash }) => ({
             label, stroke, dash, width: 2, paths: uPlot.paths.stepped({ align: 1 }), points: { show: false },
           })),
-          { label: this.texts.fairHeading, stroke: fairColour, width: 2, points: { show: false } },
+          { label: this.texts.fairHeading, stroke: paletteColour('--fair-draw-colour'), width: 2, points: { show: false } },
         ],
       },
       data,
@@ -175,6 +184,8 @@ export class OddsCharts {
   showHistogram(chart) {
     const xs = chart.labels.map((_, i) => i);
     const bars = (align) => uPlot.paths.bars({ size: [0.4, 40], align });
+    const afterAWinColour = paletteColour('--after-a-win-colour');
+    const fairColour = paletteColour('--fair-draw-colour');
     this.place(
       this.figures.histogram,
       chart.title,
@@ -186,13 +197,12 @@ export class OddsCharts {
         ],
         series: [
           {},
-          { label: this.texts.afterAWinName, fill: zorvaneColour, stroke: zorvaneColour, paths: bars(-1), points: { show: false } },
+          { label: this.texts.afterAWinName, fill: afterAWinColour, stroke: afterAWinColour, paths: bars(-1), points: { show: false } },
           { label: this.texts.fairHeading, fill: fairColour, stroke: fairColour, paths: bars(1), points: { show: false } },
         ],
       },
       [xs, chart.zorvaneRuns, chart.fairRuns],
-      (_, i) =>
-        `${chart.labels[i]}：${this.texts.afterAWinName} ${chart.zorvaneRuns[i]}，${this.texts.fairHeading} ${Number(chart.fairRuns[i].toFixed(1))}`,
+      (_, i) => chart.readouts[i],
     );
   }
 
@@ -202,18 +212,11 @@ export class OddsCharts {
       { name: this.texts.afterAWinName, points: 'points' },
       { name: this.texts.firstRunName, points: 'firstRunPoints', dash: firstRunDash },
     ];
-    const xs = [
-      ...new Set(chart.lines.flatMap((line) => kinds.flatMap((kind) => line[kind.points].map((p) => p.batchMicroseconds)))),
-    ].sort((a, b) => a - b);
+    const xs = chart.batchTimes;
     const pointAt = (line, x, kind) => line[kind.points].find((p) => p.batchMicroseconds === x);
-    const lines = chart.lines.flatMap((line, i) =>
-      kinds.map((kind) => ({ line, kind, colour: gridColours[i % gridColours.length] })),
-    );
+    const tickColours = clockTickColours();
+    const lines = chart.lines.flatMap((line, i) => kinds.map((kind) => ({ line, kind, colour: tickColours[i % tickColours.length] })));
     const data = [xs, ...lines.map(({ line, kind }) => xs.map((x) => pointAt(line, x, kind)?.ratio ?? null)), xs.map(() => chart.fairRatio)];
-    const ratioText = (point, kind) => {
-      const interval = point.low != null ? `（${point.low.toFixed(2)}–${point.high.toFixed(2)}）` : '';
-      return `${kind.name} ${point.ratio.toFixed(2)}${interval}`;
-    };
     this.place(
       this.figures.machineGrid,
       chart.title,
@@ -225,21 +228,11 @@ export class OddsCharts {
           ...lines.map(({ line, kind, colour }) => ({
             label: `${line.name}，${kind.name}`, stroke: colour, dash: kind.dash, width: 2, points: { size: 6 },
           })),
-          { label: this.texts.fairHeading, stroke: '#777', dash: [6, 4], width: 1, points: { show: false } },
+          { label: this.texts.fairHeading, stroke: paletteColour('--fair-draw-colour'), dash: [6, 4], width: 1, points: { show: false } },
         ],
       },
       data,
-      (_, i) =>
-        chart.lines
-          .map((line) => {
-            const shown = kinds
-              .map((kind) => [kind, pointAt(line, xs[i], kind)])
-              .filter(([, point]) => point)
-              .map(([kind, point]) => ratioText(point, kind));
-            return shown.length ? `${line.name}：${shown.join('，')}` : null;
-          })
-          .filter(Boolean)
-          .join('；'),
+      (_, i) => chart.readouts[i],
     );
   }
 

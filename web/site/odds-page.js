@@ -104,6 +104,10 @@ function showRows(rows) {
 
 async function open() {
   const odds = await createZorvaneOddsModule();
+  // The charts draw in the windows' palette, which the module holds; they read it from these.
+  for (const [name, colour] of Object.entries(odds.oddsChartPalette())) {
+    document.documentElement.style.setProperty(name, colour);
+  }
   const texts = odds.oddsPageTexts();
   document.title = texts.title;
   element('odds-title').textContent = texts.title;
@@ -186,7 +190,7 @@ async function open() {
       // they end.
       element('status').setAttribute('aria-busy', String(on));
       clearInterval(progressTimer);
-      progressTimer = on ? setInterval(() => oddsWindow.followProgress(), 100) : null;
+      progressTimer = on ? setInterval(() => oddsWindow.followProgress(), odds.progressInterval) : null;
     },
     showMessage,
     runStarted: (boxTexts, threads) => {

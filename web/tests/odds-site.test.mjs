@@ -72,8 +72,12 @@ test('the charts give both kinds of run beside the fair draw, and read each unde
   const [afterAWin, firstRun, fair] = readout.slice(1).map(Number);
   assert.ok(Math.abs(afterAWin - firstRun) > 4, readout[0]);
   // Each line passes where its chance is read: a pixel of its colour near that height, within a
-  // dash's length either side of the pointer.
+  // dash's length either side of the pointer. The colours are the palette the module set.
   const drawn = await page.evaluate((x) => {
+    const palette = ['--after-a-win-colour', '--first-run-colour', '--fair-draw-colour'].map((name) => {
+      const hex = getComputedStyle(document.documentElement).getPropertyValue(name).trim();
+      return [1, 3, 5].map((start) => parseInt(hex.slice(start, start + 2), 16));
+    });
     const over = document.querySelector('#win-chance .u-over').getBoundingClientRect();
     const canvas = document.querySelector('#win-chance canvas');
     const box = canvas.getBoundingClientRect();
@@ -92,7 +96,7 @@ test('the charts give both kinds of run beside the fair draw, and read each unde
       }
       return [...rows];
     };
-    return { height: over.height, rows: [[192, 57, 43], [125, 60, 152], [31, 95, 168]].map(rowsOf) };
+    return { height: over.height, rows: palette.map(rowsOf) };
   }, across);
   [afterAWin, firstRun, fair].forEach((chance, i) => {
     const expected = (1 - chance / 100) * drawn.height;
@@ -101,6 +105,42 @@ test('the charts give both kinds of run beside the fair draw, and read each unde
 
   await page.locator('#machine-grid .plot').hover({ position: { x: 100, y: 100 } });
   assert.match(await text(page, '#machine-grid .readout'), /^时钟每 [\d.]+ 毫秒一跳：中奖后再自动买 [\d.]+(（[\d.]+–[\d.]+）)?，第一次自动买 [\d.]+/);
+  await context.close();
+});
+
+// 2147483647 / 1 costs about 0.0000127 of a fair draw on every machine of the grid, which two
+// decimals wrote as 0.00: each chart reads its figures as the command line's table writes them.
+test('the grid and the histogram read under the pointer as the command line writes them', async () => {
+  const { page, context } = await openOdds('?n=2147483647&m=1&runs=100');
+  await finished(page);
+  const table = nativeOdds(['2147483647', '1', '--runs', '100']).out;
+
+  const grid = page.locator('#machine-grid .u-over');
+  const gridBox = await grid.boundingBox();
+  const readouts = new Set();
+  // Near each of the four batch times across the logarithmic axis.
+  for (const across of [0.02, 0.35, 0.65, 0.98]) {
+    await grid.hover({ position: { x: gridBox.width * across, y: gridBox.height / 2 } });
+    readouts.add(await text(page, '#machine-grid .readout'));
+  }
+  for (const readout of readouts) {
+    const ratios = [...readout.matchAll(/(?:中奖后再自动买|第一次自动买) ([^，；]+)/g)].map(([, ratio]) => ratio);
+    assert.equal(ratios.length, 6, readout);
+    for (const ratio of ratios) {
+      assert.match(ratio, /^0\.00000?[1-9]\d\d（/, readout);
+      assert.ok(table.includes(`  ${ratio}`), `${ratio} is not a cell of the command line's grid`);
+    }
+  }
+  assert.equal(readouts.size, 4, [...readouts].join('\n'));
+
+  // The first bar: its runs and, in brackets, a fair draw's, as on the table's first bar.
+  const bars = page.locator('#histogram .u-over');
+  const barsBox = await bars.boundingBox();
+  await bars.hover({ position: { x: barsBox.width / 24, y: barsBox.height / 2 } });
+  const bar = (await text(page, '#histogram .readout')).match(/^1：中奖后再自动买 (\d+)，公平抽签 ([\d.]+)$/);
+  assert.ok(bar, await text(page, '#histogram .readout'));
+  const firstBar = table.split('\n').find((line) => /^ *1-\d+ \|/.test(line));
+  assert.ok(firstBar.endsWith(` ${bar[1]} (${bar[2]})`), `${bar[0]} against ${firstBar}`);
   await context.close();
 });
 

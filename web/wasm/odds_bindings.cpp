@@ -6,9 +6,11 @@
 #include "odds/report_json.h"
 #include "odds/report_table.h"
 #include "odds/report_texts.h"
+#include "odds_window_model/chart_palette.h"
 #include "odds_window_model/chart_series.h"
 #include "odds_window_model/odds_form.h"
 #include "odds_window_model/odds_window_texts.h"
+#include "odds_window_model/odds_window_view.h"
 #include "odds_window_model/run_kind_heading.h"
 #include "web/wasm/page_odds_request.h"
 #include "web/wasm/page_odds_window.h"
@@ -17,6 +19,7 @@
 #include <emscripten/val.h>
 
 #include <atomic>
+#include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -65,6 +68,25 @@ val pageTexts()
     texts.set("histogramTitle", std::string(kHistogramTitle));
     texts.set("machineGridTitle", std::string(kMachineGridTitle));
     return texts;
+}
+
+std::string cssColour(RgbColour colour)
+{
+    char text[8];
+    std::snprintf(text, sizeof text, "#%02x%02x%02x", colour.red, colour.green, colour.blue);
+    return text;
+}
+
+// The charts' palette under the names of the custom properties the page's charts read.
+val chartPalette()
+{
+    val palette = val::object();
+    palette.set("--after-a-win-colour", cssColour(kAfterAWinColour));
+    palette.set("--first-run-colour", cssColour(kFirstRunColour));
+    palette.set("--fair-draw-colour", cssColour(kFairDrawColour));
+    for (std::size_t i = 0; i < kClockTickColours.size(); ++i)
+        palette.set("--clock-tick-colour-" + std::to_string(i + 1), cssColour(kClockTickColours[i]));
+    return palette;
 }
 
 // A worker's work: `count` groups of a request's runs from `firstGroup` on, their batches to the
@@ -137,6 +159,8 @@ EMSCRIPTEN_BINDINGS(zorvane_odds_page)
         .function("caption", &PageOddsWindow::caption);
     emscripten::function("oddsFormFields", &formFields);
     emscripten::function("oddsPageTexts", &pageTexts);
+    emscripten::function("oddsChartPalette", &chartPalette);
+    emscripten::constant("progressInterval", static_cast<int>(kProgressInterval.count()));
     emscripten::function("runOddsGroups", &runOddsGroups);
     emscripten::function("oddsCommand", &oddsCommand);
 }

@@ -3,7 +3,9 @@
 #include "odds/report_rows.h"
 #include "odds_window_model/chart_series.h"
 
+#include <cstddef>
 #include <utility>
+#include <vector>
 
 namespace zorvane::web {
 
@@ -69,6 +71,10 @@ val histogramOf(const HistogramChart& chart)
     described.set("fairRuns", arrayOf(chart.fairRuns, [](double runs) { return val(runs); }));
     described.set("axisMost", chart.axisMost);
     described.set("axisStep", chart.axisStep);
+    val readouts = val::array();
+    for (std::size_t bin = 0; bin < chart.labels.size(); ++bin)
+        readouts.call<void>("push", histogramReadout(chart, bin));
+    described.set("readouts", readouts);
     return described;
 }
 
@@ -104,6 +110,12 @@ val machineGridOf(const MachineGridChart& chart)
                       described.set("points", arrayOf(line.points, gridPointOf));
                       described.set("firstRunPoints", arrayOf(line.firstRunPoints, gridPointOf));
                       return described;
+                  }));
+    // Where the chart is read, and what it reads there.
+    const std::vector<double> batchTimes = machineGridBatchTimes(chart);
+    described.set("batchTimes", arrayOf(batchTimes, [](double microseconds) { return val(microseconds); }));
+    described.set("readouts", arrayOf(batchTimes, [&chart](double microseconds) {
+                      return val(machineGridReadout(chart, microseconds));
                   }));
     return described;
 }
