@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 native_build_dir=${1:-build/test}
-reference="$PWD/$native_build_dir/tests/web/page_state_reference"
+reference="$PWD/$native_build_dir/web/tests/page_state_reference"
 if [[ ! -x $reference ]]; then
   echo "No $reference: build the native tests first (cmake --build $native_build_dir --target page_state_reference)" >&2
   exit 1

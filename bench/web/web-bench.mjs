@@ -7,7 +7,7 @@
 // the odds: the tick of Date.now() in chromium and the page's time a batch and a purchase.
 //
 //   ZORVANE_ODDS_COMMAND=build/bench-native/odds_cli/zorvane-odds \
-//   ZORVANE_PAGE_REFERENCE=build/test/tests/web/page_state_reference \
+//   ZORVANE_PAGE_REFERENCE=build/test/web/tests/page_state_reference \
 //   ZORVANE_SITE_DIR=build/web/site node bench/web/web-bench.mjs [engine] [size] [load] [holds] [paste]
 import { spawnSync } from 'node:child_process';
 import { readdirSync, readFileSync, statSync } from 'node:fs';
