@@ -138,13 +138,13 @@ async function coreInChromium(browser, address, n, m) {
         personTimesPerBatchText: () => m,
         showTitle() {},
         showSpentText(text) { this.spent = text; },
-        addToLog() {},
-        emptyLog() {},
-        showBox() {},
+        appendLog() {},
+        clearLog() {},
+        showMessageBox() {},
         showBusy() {},
         showNormal() {},
       };
-      const window = new module.PageWindow(view);
+      const window = new module.PageMainWindowWiring(view);
       window.created();
       window.clicked('按钮2');
       let ms = 0;

@@ -1,7 +1,7 @@
 import createZorvaneOddsModule from './zorvane-odds.mjs';
 import { OddsCharts } from './odds-charts.js';
 import { LongRunQuestion } from './long-run-question.js';
-import { OddsWorkers } from './odds-workers.js';
+import { OddsWorkerPool } from './odds-worker-pool.js';
 import { ShareButton } from './share-button.js';
 
 const element = (id) => document.getElementById(id);
@@ -19,7 +19,7 @@ function download(name, blob) {
   setTimeout(() => URL.revokeObjectURL(link.href), 10000);
 }
 
-function showMessage(text) {
+function showMessageBox(text) {
   const dialog = element('message-box');
   element('message-box-text').textContent = text;
   if (!dialog.open) {
@@ -120,12 +120,12 @@ async function open() {
   let oddsWindow = null;
   let progressTimer = null;
   const fields = odds.oddsFormFields();
-  const workers = new OddsWorkers(
+  const workers = new OddsWorkerPool(
     (firstGroup, count, batchesToWin) => oddsWindow.groupsFinished(firstGroup, count, batchesToWin),
     (reason) => {
       oddsWindow.stop();
       oddsWindow.followProgress();
-      showMessage(reason ? `${workerFailedText}\n${reason}` : workerFailedText);
+      showMessageBox(reason ? `${workerFailedText}\n${reason}` : workerFailedText);
     },
   );
   const charts = new OddsCharts(
@@ -188,7 +188,7 @@ async function open() {
       clearInterval(progressTimer);
       progressTimer = on ? setInterval(() => oddsWindow.followProgress(), 100) : null;
     },
-    showMessage,
+    showMessageBox,
     runStarted: (boxTexts, threads) => {
       ask.hide();
       const query = boxesQuery(fields, boxTexts);
@@ -226,7 +226,7 @@ async function open() {
     const { problem, askRuns } = oddsWindow.startWithArguments(startUp, asked);
     oddsWindow.followProgress();
     if (problem) {
-      showMessage(problem);
+      showMessageBox(problem);
     } else if (askRuns > 0) {
       ask.show(askRuns, () => startFromAddress(startUp, true));
     }

@@ -37,23 +37,23 @@ function pageStates(module, { start, readsPerTick, steps }) {
     n: '', m: '', title: '', spent: initialText('标签3'), log: initialText('编辑框1'), boxes: [],
     totalPersonTimesText() { return this.n; },
     personTimesPerBatchText() { return this.m; },
-    showTitle(caption) { this.title = caption; },
+    showTitle(title) { this.title = title; },
     showSpentText(spent) { this.spent = spent; },
-    addToLog(lines) { this.log += lines; },
-    emptyLog() { this.log = ''; },
-    showBox(text) { this.boxes.push(text); },
+    appendLog(lines) { this.log += lines; },
+    clearLog() { this.log = ''; },
+    showMessageBox(text) { this.boxes.push(text); },
     showBusy() {},
     showNormal() {},
     now() { return (start + Math.floor(reads++ / readsPerTick)) % 2 ** 32; },
   };
-  const pageWindow = new module.PageWindow(page);
-  pageWindow.created();
+  const mainWindow = new module.PageMainWindowWiring(page);
+  mainWindow.created();
   const states = steps.map(({ n, m, click }) => {
     Object.assign(page, { n, m, boxes: [] });
-    assert.ok(pageWindow.clicked(click));
+    assert.ok(mainWindow.clicked(click));
     return { title: page.title, spent: page.spent, log: page.log, boxes: page.boxes };
   });
-  pageWindow.delete();
+  mainWindow.delete();
   return states;
 }
 

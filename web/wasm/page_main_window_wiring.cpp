@@ -1,4 +1,4 @@
-#include "web/wasm/page_window.h"
+#include "web/wasm/page_main_window_wiring.h"
 
 #include "window_model/control_role.h"
 
@@ -27,19 +27,19 @@ MillisecondClock pageClock(emscripten::val page)
 
 } // namespace
 
-PageWindow::PageWindow(emscripten::val page)
+PageMainWindowWiring::PageMainWindowWiring(emscripten::val page)
     : view_(page)
     , busyPointer_(page)
     , simulation_(view_, busyPointer_, pageClock(page))
 {
 }
 
-void PageWindow::created()
+void PageMainWindowWiring::created()
 {
     raiseEvent(kMainWindowSource, WindowEvent::Created);
 }
 
-bool PageWindow::clicked(const std::string& templateName)
+bool PageMainWindowWiring::clicked(const std::string& templateName)
 {
     const auto role = roleWithTemplateName(templateName);
     if (role)
@@ -47,7 +47,7 @@ bool PageWindow::clicked(const std::string& templateName)
     return role.has_value();
 }
 
-void PageWindow::raiseEvent(EventSource source, WindowEvent event)
+void PageMainWindowWiring::raiseEvent(EventSource source, WindowEvent event)
 {
     view_.handlerStarts();
     simulation_.events().raiseEvent(source, event);

@@ -1,4 +1,4 @@
-#include "web/wasm/page_window.h"
+#include "web/wasm/page_main_window_wiring.h"
 #include "window_model/font_substitutes.h"
 #include "window_model/program_texts.h"
 #include "window_model/typed_character_filter.h"
@@ -82,7 +82,7 @@ val describeControl(const ControlTemplate& control)
     described.set("wrapsLines", control.wrapsLines);
     described.set("integerInput", control.integerInput);
     described.set("sunkenBorder", control.sunkenBorder);
-    described.set("caption", control.caption ? val(text(templateName(*control.caption))) : val::null());
+    described.set("label", control.caption ? val(text(templateName(*control.caption))) : val::null());
     described.set("accessibleName", text(control.accessibleName));
     return described;
 }
@@ -94,7 +94,7 @@ val windowTemplate()
     val window = val::object();
     window.set("clientWidth", source.window.minimumClientWidth);
     window.set("clientHeight", source.window.minimumClientHeight);
-    window.set("caption", text(source.window.caption));
+    window.set("title", text(source.window.caption));
     val controls = val::array();
     for (const ControlTemplate& control : source.controls) {
         controls.call<void>("push", describeControl(control));
@@ -152,10 +152,10 @@ std::string keyAction(const std::string& key, bool control, bool shift, bool alt
 
 EMSCRIPTEN_BINDINGS(zorvane_page)
 {
-    emscripten::class_<PageWindow>("PageWindow")
+    emscripten::class_<PageMainWindowWiring>("PageMainWindowWiring")
         .constructor<val>()
-        .function("created", &PageWindow::created)
-        .function("clicked", &PageWindow::clicked);
+        .function("created", &PageMainWindowWiring::created)
+        .function("clicked", &PageMainWindowWiring::clicked);
     emscripten::function("windowTemplate", &windowTemplate);
     emscripten::function("programTexts", &programTexts);
     emscripten::function("keepsTypedCharacter", &keepsTypedCodePoint);

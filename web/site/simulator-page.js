@@ -78,8 +78,8 @@ function buildWindow(client, windowTemplate, keepsTypedCharacter) {
   const editBoxes = {};
   let paintedLabel = null;
   let logBox = null;
-  const captioned = new Map(
-    windowTemplate.controls.filter((control) => control.caption).map((control) => [control.caption, control.name]),
+  const labelled = new Map(
+    windowTemplate.controls.filter((control) => control.label).map((control) => [control.label, control.name]),
   );
   for (const control of windowTemplate.controls) {
     let element;
@@ -93,7 +93,7 @@ function buildWindow(client, windowTemplate, keepsTypedCharacter) {
       editBoxes[control.name] = new NumberBox({
         text: control.text,
         accessibleName: control.accessibleName,
-        captionId: control.caption && elementIds[control.caption],
+        labelId: control.label && elementIds[control.label],
         keepsTypedCharacter,
       });
       element = editBoxes[control.name].element;
@@ -102,12 +102,12 @@ function buildWindow(client, windowTemplate, keepsTypedCharacter) {
       element = document.createElement('button');
       element.type = 'button';
       element.textContent = control.text;
-    } else if (captioned.has(control.name)) {
+    } else if (labelled.has(control.name)) {
       element = document.createElement('label');
       element.className = 'label';
       element.textContent = control.text;
-      // The box is the editor's element, which a label's for cannot name.
-      element.addEventListener('click', () => elements[captioned.get(control.name)].focus());
+      // The number box is the editor's element, which a label's for cannot name.
+      element.addEventListener('click', () => elements[labelled.get(control.name)].focus());
     } else {
       element = document.createElement('div');
       element.className = 'label painted-label';
@@ -143,7 +143,8 @@ function fitToScreen(windowElement, paintedLabel) {
 function showInfoBox(dialog, title, text) {
   dialog.querySelector('#info-box-title').textContent = title;
   dialog.querySelector('#info-box-text').textContent = text;
-  // A box may go up before the close event of the one before it, which then must not end it.
+  // A message box may go up before the close event of the one before it, which then must not end
+  // it.
   return new Promise((resolve) => {
     const closed = () => {
       if (!dialog.open) {
@@ -172,9 +173,9 @@ async function start() {
     log: logBox,
     spentLabel: paintedLabel,
   });
-  view.showTitle(windowTemplate.caption);
+  view.showTitle(windowTemplate.title);
 
-  const pageWindow = new module.PageWindow(view);
+  const mainWindow = new module.PageMainWindowWiring(view);
   // The user's input that the browser held while a handler ran is dropped when it arrives, as
   // the window drops what was queued while it was held.
   let heldUntil = 0;
@@ -194,17 +195,17 @@ async function start() {
   const tabOrder = windowTemplate.controls.filter((control) => control.tabStop).map((control) => elements[control.name]);
   const afterHandler = async () => {
     heldUntil = performance.now();
-    const boxes = view.takeWaitingBoxes();
-    if (boxes.length === 0) {
+    const messageBoxes = view.takeWaitingMessageBoxes();
+    if (messageBoxes.length === 0) {
       return;
     }
     const focused = document.activeElement;
-    for (const text of boxes) {
+    for (const text of messageBoxes) {
       await showInfoBox(dialog, texts.infoBoxTitle, text);
     }
     // The dialog hands the focus back to the control that had it, but chromium leaves a text box
     // so handed back deaf to typing until it is focused anew. The close event comes a task after
-    // the box went down, so focus the user has moved since is left where it is.
+    // the message box went down, so focus the user has moved since is left where it is.
     if (document.activeElement === focused && tabOrder.includes(focused)) {
       focused.blur();
       focused.focus();
@@ -214,19 +215,19 @@ async function start() {
   for (const control of windowTemplate.controls) {
     if (control.kind === 'pushButton') {
       elements[control.name].addEventListener('click', () => {
-        // A box is modal; a click made from a script can still reach a button behind it. The
+        // A message box is modal; a click made from a script can still reach a button behind it. The
         // dialog's own state is asked, not its close event, which comes a task after a click
         // on 确定 and would drop a click made at once after it.
         if (dialog.open) {
           return;
         }
-        pageWindow.clicked(control.name);
+        mainWindow.clicked(control.name);
         afterHandler();
       });
     }
   }
 
-  // Moving into a box keeps its caret and selection as they were, as the window's boxes do. Past
+  // Moving into a number box keeps its caret and selection as they were, as the window's do. Past
   // either end of the window's order the focus leaves for the page's own controls (the line of a
   // new version, the link to the odds page), and past them comes back round.
   const pageControls = () => [...document.querySelectorAll('.site-update:not([hidden]) button, #other-page-link')];
@@ -240,7 +241,7 @@ async function start() {
       moveFocus(event.target, event.shiftKey ? -1 : 1);
     }
   });
-  // A box has one control, 确定, which Tab leaves where it is.
+  // A message box has one control, 确定, which Tab leaves where it is.
   dialog.addEventListener('keydown', (event) => {
     if (event.key === 'Tab') {
       event.preventDefault();
@@ -273,7 +274,7 @@ async function start() {
   windowElement.dataset.templateWidth = windowTemplate.clientWidth + windowElement.offsetWidth - client.clientWidth;
   const fit = () => fitToScreen(windowElement, paintedLabel);
   window.addEventListener('resize', fit);
-  pageWindow.created();
+  mainWindow.created();
   client.removeAttribute('aria-busy');
   document.getElementById('loading').hidden = true;
   fit();

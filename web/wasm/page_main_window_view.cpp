@@ -1,4 +1,4 @@
-#include "web/wasm/page_batch_view.h"
+#include "web/wasm/page_main_window_view.h"
 
 #include "web/wasm/page_text.h"
 
@@ -8,62 +8,62 @@ namespace zorvane::web {
 // once it returns. The clock that spaces them stands still: the run's first caption goes to the
 // page, the rest wait, and the last is shown at the run's end. Reading a clock before every
 // batch would cost the page a call out of the module for nothing.
-PageBatchView::PageBatchView(emscripten::val page)
+PageMainWindowView::PageMainWindowView(emscripten::val page)
     : WindowBatchView([] { return AutomaticRunDisplay::Clock::time_point{}; })
     , page_(std::move(page))
 {
 }
 
-void PageBatchView::handlerStarts()
+void PageMainWindowView::handlerStarts()
 {
     totalPersonTimes_.reset();
     personTimesPerBatch_.reset();
 }
 
-std::string PageBatchView::totalPersonTimesText()
+std::string PageMainWindowView::totalPersonTimesText()
 {
     if (!totalPersonTimes_)
         totalPersonTimes_ = textFromPage(page_.call<emscripten::val>("totalPersonTimesText"));
     return *totalPersonTimes_;
 }
 
-std::string PageBatchView::personTimesPerBatchText()
+std::string PageMainWindowView::personTimesPerBatchText()
 {
     if (!personTimesPerBatch_)
         personTimesPerBatch_ = textFromPage(page_.call<emscripten::val>("personTimesPerBatchText"));
     return *personTimesPerBatch_;
 }
 
-void PageBatchView::showTitle(const std::string& caption)
+void PageMainWindowView::showTitle(const std::string& title)
 {
-    page_.call<void>("showTitle", pageText(caption));
+    page_.call<void>("showTitle", pageText(title));
 }
 
-void PageBatchView::showSpentText(const std::string& spent)
+void PageMainWindowView::showSpentText(const std::string& spent)
 {
     page_.call<void>("showSpentText", pageText(spent));
 }
 
-void PageBatchView::addToLog(const std::string& lines)
+void PageMainWindowView::addToLog(const std::string& lines)
 {
-    page_.call<void>("addToLog", pageText(lines));
+    page_.call<void>("appendLog", pageText(lines));
 }
 
-void PageBatchView::emptyLog()
+void PageMainWindowView::emptyLog()
 {
-    page_.call<void>("emptyLog");
+    page_.call<void>("clearLog");
 }
 
-void PageBatchView::sweepQueuedInput(QueuedInputSweep&)
+void PageMainWindowView::sweepQueuedInput(QueuedInputSweep&)
 {
 }
 
-void PageBatchView::showBox(const std::string& text)
+void PageMainWindowView::showBox(const std::string& text)
 {
-    page_.call<void>("showBox", pageText(text));
+    page_.call<void>("showMessageBox", pageText(text));
 }
 
-void PageBatchView::closeWhenIdle()
+void PageMainWindowView::closeWhenIdle()
 {
 }
 
