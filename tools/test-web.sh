@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The browser edition's suites: the WebAssembly module under node against the native window's
-# texts (from page_state_reference in the given native build folder), and the site in Debian's
-# chromium through playwright-core, headless, the simulator page's also on phones' touch screens.
+# The browser edition's suites: the pages' JavaScript checked by TypeScript against the modules'
+# declarations, the WebAssembly module under node against the native window's texts (from
+# page_state_reference in the given native build folder), and the site in Debian's chromium
+# through playwright-core, headless, the simulator page's also on phones' touch screens.
 # The npm packages come from web/package-lock.json.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -14,6 +15,9 @@ if [[ ! -x $reference ]]; then
 fi
 
 site_zip=$(tools/build-web.sh | tail -n 1)
+# The pages' JavaScript against the declarations of what each module exports and what its page
+# offers the C++ (web/wasm/*.d.mts); web/tests/boundary.test.mjs holds the C++ to the same names.
+web/node_modules/.bin/tsc -p web/tsconfig.json
 
 odds_command="$PWD/$native_build_dir/odds_cli/zorvane-odds"
 if [[ ! -x $odds_command ]]; then

@@ -4,6 +4,7 @@ import { LongRunQuestion } from './long-run-question.js';
 import { OddsWorkerPool } from './odds-worker-pool.js';
 import { ShareButton } from './share-button.js';
 
+/** @type {(id: string) => any} An element of the page, of whichever kind its id names. */
 const element = (id) => document.getElementById(id);
 
 // The page's own words for a worker that failed; the reason, when there is one, follows.
@@ -149,6 +150,7 @@ async function open() {
   const ask = new LongRunQuestion(element('ask'), element('ask-text'), element('confirm-start'));
   const progress = element('progress');
 
+  /** @type {import('./zorvane-odds.mjs').OddsPage} */
   const view = {
     boxText: (field) => boxes[field].value,
     setBoxText: (field, text) => {

@@ -1,8 +1,11 @@
+/** @typedef {import('./zorvane.mjs').SimulatorPage} SimulatorPage */
+
 // What the window's handlers show, reached from the WebAssembly module through the page's view:
 // the title, the painted total, the log and the message boxes, which wait until the handler
 // returns. The texts go on the page as they come: the module sends an automatic run's title, total
 // and log about once each (the first batch's, then the rest together at the run's end), since the
 // browser paints nothing before the handler returns.
+/** @implements {SimulatorPage} */
 export class PageView {
   constructor({ titleLine, totalPersonTimesBox, personTimesPerBatchBox, log, spentLabel }) {
     this.titleLine = titleLine;

@@ -6,7 +6,6 @@
 #include "odds/report_json.h"
 #include "odds/report_table.h"
 #include "odds/report_texts.h"
-#include "odds_window_model/chart_series.h"
 #include "odds_window_model/odds_form.h"
 #include "odds_window_model/odds_window_texts.h"
 #include "odds_window_model/run_kind_heading.h"
@@ -47,11 +46,9 @@ val pageTexts()
     val texts = val::object();
     texts.set("title", std::string(kOddsWindowTitle));
     texts.set("optionalFieldHint", std::string(kOptionalFieldHint));
-    texts.set("startText", std::string(kStartText));
     texts.set("verdictName", std::string(kVerdictName));
     texts.set("progressName", std::string(kProgressName));
     texts.set("statusName", std::string(kStatusName));
-    texts.set("noFiguresYet", std::string(kNoFiguresYetText));
     texts.set("zorvaneHeading", std::string(kZorvaneDrawsHeading));
     texts.set("fairHeading", std::string(kFairDrawHeading));
     texts.set("afterAWinName", std::string(runKindHeading(RunKind::AfterAWin)));
@@ -61,9 +58,6 @@ val pageTexts()
     texts.set("saveChartName", std::string(kChartSave.suggestedName));
     texts.set("saveFigures", std::string(kFiguresSave.button));
     texts.set("saveFiguresName", std::string(kFiguresSave.suggestedName));
-    texts.set("winChanceTitle", std::string(kWinChanceTitle));
-    texts.set("histogramTitle", std::string(kHistogramTitle));
-    texts.set("machineGridTitle", std::string(kMachineGridTitle));
     return texts;
 }
 

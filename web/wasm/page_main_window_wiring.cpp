@@ -1,6 +1,6 @@
 #include "web/wasm/page_main_window_wiring.h"
 
-#include "window_model/control_role.h"
+#include "web/wasm/page_role_keys.h"
 
 #include <emscripten/html5.h>
 
@@ -39,9 +39,9 @@ void PageMainWindowWiring::created()
     raiseEvent(kMainWindowSource, WindowEvent::Created);
 }
 
-bool PageMainWindowWiring::clicked(const std::string& templateName)
+bool PageMainWindowWiring::clicked(const std::string& key)
 {
-    const auto role = roleWithTemplateName(templateName);
+    const auto role = roleWithKey(key);
     if (role)
         raiseEvent(*role, WindowEvent::Clicked);
     return role.has_value();

@@ -11,7 +11,7 @@ namespace zorvane::web {
 
 // The simulator window of one page. The page's object shows what the handlers show, and may give
 // the millisecond clock as now(); without it the draws read Date.now(). Events reach the window's
-// event table by the controls' template names.
+// event table by the controls' role keys.
 class PageMainWindowWiring {
 public:
     explicit PageMainWindowWiring(emscripten::val page);
@@ -19,8 +19,8 @@ public:
     PageMainWindowWiring& operator=(const PageMainWindowWiring&) = delete;
 
     void created();
-    // False when the name is no control's.
-    bool clicked(const std::string& templateName);
+    // False when the key is no control's.
+    bool clicked(const std::string& key);
 
 private:
     // Every handler starts here.
