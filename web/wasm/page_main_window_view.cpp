@@ -4,8 +4,8 @@
 
 namespace zorvane::web {
 
-// A page paints nothing while a handler runs, so the captions of an automatic run are seen only
-// once it returns. The clock that spaces them stands still: the run's first caption goes to the
+// A page paints nothing while a handler runs, so the titles of an automatic run are seen only
+// once it returns. The clock that spaces them stands still: the run's first title goes to the
 // page, the rest wait, and the last is shown at the run's end. Reading a clock before every
 // batch would cost the page a call out of the module for nothing.
 PageMainWindowView::PageMainWindowView(emscripten::val page)
