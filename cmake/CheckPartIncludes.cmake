@@ -11,6 +11,8 @@ foreach(row IN LISTS ZORVANE_PARTS)
   string(REGEX REPLACE ":.*" "" part "${row}")
   zorvane_part_uses(${part} uses)
   file(GLOB_RECURSE sources "${PROJECT_SOURCE_DIR}/${part}/*.h" "${PROJECT_SOURCE_DIR}/${part}/*.cpp")
+  # A part's own suites (web/tests/) are tests, which may reach into what they test.
+  list(FILTER sources EXCLUDE REGEX "^${PROJECT_SOURCE_DIR}/${part}/tests/")
   foreach(source IN LISTS sources)
     math(EXPR checked "${checked} + 1")
     file(STRINGS "${source}" lines REGEX "${include_line}")

@@ -21,7 +21,7 @@ for (const [name, screen] of [
   await page.goto(server.address);
   await page.waitForSelector('html[data-ready]');
   for (let batch = 0; batch < 3; ++batch) {
-    await page.click('#buy-once');
+    await page.click('#buy-once-button');
     if (await page.isVisible('#info-box[open]')) {
       await page.click('#info-box-ok');
     }

@@ -1,19 +1,23 @@
 #!/usr/bin/env bash
-# The browser edition's suites: the WebAssembly module under node against the native window's
-# texts (from page_state_reference in the given native build folder), and the site in Debian's
-# chromium through playwright-core, headless, the simulator page's also on phones' touch screens.
+# The browser edition's suites: the pages' JavaScript checked by TypeScript against the modules'
+# declarations, the WebAssembly module under node against the native window's texts (from
+# page_state_reference in the given native build folder), and the site in Debian's chromium
+# through playwright-core, headless, the simulator page's also on phones' touch screens.
 # The npm packages come from web/package-lock.json.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 native_build_dir=${1:-build/test}
-reference="$PWD/$native_build_dir/tests/web/page_state_reference"
+reference="$PWD/$native_build_dir/web/tests/page_state_reference"
 if [[ ! -x $reference ]]; then
   echo "No $reference: build the native tests first (cmake --build $native_build_dir --target page_state_reference)" >&2
   exit 1
 fi
 
 site_zip=$(tools/build-web.sh | tail -n 1)
+# The pages' JavaScript against the declarations of what each module exports and what its page
+# offers the C++ (web/wasm/*.d.mts); web/tests/boundary.test.mjs holds the C++ to the same names.
+web/node_modules/.bin/tsc -p web/tsconfig.json
 
 odds_command="$PWD/$native_build_dir/odds_cli/zorvane-odds"
 if [[ ! -x $odds_command ]]; then

@@ -7,7 +7,7 @@
 // the odds: the tick of Date.now() in chromium and the page's time a batch and a purchase.
 //
 //   ZORVANE_ODDS_COMMAND=build/bench-native/odds_cli/zorvane-odds \
-//   ZORVANE_PAGE_REFERENCE=build/test/tests/web/page_state_reference \
+//   ZORVANE_PAGE_REFERENCE=build/test/web/tests/page_state_reference \
 //   ZORVANE_SITE_DIR=build/web/site node bench/web/web-bench.mjs [engine] [size] [load] [holds] [paste]
 import { spawnSync } from 'node:child_process';
 import { readdirSync, readFileSync, statSync } from 'node:fs';
@@ -66,7 +66,7 @@ function loadSize() {
 }
 
 async function firstAnswers(browser, address) {
-  for (const [page, ready] of [['index.html', '#buy-once'], ['odds.html', '#start-stop']]) {
+  for (const [page, ready] of [['index.html', '#buy-once-button'], ['odds.html', '#start-stop']]) {
     const times = [];
     for (let load = 0; load < 7; ++load) {
       const context = await browser.newContext({ serviceWorkers: 'block' });
@@ -93,8 +93,8 @@ async function pageHold(browser, address, n, m, screen = {}) {
   const tab = await context.newPage();
   await tab.goto(address);
   await tab.waitForSelector('html[data-ready]');
-  await tab.fill('#total-person-times', n);
-  await tab.fill('#person-times-per-batch', m);
+  await tab.fill('#total-person-times-box', n);
+  await tab.fill('#person-times-per-batch-box', m);
   let ms = 0;
   let batches = 0;
   for (let run = 0; run < autoRuns; ++run) {
@@ -109,11 +109,11 @@ async function pageHold(browser, address, n, m, screen = {}) {
             setTimeout(() => resolve(handler + performance.now() - frameStarted));
           });
           const started = performance.now();
-          document.getElementById('auto-buy').click();
+          document.getElementById('auto-buy-button').click();
           handler = performance.now() - started;
         }),
     );
-    batches += Number((await tab.locator('#spent .visually-hidden').textContent()).replace(/\D/g, '')) / Number(m);
+    batches += Number((await tab.locator('#spent-label .visually-hidden').textContent()).replace(/\D/g, '')) / Number(m);
     await tab.click('#info-box-ok');
     await tab.waitForFunction(() => !document.getElementById('info-box').open);
   }
@@ -138,20 +138,20 @@ async function coreInChromium(browser, address, n, m) {
         personTimesPerBatchText: () => m,
         showTitle() {},
         showSpentText(text) { this.spent = text; },
-        addToLog() {},
-        emptyLog() {},
-        showBox() {},
+        appendLog() {},
+        clearLog() {},
+        showMessageBox() {},
         showBusy() {},
         showNormal() {},
       };
-      const window = new module.PageWindow(view);
+      const window = new module.PageMainWindowWiring(view);
       window.created();
-      window.clicked('按钮2');
+      window.clicked('autoBuyButton');
       let ms = 0;
       let batches = 0;
       for (let run = 0; run < runs; ++run) {
         const started = performance.now();
-        window.clicked('按钮2');
+        window.clicked('autoBuyButton');
         ms += performance.now() - started;
         batches += Number(view.spent.replace(/\D/g, '')) / Number(m);
       }
@@ -166,7 +166,7 @@ async function coreInChromium(browser, address, n, m) {
 // The native core's automatic runs on the system's clock, each timed from its click to its
 // return inside the process.
 function nativeCore(n, m) {
-  const session = [{ timed: true, steps: Array.from({ length: autoRuns }, () => ({ n, m, click: '按钮2' })) }];
+  const session = [{ timed: true, steps: Array.from({ length: autoRuns }, () => ({ n, m, click: 'autoBuyButton' })) }];
   const { out } = timedNative(process.env.ZORVANE_PAGE_REFERENCE, [], { input: JSON.stringify(session) });
   const states = JSON.parse(out)[0];
   return {
@@ -238,7 +238,7 @@ const pasteTexts = {
 // The native core's 购买一次 on a box of that text, timed inside its process: the box's text read
 // and folded, the number found, and one batch.
 function nativeRead(text) {
-  const session = [{ timed: true, steps: [{ n: text, m: '100', click: '按钮1' }] }];
+  const session = [{ timed: true, steps: [{ n: text, m: '100', click: 'buyOnceButton' }] }];
   const { out } = timedNative(process.env.ZORVANE_PAGE_REFERENCE, [], { input: JSON.stringify(session) });
   return JSON.parse(out)[0][0].ms;
 }
@@ -255,7 +255,7 @@ async function pageOnPaste(browser, address, text) {
   const answered = () => tab.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve))));
   const cdp = await context.newCDPSession(tab);
   await tab.evaluate((pasted) => navigator.clipboard.writeText(pasted), text);
-  await tab.focus('#total-person-times');
+  await tab.focus('#total-person-times-box');
   await tab.keyboard.press('Control+A');
   let started = performance.now();
   await tab.keyboard.press('Control+V');
@@ -270,14 +270,14 @@ async function pageOnPaste(browser, address, text) {
           setTimeout(() => resolve(handler + performance.now() - frameStarted));
         });
         const clickStarted = performance.now();
-        document.getElementById('buy-once').click();
+        document.getElementById('buy-once-button').click();
         handler = performance.now() - clickStarted;
       }),
   );
   if (await tab.isVisible('#info-box[open]')) {
     await tab.click('#info-box-ok');
   }
-  await tab.focus('#person-times-per-batch');
+  await tab.focus('#person-times-per-batch-box');
   await tab.keyboard.press('Control+A');
   started = performance.now();
   await cdp.send('Input.insertText', { text });

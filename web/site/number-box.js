@@ -30,8 +30,8 @@ const lineBreaksAsSpaces = EditorState.transactionFilter.of((transaction) => {
 // time that grows faster than the text with mixed scripts (a megabyte of it held chromium for
 // seconds). Typed characters pass the window's filter; pastes and drops are taken whole.
 export class NumberBox {
-  // The box is named by its own accessible name, or else by its caption's element.
-  constructor({ text, accessibleName, captionId, keepsTypedCharacter }) {
+  // The box is named by its own accessible name, or else by its label's element.
+  constructor({ text, accessibleName, labelId, keepsTypedCharacter }) {
     const kept = (typed) => [...typed].filter((character) => keepsTypedCharacter(character.codePointAt(0))).join('');
     this.composed = null;
     const extensions = [
@@ -86,7 +86,7 @@ export class NumberBox {
         return true;
       }),
       EditorView.contentAttributes.of({
-        ...(accessibleName ? { 'aria-label': accessibleName } : { 'aria-labelledby': captionId }),
+        ...(accessibleName ? { 'aria-label': accessibleName } : { 'aria-labelledby': labelId }),
         'aria-multiline': 'false',
         inputmode: 'numeric',
         tabindex: '0',

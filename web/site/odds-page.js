@@ -1,9 +1,10 @@
 import createZorvaneOddsModule from './zorvane-odds.mjs';
 import { OddsCharts } from './odds-charts.js';
 import { LongRunQuestion } from './long-run-question.js';
-import { OddsWorkers } from './odds-workers.js';
+import { OddsWorkerPool } from './odds-worker-pool.js';
 import { ShareButton } from './share-button.js';
 
+/** @type {(id: string) => any} An element of the page, of whichever kind its id names. */
 const element = (id) => document.getElementById(id);
 
 // The page's own words for a worker that failed; the reason, when there is one, follows.
@@ -19,7 +20,7 @@ function download(name, blob) {
   setTimeout(() => URL.revokeObjectURL(link.href), 10000);
 }
 
-function showMessage(text) {
+function showMessageBox(text) {
   const dialog = element('message-box');
   element('message-box-text').textContent = text;
   if (!dialog.open) {
@@ -124,12 +125,12 @@ async function open() {
   let oddsWindow = null;
   let progressTimer = null;
   const fields = odds.oddsFormFields();
-  const workers = new OddsWorkers(
+  const workers = new OddsWorkerPool(
     (firstGroup, count, batchesToWin) => oddsWindow.groupsFinished(firstGroup, count, batchesToWin),
     (reason) => {
       oddsWindow.stop();
       oddsWindow.followProgress();
-      showMessage(reason ? `${workerFailedText}\n${reason}` : workerFailedText);
+      showMessageBox(reason ? `${workerFailedText}\n${reason}` : workerFailedText);
     },
   );
   const charts = new OddsCharts(
@@ -153,6 +154,7 @@ async function open() {
   const ask = new LongRunQuestion(element('ask'), element('ask-text'), element('confirm-start'));
   const progress = element('progress');
 
+  /** @type {import('./zorvane-odds.mjs').OddsPage} */
   const view = {
     boxText: (field) => boxes[field].value,
     setBoxText: (field, text) => {
@@ -192,7 +194,7 @@ async function open() {
       clearInterval(progressTimer);
       progressTimer = on ? setInterval(() => oddsWindow.followProgress(), odds.progressInterval) : null;
     },
-    showMessage,
+    showMessageBox,
     runStarted: (boxTexts, threads) => {
       ask.hide();
       const query = boxesQuery(fields, boxTexts);
@@ -230,7 +232,7 @@ async function open() {
     const { problem, askRuns } = oddsWindow.startWithArguments(startUp, asked);
     oddsWindow.followProgress();
     if (problem) {
-      showMessage(problem);
+      showMessageBox(problem);
     } else if (askRuns > 0) {
       ask.show(askRuns, () => startFromAddress(startUp, true));
     }

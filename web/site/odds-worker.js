@@ -8,7 +8,7 @@ self.onmessage = async ({ data }) => {
   try {
     const odds = await module;
     const batchesToWin = odds.runOddsGroups(data.request, data.firstGroup, data.count);
-    self.postMessage({ firstGroup: data.firstGroup, count: data.count, batchesToWin }, [batchesToWin.buffer]);
+    self.postMessage({ firstGroup: data.firstGroup, count: data.count, batchesToWin }, { transfer: [batchesToWin.buffer] });
   } catch (error) {
     self.postMessage({ firstGroup: data.firstGroup, error: String(error?.message ?? error) });
   }

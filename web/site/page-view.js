@@ -1,8 +1,11 @@
+/** @typedef {import('./zorvane.mjs').SimulatorPage} SimulatorPage */
+
 // What the window's handlers show, reached from the WebAssembly module through the page's view:
-// the title, the painted total, the log and the boxes, which wait until the handler returns. The
-// texts go on the page as they come: the module sends an automatic run's title, total and log
-// about once each (the first batch's, then the rest together at the run's end), since the browser
-// paints nothing before the handler returns.
+// the title, the painted total, the log and the message boxes, which wait until the handler
+// returns. The texts go on the page as they come: the module sends an automatic run's title, total
+// and log about once each (the first batch's, then the rest together at the run's end), since the
+// browser paints nothing before the handler returns.
+/** @implements {SimulatorPage} */
 export class PageView {
   constructor({ titleLine, totalPersonTimesBox, personTimesPerBatchBox, log, spentLabel }) {
     this.titleLine = titleLine;
@@ -10,7 +13,7 @@ export class PageView {
     this.personTimesPerBatchBox = personTimesPerBatchBox;
     this.log = log;
     this.spentLabel = spentLabel;
-    this.waitingBoxes = [];
+    this.waitingMessageBoxes = [];
   }
 
   totalPersonTimesText() {
@@ -21,30 +24,30 @@ export class PageView {
     return this.personTimesPerBatchBox.value;
   }
 
-  showTitle(caption) {
-    this.titleLine.textContent = caption;
-    document.title = caption;
+  showTitle(title) {
+    this.titleLine.textContent = title;
+    document.title = title;
   }
 
   showSpentText(spent) {
     this.spentLabel.show(spent);
   }
 
-  addToLog(lines) {
+  appendLog(lines) {
     this.log.append(lines);
   }
 
-  emptyLog() {
+  clearLog() {
     this.log.clear();
   }
 
-  showBox(text) {
-    this.waitingBoxes.push(text);
+  showMessageBox(text) {
+    this.waitingMessageBoxes.push(text);
   }
 
-  takeWaitingBoxes() {
-    const boxes = this.waitingBoxes;
-    this.waitingBoxes = [];
+  takeWaitingMessageBoxes() {
+    const boxes = this.waitingMessageBoxes;
+    this.waitingMessageBoxes = [];
     return boxes;
   }
 

@@ -4,9 +4,9 @@ import { test } from 'node:test';
 
 import { loadPageModule, siteDir } from './load-module.mjs';
 
-const buyOnce = '按钮1';
-const autoBuy = '按钮2';
-const about = '按钮3';
+const buyOnce = 'buyOnceButton';
+const autoBuy = 'autoBuyButton';
+const about = 'aboutButton';
 const step = (n, m, click) => ({ n, m, click });
 
 // Sessions of clicks, each on a scripted clock that advances by one every readsPerTick reads.
@@ -31,29 +31,29 @@ function nativeStates() {
 
 function pageStates(module, { start, readsPerTick, steps }) {
   const template = module.windowTemplate();
-  const initialText = (name) => template.controls.find((control) => control.name === name).text;
+  const initialText = (role) => template.controls.find((control) => control.role === role).text;
   let reads = 0;
   const page = {
-    n: '', m: '', title: '', spent: initialText('标签3'), log: initialText('编辑框1'), boxes: [],
+    n: '', m: '', title: '', spent: initialText('spentLabel'), log: initialText('log'), boxes: [],
     totalPersonTimesText() { return this.n; },
     personTimesPerBatchText() { return this.m; },
-    showTitle(caption) { this.title = caption; },
+    showTitle(title) { this.title = title; },
     showSpentText(spent) { this.spent = spent; },
-    addToLog(lines) { this.log += lines; },
-    emptyLog() { this.log = ''; },
-    showBox(text) { this.boxes.push(text); },
+    appendLog(lines) { this.log += lines; },
+    clearLog() { this.log = ''; },
+    showMessageBox(text) { this.boxes.push(text); },
     showBusy() {},
     showNormal() {},
     now() { return (start + Math.floor(reads++ / readsPerTick)) % 2 ** 32; },
   };
-  const pageWindow = new module.PageWindow(page);
-  pageWindow.created();
+  const mainWindow = new module.PageMainWindowWiring(page);
+  mainWindow.created();
   const states = steps.map(({ n, m, click }) => {
     Object.assign(page, { n, m, boxes: [] });
-    assert.ok(pageWindow.clicked(click));
+    assert.ok(mainWindow.clicked(click));
     return { title: page.title, spent: page.spent, log: page.log, boxes: page.boxes };
   });
-  pageWindow.delete();
+  mainWindow.delete();
   return states;
 }
 
@@ -80,7 +80,7 @@ test('the module takes the window keys and typed characters as the window model 
     ['a', false, false, false, false, false, 'passOn'],
   ];
   for (const [key, control, shift, alt, claimsEnter, isPushButton, action] of keyCases) {
-    assert.equal(module.windowKeyAction(key, control, shift, alt, claimsEnter, isPushButton), action, key);
+    assert.equal(module.windowKeyAction({ key, control, shift, alt }, { claimsEnter, isPushButton }), action, key);
   }
   const typed = [...'0189-a.e+ １\u0008'].filter((character) => module.keepsTypedCharacter(character.codePointAt(0)));
   assert.deepEqual(typed, [...'0189-\u0008']);

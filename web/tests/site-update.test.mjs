@@ -55,9 +55,9 @@ test('a site deployed over one whose files the browser may keep for a day is sho
   assert.equal(await page.locator('#site-update').innerText(), '有新版本。载入新版本');
   // The page goes on answering as it was until the new one is loaded (M = 0 buys nothing, so the
   // batch cannot win and put up its box).
-  await page.fill('#person-times-per-batch', '0');
-  await page.click('#buy-once');
-  assert.equal(await page.locator('#spent .visually-hidden').textContent(), '共花0元');
+  await page.fill('#person-times-per-batch-box', '0');
+  await page.click('#buy-once-button');
+  assert.equal(await page.locator('#spent-label .visually-hidden').textContent(), '共花0元');
 
   await page.click('#site-update button');
   await page.waitForSelector('html[data-deployed="new"][data-ready]');

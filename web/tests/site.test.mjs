@@ -14,7 +14,7 @@ const aboutText =
 const refusedText = '自动买需要商品所需总人次数和一次买几人次都至少为1，否则永远不会中奖。';
 // The log an automatic run of that many batches leaves.
 const runLog = (batches) => Array.from({ length: batches }, (_, index) => `正在第${index + 1}购买……\n`).join('');
-const tabOrder = ['log', 'total-person-times', 'buy-once', 'person-times-per-batch', 'auto-buy', 'about'];
+const tabOrder = ['log', 'total-person-times-box', 'buy-once-button', 'person-times-per-batch-box', 'auto-buy-button', 'about-button'];
 
 let server;
 let browser;
@@ -59,18 +59,18 @@ const state = (page) =>
     return {
       title: document.title,
       titleLine: document.querySelector('h1').textContent,
-      n: text('total-person-times'),
-      m: text('person-times-per-batch'),
+      n: text('total-person-times-box'),
+      m: text('person-times-per-batch-box'),
       log: text('log'),
-      spent: document.querySelector('#spent .visually-hidden').textContent,
+      spent: document.querySelector('#spent-label .visually-hidden').textContent,
       focus: document.activeElement.id,
       box: dialog.open ? [document.getElementById('info-box-title').textContent, document.getElementById('info-box-text').textContent] : null,
     };
   });
 
 async function setBoxes(page, n, m) {
-  await page.fill('#total-person-times', n);
-  await page.fill('#person-times-per-batch', m);
+  await page.fill('#total-person-times-box', n);
+  await page.fill('#person-times-per-batch-box', m);
 }
 
 async function dismissBox(page) {
@@ -86,7 +86,7 @@ async function longRun(page) {
   let shown;
   let batches = 0;
   for (let run = 0; run < 5 && batches < 1000; ++run) {
-    await press(page, '#auto-buy');
+    await press(page, '#auto-buy-button');
     await page.waitForSelector('#info-box[open]');
     shown = await state(page);
     batches = Number(shown.spent.replace(/\D/g, ''));
@@ -116,7 +116,7 @@ test('购买一次 shows the winning number, the total and a numbered log line, 
     ['1', 3, '共花300元', true],
   ]) {
     await setBoxes(page, n, '100');
-    await press(page, '#buy-once');
+    await press(page, '#buy-once-button');
     const shown = await state(page);
     assert.match(shown.titleLine, /^Zorvane {4}本次中奖号：\d+$/);
     assert.ok(Number(shown.titleLine.split('：')[1]) <= Number(n), shown.titleLine);
@@ -127,7 +127,7 @@ test('购买一次 shows the winning number, the total and a numbered log line, 
     if (alwaysWins || shown.box) {
       assert.deepEqual(shown.box, ['信息：', '中奖了']);
       await dismissBox(page);
-      assert.equal((await state(page)).focus, 'buy-once');
+      assert.equal((await state(page)).focus, 'buy-once-button');
     }
   }
   await context.close();
@@ -135,7 +135,7 @@ test('购买一次 shows the winning number, the total and a numbered log line, 
 
 test('自动买 runs afresh until a batch wins, says 中奖了 and answers again once it is dismissed', async () => {
   const { page, context } = await openPage();
-  await press(page, '#auto-buy');
+  await press(page, '#auto-buy-button');
   await page.waitForSelector('#info-box[open]');
   const shown = await state(page);
   assert.deepEqual(shown.box, ['信息：', '中奖了']);
@@ -144,7 +144,7 @@ test('自动买 runs afresh until a batch wins, says 中奖了 and answers again
   assert.equal(lines.at(-1), `正在第${lines.length}购买……`);
   assert.equal(shown.spent, `共花${lines.length * 100}元`);
   await dismissBox(page);
-  await press(page, '#buy-once');
+  await press(page, '#buy-once-button');
   assert.equal((await state(page)).spent, `共花${(lines.length + 1) * 100}元`);
   // That batch wins once in about seventy.
   if ((await state(page)).box) {
@@ -152,11 +152,11 @@ test('自动买 runs afresh until a batch wins, says 中奖了 and answers again
   }
   // A click that comes at once after 确定, before the dialog's close event, is taken too.
   await setBoxes(page, '1', '100');
-  await press(page, '#buy-once');
+  await press(page, '#buy-once-button');
   await page.waitForSelector('#info-box[open]');
   await page.evaluate(() => {
     document.getElementById('info-box-ok').click();
-    document.getElementById('buy-once').click();
+    document.getElementById('buy-once-button').click();
   });
   assert.equal((await state(page)).spent, `共花${(lines.length + 3) * 100}元`);
   await context.close();
@@ -174,7 +174,7 @@ test('keys given while an automatic run holds the page are dropped, so they neit
   for (let run = 0; run < 2; ++run) {
     runTime = await page.evaluate(() => {
       const start = performance.now();
-      document.getElementById('auto-buy').click();
+      document.getElementById('auto-buy-button').click();
       return performance.now() - start;
     });
     await dismissBox(page);
@@ -182,12 +182,12 @@ test('keys given while an automatic run holds the page are dropped, so they neit
   const runLogOf = (shown) => runLog(Number(shown.spent.replace(/\D/g, '')));
   // What each box holds while the keys are held back, and once "5" is typed after the run.
   for (const { box, held, typed } of [
-    { box: '#person-times-per-batch', held: (shown) => shown.m === '1', typed: (shown) => shown.m === '15' },
+    { box: '#person-times-per-batch-box', held: (shown) => shown.m === '1', typed: (shown) => shown.m === '15' },
     { box: '#log', held: (shown) => shown.log === runLogOf(shown), typed: (shown) => shown.log === `${runLogOf(shown)}5` },
   ]) {
     await setBoxes(page, '2147483647', '1');
     await page.focus(box);
-    await page.evaluate(() => setTimeout(() => document.getElementById('auto-buy').click(), 0));
+    await page.evaluate(() => setTimeout(() => document.getElementById('auto-buy-button').click(), 0));
     await page.waitForTimeout(runTime / 4);
     // Sent together: each key waits for the page to take it, which is after the run.
     await Promise.all([page.keyboard.type('5'), page.keyboard.press('Enter')]);
@@ -208,7 +208,7 @@ test('自动买 refuses N or M below 1 with its box and changes nothing', async 
   const { page, context } = await openPage();
   for (const [n, m] of [['0', '100'], ['7088', '0'], ['-5', '100'], ['7088', '-1'], ['', '']]) {
     await setBoxes(page, n, m);
-    await press(page, '#auto-buy');
+    await press(page, '#auto-buy-button');
     await page.waitForSelector('#info-box[open]');
     const shown = await state(page);
     assert.deepEqual(shown.box, ['信息：', refusedText], `${n} ${m}`);
@@ -222,28 +222,28 @@ test('自动买 refuses N or M below 1 with its box and changes nothing', async 
 test('the number boxes keep only digits and "-" of what is typed, and take a paste whole', async () => {
   const { page, context } = await openPage();
   for (const [typed, kept] of [['12ab3', '123'], ['-7.5e3', '-753'], ['１２3', '3'], ['x y　z', ''], ['0-', '0-']]) {
-    await page.fill('#person-times-per-batch', '');
-    await page.focus('#person-times-per-batch');
+    await page.fill('#person-times-per-batch-box', '');
+    await page.focus('#person-times-per-batch-box');
     await page.keyboard.type(typed);
     assert.equal((await state(page)).m, kept, typed);
   }
   // An input method's text shows while it is composed and loses what the filter drops once done.
   const devTools = await context.newCDPSession(page);
-  await page.fill('#person-times-per-batch', '12');
+  await page.fill('#person-times-per-batch-box', '12');
   await page.keyboard.press('End');
   await devTools.send('Input.imeSetComposition', { text: '三4', selectionStart: 2, selectionEnd: 2 });
   assert.equal((await state(page)).m, '12三4');
   await devTools.send('Input.insertText', { text: '三4' });
-  await page.waitForFunction(() => !document.querySelector('#person-times-per-batch').textContent.includes('三'));
+  await page.waitForFunction(() => !document.querySelector('#person-times-per-batch-box').textContent.includes('三'));
   await page.keyboard.type('5');
   assert.equal((await state(page)).m, '1245');
   // A paste of full-width text stays as it is, and reads as the number it starts with.
   await setBoxes(page, '', '100');
-  await page.focus('#total-person-times');
+  await page.focus('#total-person-times-box');
   await page.evaluate(() => navigator.clipboard.writeText('１ 人次'));
   await page.keyboard.press('Control+V');
   assert.equal((await state(page)).n, '１ 人次');
-  await press(page, '#buy-once');
+  await press(page, '#buy-once-button');
   const shown = await state(page);
   assert.equal(shown.titleLine, 'Zorvane    本次中奖号：1');
   assert.deepEqual(shown.box, ['信息：', '中奖了']);
@@ -289,19 +289,19 @@ test('16 MiB of any text pasted or typed into a number box goes in, is answered 
       await navigator.clipboard.writeText(window.madeText);
       window.pastedText = await navigator.clipboard.readText();
     });
-    await page.focus('#total-person-times');
+    await page.focus('#total-person-times-box');
     await page.keyboard.press('Control+A');
     assert.ok(await answersWithin(page, 20000, () => page.keyboard.press('Control+V')), `${kind}: the paste holds the page`);
-    assert.ok(await boxHolds('total-person-times', 'pasted'), kind);
+    assert.ok(await boxHolds('total-person-times-box', 'pasted'), kind);
     // M typed in one go, as an input method or a program types: only what the filter keeps.
-    await page.focus('#person-times-per-batch');
+    await page.focus('#person-times-per-batch-box');
     await page.keyboard.press('Control+A');
     const devTools = await context.newCDPSession(page);
     const typed = await page.evaluate(() => window.madeText);
     assert.ok(await answersWithin(page, 20000, () => devTools.send('Input.insertText', { text: typed })), `${kind}: the typing holds the page`);
-    assert.ok(await boxHolds('person-times-per-batch', 'typed'), kind);
-    await page.fill('#person-times-per-batch', '100');
-    assert.ok(await answersWithin(page, 20000, () => press(page, '#buy-once')), `${kind}: 购买一次 holds the page`);
+    assert.ok(await boxHolds('person-times-per-batch-box', 'typed'), kind);
+    await page.fill('#person-times-per-batch-box', '100');
+    assert.ok(await answersWithin(page, 20000, () => press(page, '#buy-once-button')), `${kind}: 购买一次 holds the page`);
     batches += 1;
     const shown = await state(page);
     assert.ok(Number(shown.titleLine.split('：')[1]) <= 7088, shown.titleLine);
@@ -326,12 +326,12 @@ test('Tab and Shift+Tab go round the controls in the window order, and out to th
   }
   // M = 0 buys nothing, so Space's batch below cannot win and put up its box.
   await setBoxes(page, '7088', '0');
-  await page.focus('#buy-once');
+  await page.focus('#buy-once-button');
   await page.keyboard.press('Enter');
   await page.keyboard.press('Escape');
   const shown = await state(page);
   assert.equal(shown.spent, '标签');
-  assert.equal(shown.focus, 'buy-once');
+  assert.equal(shown.focus, 'buy-once-button');
   await page.keyboard.press('Space');
   assert.equal((await state(page)).spent, '共花0元');
   // The log takes Enter as a new line, once the page has drawn the batch and answers again.
@@ -398,7 +398,7 @@ test('the log takes typing at its caret in its own red; a batch drops a selectio
   await page.mouse.down();
   await page.mouse.move(logBox.x + logBox.width + 60, logBox.y + 40, { steps: 5 });
   await page.mouse.up();
-  await press(page, '#buy-once');
+  await press(page, '#buy-once-button');
   // Focused from a script this time, as assistive technology does.
   await page.focus('#log');
   await page.keyboard.type('D');
@@ -437,7 +437,7 @@ test('Tab into a number box keeps its caret: before 7088 at the start, then wher
 
 test('说明 shows what the program does in the information box, whose 确定 keeps the focus through Tab', async () => {
   const { page, context } = await openPage();
-  await press(page, '#about');
+  await press(page, '#about-button');
   await page.waitForSelector('#info-box[open]');
   assert.deepEqual((await state(page)).box, ['信息：', aboutText]);
   for (const key of ['Tab', 'Shift+Tab', 'Tab']) {
@@ -446,7 +446,7 @@ test('说明 shows what the program does in the information box, whose 确定 ke
   }
   await page.keyboard.press('Enter');
   await page.waitForFunction(() => !document.getElementById('info-box').open);
-  assert.equal((await state(page)).focus, 'about');
+  assert.equal((await state(page)).focus, 'about-button');
   await context.close();
 });
 
@@ -460,7 +460,7 @@ const controlBoxes = (page) =>
         const box = element.getBoundingClientRect();
         const text = element.querySelector('.cm-content') ?? element;
         return [
-          element.dataset.templateName,
+          element.dataset.role,
           {
             left: box.left - client.left, top: box.top - client.top, width: box.width, height: box.height,
             screenTop: box.top, right: box.right, bottom: box.bottom, fontSize: parseFloat(getComputedStyle(text).fontSize),
@@ -474,15 +474,15 @@ test('where the window fits the screen, on a computer and on a phone held sidewa
   const { page: reference, context: referenceContext } = await openPage();
   const template = await reference.evaluate(async () => {
     const { default: create } = await import('./zorvane.mjs');
-    return (await create()).windowTemplate().controls.map(({ name, left, top, width, height }) => ({ name, left, top, width, height }));
+    return (await create()).windowTemplate().controls.map(({ role, left, top, width, height }) => ({ role, left, top, width, height }));
   });
   await referenceContext.close();
   for (const screen of [{ viewport: { width: 1024, height: 700 } }, { viewport: { width: 562, height: 400 } }, phone(667, 375)]) {
     const { page, context } = await openPage(screen);
     const boxes = await controlBoxes(page);
-    for (const { name, ...place } of template) {
-      const { left, top, width, height } = boxes[name];
-      assert.deepEqual({ left, top, width, height }, place, `${name} at ${screen.viewport.width}`);
+    for (const { role, ...place } of template) {
+      const { left, top, width, height } = boxes[role];
+      assert.deepEqual({ left, top, width, height }, place, `${role} at ${screen.viewport.width}`);
     }
     await context.close();
   }
@@ -504,33 +504,33 @@ test('on a phone held upright (320, 360 and 375 px wide) the controls are laid o
     for (const [name, box] of Object.entries(boxes)) {
       assert.ok(box.right <= width && box.bottom <= height, `${name} at ${at}: ${JSON.stringify(box)}`);
     }
-    // The boxes, buttons and captions, top down, then the total and the log in the rest.
-    for (const name of ['编辑框2', '编辑框3', '按钮1', '按钮2', '按钮3']) {
+    // The boxes, buttons and labels, top down, then the total and the log in the rest.
+    for (const name of ['totalPersonTimesBox', 'personTimesPerBatchBox', 'buyOnceButton', 'autoBuyButton', 'aboutButton']) {
       assert.ok(boxes[name].width >= 44 && boxes[name].height >= 44, `${name} at ${at}: ${JSON.stringify(boxes[name])}`);
     }
-    for (const name of ['编辑框2', '编辑框3', '标签1', '标签2', '按钮1', '按钮2', '按钮3']) {
+    for (const name of ['totalPersonTimesBox', 'personTimesPerBatchBox', 'totalPersonTimesLabel', 'personTimesPerBatchLabel', 'buyOnceButton', 'autoBuyButton', 'aboutButton']) {
       assert.ok(boxes[name].fontSize >= 16, `${name} at ${at}: ${boxes[name].fontSize}`);
     }
-    assert.ok(boxes['编辑框1'].fontSize >= 14, at);
-    for (const [above, below] of [['标签1', '标签2'], ['编辑框2', '编辑框3'], ['编辑框3', '按钮1'], ['按钮1', '标签3'], ['标签3', '编辑框1']]) {
+    assert.ok(boxes.log.fontSize >= 14, at);
+    for (const [above, below] of [['totalPersonTimesLabel', 'personTimesPerBatchLabel'], ['totalPersonTimesBox', 'personTimesPerBatchBox'], ['personTimesPerBatchBox', 'buyOnceButton'], ['buyOnceButton', 'spentLabel'], ['spentLabel', 'log']]) {
       assert.ok(boxes[above].bottom <= boxes[below].screenTop, `${above} above ${below} at ${at}`);
     }
-    assert.ok(boxes['编辑框1'].bottom > height - 80, at);
+    assert.ok(boxes.log.bottom > height - 80, at);
     // The on-screen keyboard covers at most the lower half of the screen.
-    assert.ok(boxes['编辑框3'].bottom < height / 2, at);
+    assert.ok(boxes['personTimesPerBatchBox'].bottom < height / 2, at);
 
-    await page.tap('#buy-once');
+    await page.tap('#buy-once-button');
     assert.equal((await state(page)).spent, '共花100元', at);
     if ((await state(page)).box) {
       await page.tap('#info-box-ok');
     }
-    await page.tap('#person-times-per-batch');
+    await page.tap('#person-times-per-batch-box');
     await page.keyboard.press('End');
     await page.keyboard.type('x5');
     assert.equal((await state(page)).m, '1005', at);
     // A box of each kind, its 确定 tapped: 中奖了 with N = 1, the refusal with N = 0, and 说明.
-    for (const [n, button, text] of [['1', '#buy-once', '中奖了'], ['0', '#auto-buy', refusedText], ['7088', '#about', aboutText]]) {
-      await page.fill('#total-person-times', n);
+    for (const [n, button, text] of [['1', '#buy-once-button', '中奖了'], ['0', '#auto-buy-button', refusedText], ['7088', '#about-button', aboutText]]) {
+      await page.fill('#total-person-times-box', n);
       await page.tap(button);
       await page.waitForSelector('#info-box[open]');
       assert.deepEqual((await state(page)).box, ['信息：', text], at);
@@ -564,7 +564,7 @@ test('an accessibility scan finds no serious or critical fault, with and without
     const { viewport } = screen;
     const scan = await accessibilityScanner(page);
     assert.deepEqual(await scan(), [], JSON.stringify(viewport));
-    await press(page, '#about');
+    await press(page, '#about-button');
     await page.waitForSelector('#info-box[open]');
     assert.deepEqual(await scan(), [], JSON.stringify(viewport));
     await dismissBox(page);
@@ -583,7 +583,7 @@ test('once visited, the page reloads and works without a network', async () => {
   await context.setOffline(true);
   await page.reload();
   await page.waitForSelector('html[data-ready]');
-  await press(page, '#buy-once');
+  await press(page, '#buy-once-button');
   assert.equal((await state(page)).spent, '共花100元');
   await context.close();
 });

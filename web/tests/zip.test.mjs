@@ -54,8 +54,8 @@ test('unpacked on a plain static server, both pages work', async () => {
   page.on('pageerror', (error) => errors.push(error.message));
   await page.goto(server.address);
   await page.waitForSelector('html[data-ready]');
-  await page.click('#buy-once');
-  assert.equal(await page.locator('#spent .visually-hidden').textContent(), '共花100元');
+  await page.click('#buy-once-button');
+  assert.equal(await page.locator('#spent-label .visually-hidden').textContent(), '共花100元');
 
   await page.goto(`${server.address}odds.html?n=7088&m=100&runs=200`);
   await page.waitForFunction(() => document.getElementById('status').textContent === '完成 400 次自动买（两种各 200 次）', null, {

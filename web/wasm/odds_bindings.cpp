@@ -50,11 +50,9 @@ val pageTexts()
     val texts = val::object();
     texts.set("title", std::string(kOddsWindowTitle));
     texts.set("optionalFieldHint", std::string(kOptionalFieldHint));
-    texts.set("startText", std::string(kStartText));
     texts.set("verdictName", std::string(kVerdictName));
     texts.set("progressName", std::string(kProgressName));
     texts.set("statusName", std::string(kStatusName));
-    texts.set("noFiguresYet", std::string(kNoFiguresYetText));
     texts.set("zorvaneHeading", std::string(kZorvaneDrawsHeading));
     texts.set("fairHeading", std::string(kFairDrawHeading));
     texts.set("afterAWinName", std::string(runKindHeading(RunKind::AfterAWin)));
@@ -64,9 +62,6 @@ val pageTexts()
     texts.set("saveChartName", std::string(kChartSave.suggestedName));
     texts.set("saveFigures", std::string(kFiguresSave.button));
     texts.set("saveFiguresName", std::string(kFiguresSave.suggestedName));
-    texts.set("winChanceTitle", std::string(kWinChanceTitle));
-    texts.set("histogramTitle", std::string(kHistogramTitle));
-    texts.set("machineGridTitle", std::string(kMachineGridTitle));
     return texts;
 }
 

@@ -187,7 +187,7 @@ void PageOddsView::setProgressTimer(bool on)
 
 void PageOddsView::showMessage(const std::string& text)
 {
-    page_.call<void>("showMessage", text);
+    page_.call<void>("showMessageBox", text);
 }
 
 } // namespace zorvane::web

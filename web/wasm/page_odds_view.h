@@ -7,7 +7,7 @@
 namespace zorvane::web {
 
 // The odds window's view over the odds page's JavaScript object: boxes, status, progress, the
-// figures as plain data for its table and charts, and a dialog for messages.
+// figures as plain data for its table and charts, and a dialog for message boxes.
 class PageOddsView final : public OddsWindowView {
 public:
     explicit PageOddsView(emscripten::val page);

@@ -36,8 +36,8 @@ PageOddsWindow::PageOddsWindow(emscripten::val page, int processors)
         for (const std::string& text : oddsFormTexts(request))
             texts.call<void>("push", text);
         page.call<void>("runStarted", texts, addressThreads_);
-        return std::make_unique<PageOddsRun>(std::move(store), page,
-                                             addressThreads_ > 0 ? addressThreads_ : processors_);
+        return std::make_unique<PageOddsRuns>(std::move(store), page,
+                                              addressThreads_ > 0 ? addressThreads_ : processors_);
     })
 {
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "odds_window_model/odds_window_session.h"
-#include "web/wasm/page_odds_run.h"
+#include "web/wasm/page_odds_runs.h"
 #include "web/wasm/page_odds_view.h"
 
 #include <emscripten/val.h>

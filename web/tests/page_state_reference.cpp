@@ -1,11 +1,12 @@
 // What the native window shows after each click of scripted sessions, for the WebAssembly
 // module's test to compare against. Reads the sessions as JSON on standard input:
-//   [{"start": ms, "readsPerTick": k, "steps": [{"n": "7088", "m": "100", "click": "按钮1"}]}]
+//   [{"start": ms, "readsPerTick": k, "steps": [{"n": "7088", "m": "100", "click": "buyOnceButton"}]}]
 // and writes, for each session, the texts after each step: title, spent, log and the boxes shown.
 // A session {"timed": true, "steps": [...]} draws from the system's clock, as the native programs
 // do, and gives each step's time in milliseconds ("ms") besides: the benchmarks' native core.
 #include "platform_clock/monotonic_clock.h"
 #include "tests/support/scripted_clock.h"
+#include "web/wasm/page_role_keys.h"
 #include "window_model/busy_pointer.h"
 #include "window_model/control_role.h"
 #include "window_model/simulator_window_session.h"
@@ -76,7 +77,7 @@ nlohmann::json session(const nlohmann::json& script)
         view.totalPersonTimes = step.at("n").get<std::string>();
         view.personTimesPerBatch = step.at("m").get<std::string>();
         view.boxes.clear();
-        const auto clicked = roleWithTemplateName(step.at("click").get<std::string>());
+        const auto clicked = web::roleWithKey(step.at("click").get<std::string>());
         const auto started = std::chrono::steady_clock::now();
         if (clicked)
             simulation.events().raiseEvent(*clicked, WindowEvent::Clicked);

@@ -1,4 +1,4 @@
-#include "web/wasm/page_odds_run.h"
+#include "web/wasm/page_odds_runs.h"
 
 #include "web/wasm/page_odds_request.h"
 
@@ -37,7 +37,7 @@ emscripten::val taskStarts(const OddsPlan& plan, int workers)
 
 } // namespace
 
-PageOddsRun::PageOddsRun(std::shared_ptr<PageRunStore> store, emscripten::val page, int workers)
+PageOddsRuns::PageOddsRuns(std::shared_ptr<PageRunStore> store, emscripten::val page, int workers)
     : store_(std::move(store))
     , page_(std::move(page))
     , workers_(0)
@@ -47,12 +47,12 @@ PageOddsRun::PageOddsRun(std::shared_ptr<PageRunStore> store, emscripten::val pa
                                   taskStarts(store_->plan(), workers), workers);
 }
 
-PageOddsRun::~PageOddsRun()
+PageOddsRuns::~PageOddsRuns()
 {
     page_.call<void>("stopWorkers", workers_);
 }
 
-void PageOddsRun::stop()
+void PageOddsRuns::stop()
 {
     if (store_->stopped())
         return;
@@ -60,22 +60,22 @@ void PageOddsRun::stop()
     page_.call<void>("stopWorkers", workers_);
 }
 
-bool PageOddsRun::finished() const
+bool PageOddsRuns::finished() const
 {
     return store_->stopped() || store_->complete();
 }
 
-std::int64_t PageOddsRun::finishedRuns() const
+std::int64_t PageOddsRuns::finishedRuns() const
 {
     return store_->finishedRuns();
 }
 
-std::int64_t PageOddsRun::requestedRuns() const
+std::int64_t PageOddsRuns::requestedRuns() const
 {
     return store_->plan().requestedRuns();
 }
 
-OddsOutcome PageOddsRun::outcome()
+OddsOutcome PageOddsRuns::outcome()
 {
     return store_->takeOutcome();
 }

@@ -1,6 +1,6 @@
-#include "web/wasm/page_window.h"
+#include "web/wasm/page_main_window_wiring.h"
 
-#include "window_model/control_role.h"
+#include "web/wasm/page_role_keys.h"
 
 #include <emscripten/html5.h>
 
@@ -27,27 +27,27 @@ MillisecondClock pageClock(emscripten::val page)
 
 } // namespace
 
-PageWindow::PageWindow(emscripten::val page)
+PageMainWindowWiring::PageMainWindowWiring(emscripten::val page)
     : view_(page)
     , busyPointer_(page)
     , simulation_(view_, busyPointer_, pageClock(page))
 {
 }
 
-void PageWindow::created()
+void PageMainWindowWiring::created()
 {
     raiseEvent(kMainWindowSource, WindowEvent::Created);
 }
 
-bool PageWindow::clicked(const std::string& templateName)
+bool PageMainWindowWiring::clicked(const std::string& key)
 {
-    const auto role = roleWithTemplateName(templateName);
+    const auto role = roleWithKey(key);
     if (role)
         raiseEvent(*role, WindowEvent::Clicked);
     return role.has_value();
 }
 
-void PageWindow::raiseEvent(EventSource source, WindowEvent event)
+void PageMainWindowWiring::raiseEvent(EventSource source, WindowEvent event)
 {
     view_.handlerStarts();
     simulation_.events().raiseEvent(source, event);

@@ -1,4 +1,5 @@
-#include "web/wasm/page_window.h"
+#include "web/wasm/page_main_window_wiring.h"
+#include "web/wasm/page_role_keys.h"
 #include "window_model/font_substitutes.h"
 #include "window_model/program_texts.h"
 #include "window_model/typed_character_filter.h"
@@ -48,8 +49,6 @@ val fontOf(const TemplateFont& font)
     described.set("pixelHeight", font.pixelHeight);
     described.set("weight", font.weight);
     described.set("italic", font.italic);
-    described.set("underline", font.underline);
-    described.set("strikeOut", font.strikeOut);
     return described;
 }
 
@@ -66,7 +65,7 @@ std::string kindName(ControlKind kind)
 val describeControl(const ControlTemplate& control)
 {
     val described = val::object();
-    described.set("name", text(templateName(control.role)));
+    described.set("role", text(roleKey(control.role)));
     described.set("kind", kindName(control.kind));
     described.set("left", control.left);
     described.set("top", control.top);
@@ -78,11 +77,7 @@ val describeControl(const ControlTemplate& control)
     described.set("textColour", cssColour(control.textColour));
     described.set("backgroundColour", cssColour(control.backgroundColour));
     described.set("multiLine", control.multiLine);
-    described.set("verticalScrollBar", control.verticalScrollBar);
-    described.set("wrapsLines", control.wrapsLines);
-    described.set("integerInput", control.integerInput);
-    described.set("sunkenBorder", control.sunkenBorder);
-    described.set("caption", control.caption ? val(text(templateName(*control.caption))) : val::null());
+    described.set("label", control.caption ? val(text(roleKey(*control.caption))) : val::null());
     described.set("accessibleName", text(control.accessibleName));
     return described;
 }
@@ -94,7 +89,7 @@ val windowTemplate()
     val window = val::object();
     window.set("clientWidth", source.window.minimumClientWidth);
     window.set("clientHeight", source.window.minimumClientHeight);
-    window.set("caption", text(source.window.caption));
+    window.set("title", text(source.window.caption));
     val controls = val::array();
     for (const ControlTemplate& control : source.controls) {
         controls.call<void>("push", describeControl(control));
@@ -106,9 +101,7 @@ val windowTemplate()
 val programTexts()
 {
     val texts = val::object();
-    texts.set("programTitle", text(kProgramTitle));
     texts.set("infoBoxTitle", text(kInfoBoxTitle));
-    texts.set("aboutText", text(kAboutText));
     return texts;
 }
 
@@ -127,18 +120,23 @@ constexpr std::array<std::pair<std::string_view, WindowKey>, 7> kKeyNames{{
     {"ArrowDown", WindowKey::Down},
 }};
 
-// Takes the browser's key name (KeyboardEvent.key) and gives the action's name.
-std::string keyAction(const std::string& key, bool control, bool shift, bool alt, bool claimsEnter,
-                      bool isPushButton)
+// Takes the key as {key, control, shift, alt}, key the browser's name (KeyboardEvent.key), and the
+// focus as {claimsEnter, isPushButton}, and gives the action's name.
+std::string keyAction(const val& press, const val& focus)
 {
+    const auto key = press["key"].as<std::string>();
     WindowKey windowKey = WindowKey::Other;
     for (const auto& [name, known] : kKeyNames) {
         if (name == key) {
             windowKey = known;
         }
     }
-    switch (windowKeyAction(windowKey, {.control = control, .shift = shift, .alt = alt},
-                            {.claimsEnter = claimsEnter, .isPushButton = isPushButton})) {
+    const KeyModifiers held{.control = press["control"].as<bool>(),
+                            .shift = press["shift"].as<bool>(),
+                            .alt = press["alt"].as<bool>()};
+    const FocusedControl focused{.claimsEnter = focus["claimsEnter"].as<bool>(),
+                                 .isPushButton = focus["isPushButton"].as<bool>()};
+    switch (windowKeyAction(windowKey, held, focused)) {
     case WindowKeyAction::PassOn: return "passOn";
     case WindowKeyAction::FocusNext: return "focusNext";
     case WindowKeyAction::FocusPrevious: return "focusPrevious";
@@ -152,10 +150,10 @@ std::string keyAction(const std::string& key, bool control, bool shift, bool alt
 
 EMSCRIPTEN_BINDINGS(zorvane_page)
 {
-    emscripten::class_<PageWindow>("PageWindow")
+    emscripten::class_<PageMainWindowWiring>("PageMainWindowWiring")
         .constructor<val>()
-        .function("created", &PageWindow::created)
-        .function("clicked", &PageWindow::clicked);
+        .function("created", &PageMainWindowWiring::created)
+        .function("clicked", &PageMainWindowWiring::clicked);
     emscripten::function("windowTemplate", &windowTemplate);
     emscripten::function("programTexts", &programTexts);
     emscripten::function("keepsTypedCharacter", &keepsTypedCodePoint);

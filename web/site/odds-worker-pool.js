@@ -2,7 +2,7 @@
 // to whichever worker is free, and gives their runs back as they come. Each start makes a fresh set
 // of workers with a number of its own; stopping a set ends its workers at once, and stopping a
 // set already replaced does nothing.
-export class OddsWorkers {
+export class OddsWorkerPool {
   constructor(onGroups, onFailure) {
     this.onGroups = onGroups;
     this.onFailure = onFailure;

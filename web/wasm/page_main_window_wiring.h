@@ -1,7 +1,7 @@
 #pragma once
 
-#include "web/wasm/page_batch_view.h"
 #include "web/wasm/page_busy_pointer.h"
+#include "web/wasm/page_main_window_view.h"
 #include "window_model/simulator_window_session.h"
 #include "window_model/window_events.h"
 
@@ -11,22 +11,22 @@ namespace zorvane::web {
 
 // The simulator window of one page. The page's object shows what the handlers show, and may give
 // the millisecond clock as now(); without it the draws read Date.now(). Events reach the window's
-// event table by the controls' template names.
-class PageWindow {
+// event table by the controls' role keys.
+class PageMainWindowWiring {
 public:
-    explicit PageWindow(emscripten::val page);
-    PageWindow(const PageWindow&) = delete;
-    PageWindow& operator=(const PageWindow&) = delete;
+    explicit PageMainWindowWiring(emscripten::val page);
+    PageMainWindowWiring(const PageMainWindowWiring&) = delete;
+    PageMainWindowWiring& operator=(const PageMainWindowWiring&) = delete;
 
     void created();
-    // False when the name is no control's.
-    bool clicked(const std::string& templateName);
+    // False when the key is no control's.
+    bool clicked(const std::string& key);
 
 private:
     // Every handler starts here.
     void raiseEvent(EventSource source, WindowEvent event);
 
-    PageBatchView view_;
+    PageMainWindowView view_;
     PageBusyPointer busyPointer_;
     SimulatorWindowSession simulation_;
 };

@@ -14,12 +14,12 @@ namespace zorvane::web {
 // from one start to the next), calls back with their runs and gives the workers' number;
 // stopWorkers(number) ends those workers at once, so a stop keeps the groups already back and
 // loses those under way. The workers end with the run, however it ends.
-class PageOddsRun final : public OddsRun {
+class PageOddsRuns final : public OddsRun {
 public:
-    PageOddsRun(std::shared_ptr<PageRunStore> store, emscripten::val page, int workers);
-    ~PageOddsRun() override;
-    PageOddsRun(const PageOddsRun&) = delete;
-    PageOddsRun& operator=(const PageOddsRun&) = delete;
+    PageOddsRuns(std::shared_ptr<PageRunStore> store, emscripten::val page, int workers);
+    ~PageOddsRuns() override;
+    PageOddsRuns(const PageOddsRuns&) = delete;
+    PageOddsRuns& operator=(const PageOddsRuns&) = delete;
 
     void stop() override;
     bool finished() const override;

@@ -6,18 +6,8 @@ import { PaintedLabel } from './painted-label.js';
 import { readableTextColour } from './readable-colour.js';
 import { keepSiteUpToDate } from './site-update.js';
 
-// The page's own names for the template's controls.
-const elementIds = {
-  编辑框1: 'log',
-  编辑框2: 'total-person-times',
-  编辑框3: 'person-times-per-batch',
-  标签1: 'total-person-times-caption',
-  标签2: 'person-times-per-batch-caption',
-  标签3: 'spent',
-  按钮1: 'buy-once',
-  按钮2: 'auto-buy',
-  按钮3: 'about',
-};
+// A control's element id, from its role key: autoBuyButton is auto-buy-button.
+const elementIdOf = (role) => role.replace(/[A-Z]/g, (letter) => `-${letter.toLowerCase()}`);
 
 // After the template's own faces, the Chinese fonts a system may have.
 const chineseFallbackFaces = [
@@ -48,7 +38,7 @@ function fontFamilyOf(faces) {
 // The template's place and size go to the style sheet, which keeps them in the window and lays
 // the controls out for the hand on a screen narrower than the window.
 function placeControl(element, control) {
-  element.dataset.templateName = control.name;
+  element.dataset.role = control.role;
   for (const [name, value] of [
     ['--left', control.left],
     ['--top', control.top],
@@ -73,13 +63,13 @@ function placeControl(element, control) {
 function buildWindow(client, windowTemplate, keepsTypedCharacter) {
   client.style.setProperty('--width', `${windowTemplate.clientWidth}px`);
   client.style.setProperty('--height', `${windowTemplate.clientHeight}px`);
-  // Each control's element that takes the focus, and each edit box, by template name.
+  // Each control's element that takes the focus, and each number box, by role key.
   const elements = {};
-  const editBoxes = {};
+  const numberBoxes = {};
   let paintedLabel = null;
   let logBox = null;
-  const captioned = new Map(
-    windowTemplate.controls.filter((control) => control.caption).map((control) => [control.caption, control.name]),
+  const labelled = new Map(
+    windowTemplate.controls.filter((control) => control.label).map((control) => [control.label, control.role]),
   );
   for (const control of windowTemplate.controls) {
     let element;
@@ -90,24 +80,24 @@ function buildWindow(client, windowTemplate, keepsTypedCharacter) {
       element.id = 'log-box';
       focusTarget = logBox.focusTarget;
     } else if (control.kind === 'editBox') {
-      editBoxes[control.name] = new NumberBox({
+      numberBoxes[control.role] = new NumberBox({
         text: control.text,
         accessibleName: control.accessibleName,
-        captionId: control.caption && elementIds[control.caption],
+        labelId: control.label && elementIdOf(control.label),
         keepsTypedCharacter,
       });
-      element = editBoxes[control.name].element;
-      focusTarget = editBoxes[control.name].focusTarget;
+      element = numberBoxes[control.role].element;
+      focusTarget = numberBoxes[control.role].focusTarget;
     } else if (control.kind === 'pushButton') {
       element = document.createElement('button');
       element.type = 'button';
       element.textContent = control.text;
-    } else if (captioned.has(control.name)) {
+    } else if (labelled.has(control.role)) {
       element = document.createElement('label');
       element.className = 'label';
       element.textContent = control.text;
-      // The box is the editor's element, which a label's for cannot name.
-      element.addEventListener('click', () => elements[captioned.get(control.name)].focus());
+      // The number box is the editor's element, which a label's for cannot name.
+      element.addEventListener('click', () => elements[labelled.get(control.role)].focus());
     } else {
       element = document.createElement('div');
       element.className = 'label painted-label';
@@ -122,14 +112,14 @@ function buildWindow(client, windowTemplate, keepsTypedCharacter) {
     }
     placeControl(element, control);
     focusTarget ??= element;
-    focusTarget.id = elementIds[control.name];
+    focusTarget.id = elementIdOf(control.role);
     if (!control.tabStop) {
       focusTarget.tabIndex = -1;
     }
     client.append(element);
-    elements[control.name] = focusTarget;
+    elements[control.role] = focusTarget;
   }
-  return { elements, editBoxes, paintedLabel, logBox };
+  return { elements, numberBoxes, paintedLabel, logBox };
 }
 
 // The window keeps its template's size where it fits the screen's width; on a narrower screen (a
@@ -143,7 +133,8 @@ function fitToScreen(windowElement, paintedLabel) {
 function showInfoBox(dialog, title, text) {
   dialog.querySelector('#info-box-title').textContent = title;
   dialog.querySelector('#info-box-text').textContent = text;
-  // A box may go up before the close event of the one before it, which then must not end it.
+  // A message box may go up before the close event of the one before it, which then must not end
+  // it.
   return new Promise((resolve) => {
     const closed = () => {
       if (!dialog.open) {
@@ -162,19 +153,19 @@ async function start() {
   const texts = module.programTexts();
   const client = document.getElementById('client');
   const windowElement = document.getElementById('window');
-  const dialog = document.getElementById('info-box');
-  const { elements, editBoxes, paintedLabel, logBox } = buildWindow(client, windowTemplate, module.keepsTypedCharacter);
+  const dialog = /** @type {HTMLDialogElement} */ (document.getElementById('info-box'));
+  const { elements, numberBoxes, paintedLabel, logBox } = buildWindow(client, windowTemplate, module.keepsTypedCharacter);
   const titleLine = document.getElementById('title-line');
   const view = new PageView({
     titleLine,
-    totalPersonTimesBox: editBoxes['编辑框2'],
-    personTimesPerBatchBox: editBoxes['编辑框3'],
+    totalPersonTimesBox: numberBoxes.totalPersonTimesBox,
+    personTimesPerBatchBox: numberBoxes.personTimesPerBatchBox,
     log: logBox,
     spentLabel: paintedLabel,
   });
-  view.showTitle(windowTemplate.caption);
+  view.showTitle(windowTemplate.title);
 
-  const pageWindow = new module.PageWindow(view);
+  const mainWindow = new module.PageMainWindowWiring(view);
   // The user's input that the browser held while a handler ran is dropped when it arrives, as
   // the window drops what was queued while it was held.
   let heldUntil = 0;
@@ -191,20 +182,20 @@ async function start() {
     );
   }
 
-  const tabOrder = windowTemplate.controls.filter((control) => control.tabStop).map((control) => elements[control.name]);
+  const tabOrder = windowTemplate.controls.filter((control) => control.tabStop).map((control) => elements[control.role]);
   const afterHandler = async () => {
     heldUntil = performance.now();
-    const boxes = view.takeWaitingBoxes();
-    if (boxes.length === 0) {
+    const messageBoxes = view.takeWaitingMessageBoxes();
+    if (messageBoxes.length === 0) {
       return;
     }
-    const focused = document.activeElement;
-    for (const text of boxes) {
+    const focused = /** @type {HTMLElement} */ (document.activeElement);
+    for (const text of messageBoxes) {
       await showInfoBox(dialog, texts.infoBoxTitle, text);
     }
     // The dialog hands the focus back to the control that had it, but chromium leaves a text box
     // so handed back deaf to typing until it is focused anew. The close event comes a task after
-    // the box went down, so focus the user has moved since is left where it is.
+    // the message box went down, so focus the user has moved since is left where it is.
     if (document.activeElement === focused && tabOrder.includes(focused)) {
       focused.blur();
       focused.focus();
@@ -213,20 +204,20 @@ async function start() {
 
   for (const control of windowTemplate.controls) {
     if (control.kind === 'pushButton') {
-      elements[control.name].addEventListener('click', () => {
-        // A box is modal; a click made from a script can still reach a button behind it. The
+      elements[control.role].addEventListener('click', () => {
+        // A message box is modal; a click made from a script can still reach a button behind it. The
         // dialog's own state is asked, not its close event, which comes a task after a click
         // on 确定 and would drop a click made at once after it.
         if (dialog.open) {
           return;
         }
-        pageWindow.clicked(control.name);
+        mainWindow.clicked(control.role);
         afterHandler();
       });
     }
   }
 
-  // Moving into a box keeps its caret and selection as they were, as the window's boxes do. Past
+  // Moving into a number box keeps its caret and selection as they were, as the window's do. Past
   // either end of the window's order the focus leaves for the page's own controls (the line of a
   // new version, the link to the odds page), and past them comes back round.
   const pageControls = () => [...document.querySelectorAll('.site-update:not([hidden]) button, #other-page-link')];
@@ -235,12 +226,13 @@ async function start() {
     round[(round.indexOf(from) + step + round.length) % round.length].focus();
   };
   document.addEventListener('keydown', (event) => {
-    if (event.key === 'Tab' && !event.ctrlKey && !event.altKey && pageControls().includes(event.target)) {
+    const target = /** @type {HTMLElement} */ (event.target);
+    if (event.key === 'Tab' && !event.ctrlKey && !event.altKey && pageControls().includes(target)) {
       event.preventDefault();
-      moveFocus(event.target, event.shiftKey ? -1 : 1);
+      moveFocus(target, event.shiftKey ? -1 : 1);
     }
   });
-  // A box has one control, 确定, which Tab leaves where it is.
+  // A message box has one control, 确定, which Tab leaves where it is.
   dialog.addEventListener('keydown', (event) => {
     if (event.key === 'Tab') {
       event.preventDefault();
@@ -252,12 +244,8 @@ async function start() {
       return;
     }
     const action = module.windowKeyAction(
-      event.key,
-      event.ctrlKey,
-      event.shiftKey,
-      event.altKey,
-      focused === logBox.focusTarget,
-      focused instanceof HTMLButtonElement,
+      { key: event.key, control: event.ctrlKey, shift: event.shiftKey, alt: event.altKey },
+      { claimsEnter: focused === logBox.focusTarget, isPushButton: focused instanceof HTMLButtonElement },
     );
     if (action === 'passOn') {
       return;
@@ -270,14 +258,14 @@ async function start() {
   });
 
   // The window's outer width: its client's and its border.
-  windowElement.dataset.templateWidth = windowTemplate.clientWidth + windowElement.offsetWidth - client.clientWidth;
+  windowElement.dataset.templateWidth = String(windowTemplate.clientWidth + windowElement.offsetWidth - client.clientWidth);
   const fit = () => fitToScreen(windowElement, paintedLabel);
   window.addEventListener('resize', fit);
-  pageWindow.created();
+  mainWindow.created();
   client.removeAttribute('aria-busy');
   document.getElementById('loading').hidden = true;
   fit();
-  elements['编辑框1'].focus();
+  elements.log.focus();
   document.documentElement.dataset.ready = 'true';
 }
 

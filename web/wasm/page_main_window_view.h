@@ -9,33 +9,34 @@
 
 namespace zorvane::web {
 
-// The batch view over the page's JavaScript object, which shows the texts in its elements and
-// puts up the box as a dialog.
-class PageBatchView final : public WindowBatchView {
+// The main window's view over the page's JavaScript object, which shows the texts in its elements
+// and puts up each message box as a dialog.
+class PageMainWindowView final : public WindowBatchView {
 public:
-    explicit PageBatchView(emscripten::val page);
+    explicit PageMainWindowView(emscripten::val page);
 
-    // A handler starts: the page may have changed the boxes since the last one.
+    // A handler starts: the page may have changed the number boxes since the last one.
     void handlerStarts();
 
 private:
     std::string totalPersonTimesText() override;
     std::string personTimesPerBatchText() override;
-    void showTitle(const std::string& caption) override;
+    void showTitle(const std::string& title) override;
     void showSpentText(const std::string& spent) override;
     void addToLog(const std::string& lines) override;
     void emptyLog() override;
     // A page runs a handler to its end before the browser hands it any more input, so nothing
     // waits here: the page itself drops what the user gave while the handler ran.
     void sweepQueuedInput(QueuedInputSweep& sweep) override;
-    // The page cannot wait for the user inside a handler; every box comes last in its handler,
-    // so the page shows it as a modal dialog once the handler returns, before any other input.
+    // The page cannot wait for the user inside a handler; every message box comes last in its
+    // handler, so the page shows it as a modal dialog once the handler returns, before any other
+    // input.
     void showBox(const std::string& text) override;
     // A page cannot close its tab, and no close request ever waits (see sweepQueuedInput).
     void closeWhenIdle() override;
 
     emscripten::val page_;
-    // Nothing can type into the boxes while a handler runs, so an automatic run, which reads both
+    // Nothing can type into the number boxes while a handler runs, so an automatic run, which reads both
     // before every batch, takes their texts from the page once: a call that brings a text out of
     // the page costs more than a batch.
     std::optional<std::string> totalPersonTimes_;
