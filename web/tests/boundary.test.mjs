@@ -45,11 +45,11 @@ function moduleCpp(target) {
 }
 
 // What the C++ calls on the page object (page or page_), and what EMSCRIPTEN_BINDINGS binds: the
-// functions, the classes and each class's functions.
+// functions and constants, the classes and each class's functions.
 function boundaryOfCpp(cpp) {
   const calledOnPage = [...cpp.matchAll(/\bpage_?\s*\.\s*call<[^(]*>\(\s*"(\w+)"/g)].map(([, name]) => name);
   const bindings = cpp.slice(cpp.indexOf('EMSCRIPTEN_BINDINGS'));
-  const functions = [...bindings.matchAll(/emscripten::function\("(\w+)"/g)].map(([, name]) => name);
+  const functions = [...bindings.matchAll(/emscripten::(?:function|constant)\("(\w+)"/g)].map(([, name]) => name);
   const classes = new Map(
     [...bindings.matchAll(/class_<[^>]*>\("(\w+)"\)([^;]*);/g)].map(([, name, body]) => [
       name,

@@ -47,6 +47,8 @@ export interface HistogramChart {
   fairRuns: number[];
   axisMost: number;
   axisStep: number;
+  // What the pointer on each bar reads, as the command line writes the histogram.
+  readouts: string[];
 }
 
 export interface MachineGridPoint {
@@ -66,6 +68,9 @@ export interface MachineGridChart {
   yMost: number;
   fairRatio: number;
   lines: { name: string; points: MachineGridPoint[]; firstRunPoints: MachineGridPoint[] }[];
+  // The batch times that have a point, ascending, and what the pointer at each reads.
+  batchTimes: number[];
+  readouts: string[];
 }
 
 export interface OddsFigures {
@@ -144,6 +149,10 @@ export interface OddsModule {
   PageOddsWindow: new (page: OddsPage, processors: number) => PageOddsWindow;
   oddsFormFields(): OddsFormField[];
   oddsPageTexts(): OddsPageTexts;
+  // The charts' colours as the page's CSS custom properties, by property name.
+  oddsChartPalette(): Record<string, string>;
+  // How often a run's progress is read, in milliseconds.
+  progressInterval: number;
   runOddsGroups(request: GroupsRequest, firstGroup: number, count: number): Int32Array;
   // What zorvane-odds writes for the arguments, and its exit status.
   oddsCommand(arguments_: string[]): { status: number; out: string; err: string };
