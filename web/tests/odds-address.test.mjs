@@ -1,22 +1,14 @@
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
-import { launchChromium } from './browser.mjs';
-import { siteDir } from './load-module.mjs';
+import { withSiteInBrowser } from './site-in-browser.mjs';
 import { finished, nativeOdds, openOdds as openOddsPage, text } from './odds-page-driver.mjs';
-import { serveFolder } from './static-server.mjs';
 
 let server;
 let browser;
-
-before(async () => {
-  server = await serveFolder(siteDir);
-  browser = await launchChromium();
-});
-
-after(async () => {
-  await browser?.close();
-  server?.close();
+withSiteInBrowser((served, launched) => {
+  server = served;
+  browser = launched;
 });
 
 const openOdds = (address, options) => openOddsPage(browser, server, address, options);

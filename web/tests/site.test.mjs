@@ -1,10 +1,8 @@
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
-import { launchChromium } from './browser.mjs';
-import { siteDir } from './load-module.mjs';
+import { withSiteInBrowser } from './site-in-browser.mjs';
 import { accessibilityScanner, serviceWorkerInControl } from './page-checks.mjs';
-import { serveFolder } from './static-server.mjs';
 
 const aboutText =
   '本软件可模拟一元购中奖概率，本软件算法：先创建商品所需要总人次的号码，然后模拟购买N人次，' +
@@ -18,15 +16,9 @@ const tabOrder = ['log', 'total-person-times-box', 'buy-once-button', 'person-ti
 
 let server;
 let browser;
-
-before(async () => {
-  server = await serveFolder(siteDir);
-  browser = await launchChromium();
-});
-
-after(async () => {
-  await browser?.close();
-  server?.close();
+withSiteInBrowser((served, launched) => {
+  server = served;
+  browser = launched;
 });
 
 // A phone's screen is a touch screen, reached by taps.
