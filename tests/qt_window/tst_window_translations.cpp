@@ -1,5 +1,5 @@
 #include "qt_common/toolkit_translations.h"
-#include "qt_window/main_window_session.h"
+#include "qt_window/main_window_wiring.h"
 #include "tests/qt_window/box_watcher.h"
 #include "tests/qt_window/window_test_support.h"
 #include "window_model/window_template.h"
@@ -106,14 +106,14 @@ void WindowTranslationsTest::cleanup()
 
 void WindowTranslationsTest::windowKeepsItsWords()
 {
-    auto session = std::make_unique<MainWindowSession>(mainWindowTemplate());
-    const QStringList untranslated = wordsOf(session->window());
+    auto wiring = std::make_unique<MainWindowWiring>(mainWindowTemplate());
+    const QStringList untranslated = wordsOf(wiring->window());
 
     QVERIFY(installToolkitTranslations(*qApp));
     QCoreApplication::processEvents(); // the open window takes the language change
-    QCOMPARE(wordsOf(session->window()), untranslated);
-    session = std::make_unique<MainWindowSession>(mainWindowTemplate());
-    QCOMPARE(wordsOf(session->window()), untranslated);
+    QCOMPARE(wordsOf(wiring->window()), untranslated);
+    wiring = std::make_unique<MainWindowWiring>(mainWindowTemplate());
+    QCOMPARE(wordsOf(wiring->window()), untranslated);
 }
 
 void WindowTranslationsTest::boxesKeepTheirWords_data()
@@ -128,10 +128,10 @@ void WindowTranslationsTest::boxesKeepTheirWords_data()
 void WindowTranslationsTest::boxesKeepTheirWords()
 {
     QFETCH(BoxCause, cause);
-    MainWindowSession session(mainWindowTemplate());
-    const ShownBox untranslated = showBox(session.window(), cause);
+    MainWindowWiring wiring(mainWindowTemplate());
+    const ShownBox untranslated = showBox(wiring.window(), cause);
     QVERIFY(installToolkitTranslations(*qApp));
-    const ShownBox translated = showBox(session.window(), cause);
+    const ShownBox translated = showBox(wiring.window(), cause);
 
     QVERIFY(!untranslated.seen.text.isEmpty());
     QCOMPARE(translated.seen.title, untranslated.seen.title);
@@ -149,9 +149,9 @@ void WindowTranslationsTest::boxesKeepTheirWords()
 void WindowTranslationsTest::longPasteTakesTheChineseMenusPaste()
 {
     QVERIFY(installToolkitTranslations(*qApp));
-    MainWindowSession session(mainWindowTemplate());
-    QVERIFY(QTest::qWaitForWindowActive(&session.window()));
-    SingleLineEdit* box = numberBox(session.window(), ControlRole::TotalPersonTimesBox);
+    MainWindowWiring wiring(mainWindowTemplate());
+    QVERIFY(QTest::qWaitForWindowActive(&wiring.window()));
+    SingleLineEdit* box = numberBox(wiring.window(), ControlRole::TotalPersonTimesBox);
     box->setFocus(Qt::OtherFocusReason);
     QTest::keyClick(box, Qt::Key_End);
     const QString before = box->text();
