@@ -176,7 +176,7 @@ void OddsWindow::setProgressTimer(bool on)
         progressTimer_.stop();
 }
 
-void OddsWindow::showMessage(const std::string& shown)
+void OddsWindow::showMessageBox(const std::string& shown)
 {
     showInfoBox(text(shown));
 }

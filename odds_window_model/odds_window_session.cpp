@@ -137,7 +137,7 @@ void OddsWindowSession::markFiguresStale()
 
 void OddsWindowSession::saveFailed(const std::string& path, const std::string& reason)
 {
-    view_.showMessage(saveFailedText(path, reason));
+    view_.showMessageBox(saveFailedText(path, reason));
 }
 
 } // namespace zorvane

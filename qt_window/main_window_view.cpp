@@ -66,7 +66,7 @@ void MainWindowView::sweepQueuedInput(QueuedInputSweep& sweep)
     zorvane::sweepQueuedInput(window_, sweep);
 }
 
-void MainWindowView::showBox(const std::string& text)
+void MainWindowView::showMessageBox(const std::string& text)
 {
     showInfoBox(QString::fromStdString(text));
 }

@@ -55,7 +55,7 @@ void MainWindowView::sweepQueuedInput(QueuedInputSweep& sweep)
     win32_simulator::sweepQueuedInput(window_, sweep);
 }
 
-void MainWindowView::showBox(const std::string& text)
+void MainWindowView::showMessageBox(const std::string& text)
 {
     showInfoBox(text);
 }

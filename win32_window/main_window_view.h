@@ -18,7 +18,7 @@ private:
     void addToLog(const std::string& lines) override;
     void emptyLog() override;
     void sweepQueuedInput(QueuedInputSweep& sweep) override;
-    void showBox(const std::string& text) override;
+    void showMessageBox(const std::string& text) override;
     void closeWhenIdle() override;
 
     const MainWindow& window_;

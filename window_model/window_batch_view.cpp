@@ -52,7 +52,7 @@ void WindowBatchView::showInfo(const std::string& text)
     runDisplay_.showWhatWaits();
     QueuedInputSweep sweep;
     sweepQueuedInput(sweep);
-    showBox(text);
+    showMessageBox(text);
     if (sweep.closeAsked())
         closeWhenIdle();
 }

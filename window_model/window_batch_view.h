@@ -12,8 +12,8 @@ namespace zorvane {
 
 // What a batch shows, carried to a window's controls as an automatic run allows: every front end
 // routes the texts through the same AutomaticRunDisplay and only says how one reaches its control.
-// Every box goes up the same way too: the front end only says how it takes its queue, shows the
-// box and closes the window.
+// Every message box goes up the same way too: the front end only says how it takes its queue,
+// shows the message box and closes the window.
 class WindowBatchView : public BatchView {
 public:
     WindowBatchView(const WindowBatchView&) = delete;
@@ -25,9 +25,9 @@ public:
     void setSpentText(const std::string& text) final;
     void appendLog(const std::string& text) final;
     void clearLog() final;
-    // The box shows over the whole log, the last caption and the last total, as the user would
+    // The message box shows over the whole log, the last caption and the last total, as the user would
     // see them, and only what the user does while it is up dismisses it. A close request that
-    // waited while the window was held is carried out after the box.
+    // waited while the window was held is carried out after the message box.
     void showInfo(const std::string& text) final;
     void beginAutomaticRun() final;
     void endAutomaticRun() final;
@@ -49,9 +49,9 @@ protected:
     // passes on what the sweep lets through as the event loop would and drops the rest. It may
     // paint, which is why what the batches showed is in place by then.
     virtual void sweepQueuedInput(QueuedInputSweep& sweep) = 0;
-    // Returns once the user has dismissed the box.
-    virtual void showBox(const std::string& text) = 0;
-    // Closes the window as its close button does, once the handler that showed the box has
+    // Returns once the user has dismissed the message box.
+    virtual void showMessageBox(const std::string& text) = 0;
+    // Closes the window as its close button does, once the handler that showed the message box has
     // returned to the event loop.
     virtual void closeWhenIdle() = 0;
 

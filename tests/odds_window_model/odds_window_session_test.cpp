@@ -52,7 +52,7 @@ public:
     void clearFigures() override { verdict.reset(); }
     void showCaption(const std::string& text) override { caption = text; }
     void setProgressTimer(bool on) override { following = on; }
-    void showMessage(const std::string& text) override { messages.push_back(text); }
+    void showMessageBox(const std::string& text) override { messages.push_back(text); }
 
     void type(std::string_view role, const std::string& text)
     {

@@ -40,37 +40,37 @@ void removeToolkitTranslations()
     qDeleteAll(qApp->findChildren<QTranslator*>(Qt::FindDirectChildrenOnly));
 }
 
-enum class BoxCause { About, Win, RefusedRun };
+enum class MessageBoxCause { About, Win, RefusedRun };
 
-void causeBox(MainWindow& window, BoxCause cause)
+void causeMessageBox(MainWindow& window, MessageBoxCause cause)
 {
     switch (cause) {
-    case BoxCause::About: button(window, ControlRole::AboutButton)->click(); return;
-    case BoxCause::Win:
+    case MessageBoxCause::About: button(window, ControlRole::AboutButton)->click(); return;
+    case MessageBoxCause::Win:
         numberBox(window, ControlRole::TotalPersonTimesBox)->setText("1");
         numberBox(window, ControlRole::PersonTimesPerBatchBox)->setText("1");
         button(window, ControlRole::BuyOnceButton)->click();
         return;
-    case BoxCause::RefusedRun:
+    case MessageBoxCause::RefusedRun:
         numberBox(window, ControlRole::PersonTimesPerBatchBox)->setText("0");
         button(window, ControlRole::AutoBuyButton)->click();
         return;
     }
 }
 
-struct ShownBox {
+struct ShownMessageBox {
     SeenBox seen;
     QStringList buttonLabels;
 };
 
-ShownBox showBox(MainWindow& window, BoxCause cause)
+ShownMessageBox showMessageBox(MainWindow& window, MessageBoxCause cause)
 {
     QStringList labels;
     const BoxWatcher watcher([&labels](QMessageBox& box) {
         for (const QAbstractButton* button : box.buttons())
             labels << button->text();
     });
-    causeBox(window, cause);
+    causeMessageBox(window, cause);
     if (watcher.seen().size() != 1)
         return {};
     return {watcher.seen().front(), labels};
@@ -118,20 +118,20 @@ void WindowTranslationsTest::windowKeepsItsWords()
 
 void WindowTranslationsTest::boxesKeepTheirWords_data()
 {
-    QTest::addColumn<BoxCause>("cause");
-    QTest::newRow("about box") << BoxCause::About;
-    QTest::newRow("win box") << BoxCause::Win;
-    QTest::newRow("refused automatic run") << BoxCause::RefusedRun;
+    QTest::addColumn<MessageBoxCause>("cause");
+    QTest::newRow("about box") << MessageBoxCause::About;
+    QTest::newRow("win box") << MessageBoxCause::Win;
+    QTest::newRow("refused automatic run") << MessageBoxCause::RefusedRun;
 }
 
 // Only the box's button is Qt's, and speaks as Qt's catalogue does.
 void WindowTranslationsTest::boxesKeepTheirWords()
 {
-    QFETCH(BoxCause, cause);
+    QFETCH(MessageBoxCause, cause);
     MainWindowWiring wiring(mainWindowTemplate());
-    const ShownBox untranslated = showBox(wiring.window(), cause);
+    const ShownMessageBox untranslated = showMessageBox(wiring.window(), cause);
     QVERIFY(installToolkitTranslations(*qApp));
-    const ShownBox translated = showBox(wiring.window(), cause);
+    const ShownMessageBox translated = showMessageBox(wiring.window(), cause);
 
     QVERIFY(!untranslated.seen.text.isEmpty());
     QCOMPARE(translated.seen.title, untranslated.seen.title);

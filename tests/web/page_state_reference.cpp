@@ -41,7 +41,7 @@ private:
     void addToLog(const std::string& lines) override { log += lines; }
     void emptyLog() override { log.clear(); }
     void sweepQueuedInput(QueuedInputSweep&) override {}
-    void showBox(const std::string& text) override { boxes.push_back(text); }
+    void showMessageBox(const std::string& text) override { boxes.push_back(text); }
     void closeWhenIdle() override {}
 };
 

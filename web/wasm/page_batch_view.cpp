@@ -58,7 +58,7 @@ void PageBatchView::sweepQueuedInput(QueuedInputSweep&)
 {
 }
 
-void PageBatchView::showBox(const std::string& text)
+void PageBatchView::showMessageBox(const std::string& text)
 {
     page_.call<void>("showBox", pageText(text));
 }

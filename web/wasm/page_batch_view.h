@@ -30,7 +30,7 @@ private:
     void sweepQueuedInput(QueuedInputSweep& sweep) override;
     // The page cannot wait for the user inside a handler; every box comes last in its handler,
     // so the page shows it as a modal dialog once the handler returns, before any other input.
-    void showBox(const std::string& text) override;
+    void showMessageBox(const std::string& text) override;
     // A page cannot close its tab, and no close request ever waits (see sweepQueuedInput).
     void closeWhenIdle() override;
 
