@@ -41,9 +41,9 @@ std::string MainWindowView::personTimesPerBatchText()
     return personTimesPerBatchBox_.text().toStdString();
 }
 
-void MainWindowView::showTitle(const std::string& caption)
+void MainWindowView::showTitle(const std::string& title)
 {
-    window_.setWindowTitle(QString::fromStdString(caption));
+    window_.setWindowTitle(QString::fromStdString(title));
 }
 
 void MainWindowView::showSpentText(const std::string& spent)

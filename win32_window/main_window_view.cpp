@@ -22,9 +22,9 @@ std::string MainWindowView::personTimesPerBatchText()
     return win32::textOf(window_.control(ControlRole::PersonTimesPerBatchBox));
 }
 
-void MainWindowView::showTitle(const std::string& caption)
+void MainWindowView::showTitle(const std::string& title)
 {
-    SetWindowTextW(window_.handle(), win32::wideFromUtf8(caption).c_str());
+    SetWindowTextW(window_.handle(), win32::wideFromUtf8(title).c_str());
 }
 
 void MainWindowView::showSpentText(const std::string& spent)

@@ -13,7 +13,7 @@ public:
 private:
     std::string totalPersonTimesText() override;
     std::string personTimesPerBatchText() override;
-    void showTitle(const std::string& caption) override;
+    void showTitle(const std::string& title) override;
     void showSpentText(const std::string& spent) override;
     void addToLog(const std::string& lines) override;
     void emptyLog() override;

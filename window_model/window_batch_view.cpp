@@ -8,7 +8,7 @@ namespace zorvane {
 
 WindowBatchView::WindowBatchView(std::function<AutomaticRunDisplay::Clock::time_point()> now)
     : runDisplay_({.appendLog = [this](const std::string& lines) { addToLog(lines); },
-                   .setTitle = [this](const std::string& caption) { showTitle(caption); },
+                   .setTitle = [this](const std::string& title) { showTitle(title); },
                    .setSpentText = [this](const std::string& spent) { showSpentText(spent); }},
                   std::move(now))
     , totalPersonTimes_(totalPersonTimesFromText)

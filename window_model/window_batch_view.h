@@ -25,7 +25,7 @@ public:
     void setSpentText(const std::string& text) final;
     void appendLog(const std::string& text) final;
     void clearLog() final;
-    // The message box shows over the whole log, the last caption and the last total, as the user would
+    // The message box shows over the whole log, the last title and the last total, as the user would
     // see them, and only what the user does while it is up dismisses it. A close request that
     // waited while the window was held is carried out after the message box.
     void showInfo(const std::string& text) final;
@@ -33,7 +33,7 @@ public:
     void endAutomaticRun() final;
 
 protected:
-    // `now` is the clock that spaces the captions an automatic run sets.
+    // `now` is the clock that spaces the titles an automatic run sets.
     explicit WindowBatchView(
         std::function<AutomaticRunDisplay::Clock::time_point()> now = AutomaticRunDisplay::Clock::now);
     ~WindowBatchView() override = default;
@@ -41,7 +41,7 @@ protected:
     // The boxes' texts as UTF-8.
     virtual std::string totalPersonTimesText() = 0;
     virtual std::string personTimesPerBatchText() = 0;
-    virtual void showTitle(const std::string& caption) = 0;
+    virtual void showTitle(const std::string& title) = 0;
     virtual void showSpentText(const std::string& spent) = 0;
     virtual void addToLog(const std::string& lines) = 0;
     virtual void emptyLog() = 0;

@@ -34,9 +34,9 @@ void WindowAccessibilityTest::everyControlHasAName_data()
                            << QAccessible::EditableText;
     QTest::newRow("M box") << ControlRole::PersonTimesPerBatchBox << "一次买几人次"
                            << QAccessible::EditableText;
-    QTest::newRow("N caption") << ControlRole::TotalPersonTimesCaption << "商品所需总人次数"
+    QTest::newRow("N caption") << ControlRole::TotalPersonTimesLabel << "商品所需总人次数"
                                << QAccessible::StaticText;
-    QTest::newRow("M caption") << ControlRole::PersonTimesPerBatchCaption << "一次买几人次"
+    QTest::newRow("M caption") << ControlRole::PersonTimesPerBatchLabel << "一次买几人次"
                                << QAccessible::StaticText;
     QTest::newRow("spent display") << ControlRole::SpentLabel << "标签" << QAccessible::StaticText;
     QTest::newRow("buy once") << ControlRole::BuyOnceButton << "购买一次" << QAccessible::Button;

@@ -217,8 +217,8 @@ void WindowInputTest::escapeClosesFromAnyControl_data()
 {
     QTest::addColumn<ControlRole>("role");
     for (const ControlRoleNames& control : kControlRoles)
-        if (control.role != ControlRole::TotalPersonTimesCaption
-            && control.role != ControlRole::PersonTimesPerBatchCaption
+        if (control.role != ControlRole::TotalPersonTimesLabel
+            && control.role != ControlRole::PersonTimesPerBatchLabel
             && control.role != ControlRole::SpentLabel)
             QTest::newRow(control.templateName.data()) << control.role;
 }

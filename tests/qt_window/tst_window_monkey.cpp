@@ -59,7 +59,7 @@ QString logLine(std::int32_t batch)
 
 // What the user can see and what the model expects of it.
 struct Screen {
-    QString caption;
+    QString title;
     QString spent;
     QString log;
     QString totalPersonTimes;
@@ -225,10 +225,10 @@ void Monkey::keepInputsSmall(bool forAutomaticRun)
 
 QString Monkey::checkForms(const Screen& now) const
 {
-    static const QRegularExpression caption("^Zorvane(    本次中奖号：-?[0-9]+)?$");
+    static const QRegularExpression title("^Zorvane(    本次中奖号：-?[0-9]+)?$");
     static const QRegularExpression spent("^(标签|0|共花-?[0-9]+元)$");
-    if (!caption.match(now.caption).hasMatch())
-        return "caption: " + now.caption;
+    if (!title.match(now.title).hasMatch())
+        return "title: " + now.title;
     if (!spent.match(now.spent).hasMatch())
         return "spent: " + now.spent;
     if (spentShown_ && now.spent != "共花" + QString::number(totalSpent_) + "元")
@@ -264,10 +264,10 @@ QString Monkey::checkBatches(const Screen& before, const Screen& after, std::int
     totalSpent_ = automatic ? wrappingTimes(batches, m) : wrappingAdd(totalSpent_, m);
     spentShown_ = true;
     if (n >= 1) {
-        const qsizetype mark = after.caption.indexOf("：");
-        const long long winning = after.caption.mid(mark + 1).toLongLong();
+        const qsizetype mark = after.title.indexOf("：");
+        const long long winning = after.title.mid(mark + 1).toLongLong();
         if (mark < 0 || winning < 1 || winning > n)
-            return "winning number outside 1 to " + QString::number(n) + ": " + after.caption;
+            return "winning number outside 1 to " + QString::number(n) + ": " + after.title;
     }
     return {};
 }
@@ -335,8 +335,8 @@ QString Monkey::act()
         static constexpr ControlRole others[] = {ControlRole::Log,
                                                  ControlRole::TotalPersonTimesBox,
                                                  ControlRole::PersonTimesPerBatchBox,
-                                                 ControlRole::TotalPersonTimesCaption,
-                                                 ControlRole::PersonTimesPerBatchCaption,
+                                                 ControlRole::TotalPersonTimesLabel,
+                                                 ControlRole::PersonTimesPerBatchLabel,
                                                  ControlRole::SpentLabel};
         const ControlRole name = others[pick(std::size(others))];
         note("click " + qtext(templateName(name)));
@@ -381,8 +381,8 @@ QString Monkey::act()
     if (batchAction) {
         if (const QString problem = checkBatches(before, after, n, m, automatic); !problem.isEmpty())
             return problem;
-    } else if (after.caption != before.caption || after.spent != before.spent) {
-        return "caption or spent text changed without a batch";
+    } else if (after.title != before.title || after.spent != before.spent) {
+        return "title or spent text changed without a batch";
     }
     if (boxes && automatic && batchAction
         && (boxes->seen().size() != 1 || boxes->seen().front().text != "中奖了"))

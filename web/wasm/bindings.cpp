@@ -82,7 +82,7 @@ val describeControl(const ControlTemplate& control)
     described.set("wrapsLines", control.wrapsLines);
     described.set("integerInput", control.integerInput);
     described.set("sunkenBorder", control.sunkenBorder);
-    described.set("caption", control.caption ? val(text(templateName(*control.caption))) : val::null());
+    described.set("caption", control.label ? val(text(templateName(*control.label))) : val::null());
     described.set("accessibleName", text(control.accessibleName));
     return described;
 }
@@ -94,7 +94,7 @@ val windowTemplate()
     val window = val::object();
     window.set("clientWidth", source.window.minimumClientWidth);
     window.set("clientHeight", source.window.minimumClientHeight);
-    window.set("caption", text(source.window.caption));
+    window.set("caption", text(source.window.title));
     val controls = val::array();
     for (const ControlTemplate& control : source.controls) {
         controls.call<void>("push", describeControl(control));
