@@ -51,12 +51,12 @@ void MainWindowView::showSpentText(const std::string& spent)
     spentLabel_.setText(QString::fromStdString(spent));
 }
 
-void MainWindowView::addToLog(const std::string& lines)
+void MainWindowView::appendLogText(const std::string& lines)
 {
     log_.appendAtEnd(QString::fromStdString(lines));
 }
 
-void MainWindowView::emptyLog()
+void MainWindowView::clearLogText()
 {
     log_.clearText();
 }

@@ -7,7 +7,7 @@
 namespace zorvane {
 
 WindowBatchView::WindowBatchView(std::function<AutomaticRunDisplay::Clock::time_point()> now)
-    : runDisplay_({.appendLog = [this](const std::string& lines) { addToLog(lines); },
+    : runDisplay_({.appendLog = [this](const std::string& lines) { appendLogText(lines); },
                    .setTitle = [this](const std::string& title) { showTitle(title); },
                    .setSpentText = [this](const std::string& spent) { showSpentText(spent); }},
                   std::move(now))
@@ -44,7 +44,7 @@ void WindowBatchView::appendLog(const std::string& text)
 void WindowBatchView::clearLog()
 {
     runDisplay_.dropWaitingLog();
-    emptyLog();
+    clearLogText();
 }
 
 void WindowBatchView::showInfo(const std::string& text)

@@ -43,8 +43,9 @@ protected:
     virtual std::string personTimesPerBatchText() = 0;
     virtual void showTitle(const std::string& title) = 0;
     virtual void showSpentText(const std::string& spent) = 0;
-    virtual void addToLog(const std::string& lines) = 0;
-    virtual void emptyLog() = 0;
+    // appendLog and clearLog on the log's control, once the run's display lets the lines through.
+    virtual void appendLogText(const std::string& lines) = 0;
+    virtual void clearLogText() = 0;
     // Takes what waits in the window system's queue, every input and close request at least,
     // passes on what the sweep lets through as the event loop would and drops the rest. It may
     // paint, which is why what the batches showed is in place by then.

@@ -22,8 +22,8 @@ private:
     std::string personTimesPerBatchText() override { return "100"; }
     void showTitle(const std::string& caption) override { calls.push_back("showTitle " + caption); }
     void showSpentText(const std::string& spent) override { calls.push_back("showSpentText " + spent); }
-    void addToLog(const std::string& lines) override { calls.push_back("addToLog " + lines); }
-    void emptyLog() override { calls.push_back("emptyLog"); }
+    void appendLogText(const std::string& lines) override { calls.push_back("appendLogText " + lines); }
+    void clearLogText() override { calls.push_back("clearLogText"); }
     void sweepQueuedInput(QueuedInputSweep& sweep) override
     {
         calls.push_back("sweep");
@@ -83,8 +83,9 @@ TEST(BoxOverARun, WhatTheRunShowedIsInPlaceBeforeTheSweep)
     window.appendLog("正在第1购买……\r\n");
     window.setSpentText("共花100元");
     window.showInfo("中奖了");
-    EXPECT_EQ(window.calls, (std::vector<std::string>{"addToLog 正在第1购买……\r\n", "showSpentText 共花100元",
-                                                      "sweep", "showMessageBox 中奖了"}));
+    EXPECT_EQ(window.calls,
+              (std::vector<std::string>{"appendLogText 正在第1购买……\r\n", "showSpentText 共花100元", "sweep",
+                                        "showMessageBox 中奖了"}));
 }
 
 TEST(BoxOverARun, ACloseRequestClosesAfterItsOwnBoxOnly)

@@ -44,12 +44,12 @@ void PageBatchView::showSpentText(const std::string& spent)
     page_.call<void>("showSpentText", pageText(spent));
 }
 
-void PageBatchView::addToLog(const std::string& lines)
+void PageBatchView::appendLogText(const std::string& lines)
 {
     page_.call<void>("addToLog", pageText(lines));
 }
 
-void PageBatchView::emptyLog()
+void PageBatchView::clearLogText()
 {
     page_.call<void>("emptyLog");
 }

@@ -23,8 +23,8 @@ private:
     std::string personTimesPerBatchText() override;
     void showTitle(const std::string& caption) override;
     void showSpentText(const std::string& spent) override;
-    void addToLog(const std::string& lines) override;
-    void emptyLog() override;
+    void appendLogText(const std::string& lines) override;
+    void clearLogText() override;
     // A page runs a handler to its end before the browser hands it any more input, so nothing
     // waits here: the page itself drops what the user gave while the handler ran.
     void sweepQueuedInput(QueuedInputSweep& sweep) override;
