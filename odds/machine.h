@@ -17,7 +17,7 @@ inline constexpr std::uint64_t kPicosecondsPerMillisecond = 1'000'000'000;
 // The computer a run is simulated on, as far as the draws can tell. Its millisecond clock does not
 // move by one every millisecond: it steps once a tick, to the whole milliseconds the tick's start
 // has reached, so Windows' 15.625 ms tick steps by 15 or 16. Meanwhile the program spends real time
-// on every purchase and, between batches, on the rest of a batch (the caption, the label and the
+// on every purchase and, between batches, on the rest of a batch (the title, the label and the
 // log line), which in a window costs far more than the purchases. What the draws see is how many
 // purchases and batches share one clock value.
 struct Machine {
@@ -35,7 +35,7 @@ inline constexpr std::uint64_t kMostBatchTime = 1'000 * kPicosecondsPerMilliseco
 inline constexpr std::uint64_t kMostPurchaseTime = kPicosecondsPerMillisecond;
 
 // Windows' tick count steps every 1/64 s. Its batch time is that of a window of the kind the
-// program was first written for, which sets the caption, a label and appends a line to a log
+// program was first written for, which sets the title, a label and appends a line to a log
 // control each batch: some tens of microseconds. A purchase (a clock reading, a reseed, a draw and
 // taking the number out of the pool) is a few tens of nanoseconds in compiled code.
 inline constexpr Machine kWindowsMachine{15'625 * kPicosecondsPerMicrosecond, 20 * kPicosecondsPerNanosecond,

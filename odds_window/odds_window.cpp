@@ -175,7 +175,7 @@ void OddsWindow::setProgressTimer(bool on)
         progressTimer_.stop();
 }
 
-void OddsWindow::showMessage(const std::string& shown)
+void OddsWindow::showMessageBox(const std::string& shown)
 {
     showInfoBox(text(shown));
 }
@@ -202,7 +202,7 @@ std::optional<QString> OddsWindow::saveFigures(const QString& path)
 void OddsWindow::askAndSave(const SaveTarget& target,
                             std::optional<QString> (OddsWindow::*save)(const QString&))
 {
-    const QString path = QFileDialog::getSaveFileName(this, text(target.caption), text(target.suggestedName),
+    const QString path = QFileDialog::getSaveFileName(this, text(target.title), text(target.suggestedName),
                                                       text(target.filter));
     if (path.isEmpty())
         return;

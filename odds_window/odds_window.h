@@ -53,7 +53,7 @@ private:
     void clearFigures() override;
     void showCaption(const std::string& caption) override;
     void setProgressTimer(bool on) override;
-    void showMessage(const std::string& text) override;
+    void showMessageBox(const std::string& text) override;
 
     void askAndSave(const SaveTarget& target, std::optional<QString> (OddsWindow::*save)(const QString&));
 

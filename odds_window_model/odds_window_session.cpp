@@ -9,17 +9,17 @@
 
 namespace zorvane {
 
-OddsWindowSession::OddsWindowSession(OddsWindowView& view, OddsRunStarter startRun, Now now)
+OddsWindowSession::OddsWindowSession(OddsWindowView& view, OddsRunsStarter startRuns, Now now)
     : view_(view)
-    , startRun_(std::move(startRun))
+    , startRuns_(std::move(startRuns))
     , now_(std::move(now))
 {
 }
 
 OddsWindowSession::~OddsWindowSession()
 {
-    if (run_)
-        run_->stop();
+    if (runs_)
+        runs_->stop();
 }
 
 void OddsWindowSession::open()
@@ -55,7 +55,7 @@ void OddsWindowSession::startWith(const OddsRequest& request)
 void OddsWindowSession::startOrStop()
 {
     if (running())
-        run_->stop();
+        runs_->stop();
     else
         start(processorCount());
 }
@@ -71,14 +71,14 @@ void OddsWindowSession::start(int threads)
         return;
     }
     runningRequest_ = std::get<OddsRequest>(std::move(read));
-    run_ = startRun_(runningRequest_);
+    runs_ = startRuns_(runningRequest_);
     started_ = now_();
     report_.reset();
     editedDuringRun_ = false;
     stale_ = false;
     view_.clearFigures();
     view_.showCaption(kNoFiguresYetText);
-    view_.showProgress(0, run_->requestedRuns());
+    view_.showProgress(0, runs_->requestedRuns());
     view_.showStatus(kRunningText);
     view_.showStartStopText(kStopText);
     view_.enableSaves(false);
@@ -90,10 +90,10 @@ void OddsWindowSession::followProgress()
     if (!running())
         return;
     // The runs on the grid's machines count too, so the bar and the time left cover them.
-    const std::int64_t finishedRuns = run_->finishedRuns();
-    const std::int64_t requestedRuns = run_->requestedRuns();
+    const std::int64_t finishedRuns = runs_->finishedRuns();
+    const std::int64_t requestedRuns = runs_->requestedRuns();
     view_.showProgress(finishedRuns, requestedRuns);
-    if (run_->finished())
+    if (runs_->finished())
         finish();
     else
         view_.showStatus(std::string(kRunningText)
@@ -103,8 +103,8 @@ void OddsWindowSession::followProgress()
 void OddsWindowSession::finish()
 {
     view_.setProgressTimer(false);
-    OddsOutcome outcome = run_->outcome();
-    run_.reset();
+    OddsOutcome outcome = runs_->outcome();
+    runs_.reset();
     report_ = makeOddsReport(runningRequest_, std::move(outcome));
     view_.showProgress(report_->afterAWin.runs.count(), runningRequest_.runs);
     view_.showStatus(finishedText(*report_));
@@ -137,7 +137,7 @@ void OddsWindowSession::markFiguresStale()
 
 void OddsWindowSession::saveFailed(const std::string& path, const std::string& reason)
 {
-    view_.showMessage(saveFailedText(path, reason));
+    view_.showMessageBox(saveFailedText(path, reason));
 }
 
 } // namespace zorvane

@@ -2,7 +2,7 @@
 
 #include "odds/odds_report.h"
 #include "odds/odds_request.h"
-#include "odds_window_model/odds_run.h"
+#include "odds_window_model/odds_runs.h"
 #include "odds_window_model/odds_window_view.h"
 
 #include <chrono>
@@ -21,7 +21,7 @@ class OddsWindowSession {
 public:
     using Now = std::function<std::chrono::steady_clock::time_point()>;
 
-    explicit OddsWindowSession(OddsWindowView& view, OddsRunStarter startRun = startEngineRun,
+    explicit OddsWindowSession(OddsWindowView& view, OddsRunsStarter startRuns = startEngineRuns,
                                Now now = std::chrono::steady_clock::now);
     // Stops the runs under way and waits for them; it says nothing more to the view, which may be
     // going already.
@@ -41,7 +41,7 @@ public:
     void boxEdited();
     void followProgress();
 
-    bool running() const { return run_ != nullptr; }
+    bool running() const { return runs_ != nullptr; }
     bool figuresStale() const { return stale_; }
     const std::optional<OddsReport>& report() const { return report_; }
     // Said in a message box when a save failed.
@@ -54,10 +54,10 @@ private:
     void fillBoxes(const OddsRequest& request);
 
     OddsWindowView& view_;
-    OddsRunStarter startRun_;
+    OddsRunsStarter startRuns_;
     Now now_;
     std::chrono::steady_clock::time_point started_;
-    std::unique_ptr<OddsRun> run_;
+    std::unique_ptr<OddsRuns> runs_;
     OddsRequest runningRequest_;
     std::optional<OddsReport> report_;
     bool filling_ = false;

@@ -17,7 +17,7 @@ inline constexpr const char* kStatusName = "状态";
 // What each save asks the system's save dialog for, and the button that opens it.
 struct SaveTarget {
     const char* button;
-    const char* caption;
+    const char* title;
     const char* suggestedName;
     const char* filter; // "PNG 图片 (*.png)"
     const char* pattern;

@@ -33,7 +33,7 @@ public:
     // While on, the front end calls OddsWindowSession::followProgress every kProgressInterval.
     virtual void setProgressTimer(bool on) = 0;
     // A message box over the window.
-    virtual void showMessage(const std::string& text) = 0;
+    virtual void showMessageBox(const std::string& text) = 0;
 };
 
 } // namespace zorvane

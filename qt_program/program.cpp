@@ -4,7 +4,7 @@
 #include "qt_common/toolkit_translations.h"
 #include "qt_program/heap_failure_report.h"
 #include "qt_window/fatal_report.h"
-#include "qt_window/main_window_session.h"
+#include "qt_window/main_window_wiring.h"
 #include "window_model/event_hold.h"
 #include "window_model/fatal_report_text.h"
 #include "window_model/window_template.h"
@@ -99,7 +99,7 @@ int runWholeProgram()
         QApplication::setWindowIcon(applicationIcon());
         // Ties the window to its desktop entry, for its icon and menu entry on X11 and Wayland.
         QGuiApplication::setDesktopFileName(QStringLiteral(ZORVANE_APPLICATION_ID));
-        MainWindowSession session(windowTemplate);
+        MainWindowWiring wiring(windowTemplate);
         failureReport.reset();
 
         const int exitCode = QApplication::exec();

@@ -27,7 +27,7 @@ MainWindow::MainWindow(const WindowRecord& record)
     if (record.alwaysOnTop)
         flags |= Qt::WindowStaysOnTopHint;
     setWindowFlags(flags);
-    setWindowTitle(QString::fromUtf8(record.caption.data(), static_cast<qsizetype>(record.caption.size())));
+    setWindowTitle(QString::fromUtf8(record.title.data(), static_cast<qsizetype>(record.title.size())));
     setEnabled(record.enabled);
     setFocusPolicy(Qt::NoFocus);
     installEventFilter(this);

@@ -119,10 +119,9 @@ int heightFor(const QWidget& widget, const ControlTemplate& control)
 void nameForScreenReaders(QWidget& widget, const ControlTemplate& control,
                           const WindowTemplate& windowTemplate)
 {
-    const ControlTemplate* caption =
-        control.caption ? findControl(windowTemplate, *control.caption) : nullptr;
-    if (caption)
-        widget.setAccessibleName(textOf(caption->initialText));
+    const ControlTemplate* label = control.label ? findControl(windowTemplate, *control.label) : nullptr;
+    if (label)
+        widget.setAccessibleName(textOf(label->initialText));
     else if (!control.accessibleName.empty())
         widget.setAccessibleName(textOf(control.accessibleName));
 }

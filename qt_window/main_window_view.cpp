@@ -41,9 +41,9 @@ std::string MainWindowView::personTimesPerBatchText()
     return personTimesPerBatchBox_.text().toStdString();
 }
 
-void MainWindowView::showTitle(const std::string& caption)
+void MainWindowView::showTitle(const std::string& title)
 {
-    window_.setWindowTitle(QString::fromStdString(caption));
+    window_.setWindowTitle(QString::fromStdString(title));
 }
 
 void MainWindowView::showSpentText(const std::string& spent)
@@ -51,12 +51,12 @@ void MainWindowView::showSpentText(const std::string& spent)
     spentLabel_.setText(QString::fromStdString(spent));
 }
 
-void MainWindowView::addToLog(const std::string& lines)
+void MainWindowView::appendLogText(const std::string& lines)
 {
     log_.appendAtEnd(QString::fromStdString(lines));
 }
 
-void MainWindowView::emptyLog()
+void MainWindowView::clearLogText()
 {
     log_.clearText();
 }
@@ -66,7 +66,7 @@ void MainWindowView::sweepQueuedInput(QueuedInputSweep& sweep)
     zorvane::sweepQueuedInput(window_, sweep);
 }
 
-void MainWindowView::showBox(const std::string& text)
+void MainWindowView::showMessageBox(const std::string& text)
 {
     showInfoBox(QString::fromStdString(text));
 }

@@ -14,7 +14,7 @@ struct TextAroundNumber {
     std::string_view after;
 };
 
-constexpr TextAroundNumber kCaption{"Zorvane    本次中奖号：", ""};
+constexpr TextAroundNumber kTitle{"Zorvane    本次中奖号：", ""};
 constexpr TextAroundNumber kSpent{"共花", "元"};
 constexpr TextAroundNumber kLogLine{"正在第", "购买……\r\n"};
 
@@ -46,9 +46,9 @@ std::string written(std::int32_t number)
 
 } // namespace
 
-std::string winningNumberCaption(std::int32_t winningNumber)
+std::string winningNumberTitle(std::int32_t winningNumber)
 {
-    return written<kCaption>(winningNumber);
+    return written<kTitle>(winningNumber);
 }
 std::string spentText(std::int32_t totalSpent)
 {
@@ -59,9 +59,9 @@ std::string batchLogLine(std::int32_t batchNumber)
     return written<kLogLine>(batchNumber);
 }
 
-const std::string& BatchTexts::caption(std::int32_t winningNumber)
+const std::string& BatchTexts::title(std::int32_t winningNumber)
 {
-    return write<kCaption>(caption_, winningNumber);
+    return write<kTitle>(title_, winningNumber);
 }
 const std::string& BatchTexts::spent(std::int32_t totalSpent)
 {

@@ -7,7 +7,7 @@ namespace zorvane {
 
 inline constexpr const char* kWinText = "中奖了";
 
-std::string winningNumberCaption(std::int32_t winningNumber);
+std::string winningNumberTitle(std::int32_t winningNumber);
 std::string spentText(std::int32_t totalSpent);
 std::string batchLogLine(std::int32_t batchNumber);
 
@@ -15,12 +15,12 @@ std::string batchLogLine(std::int32_t batchNumber);
 // they have grown, showing a batch allocates nothing.
 class BatchTexts {
 public:
-    const std::string& caption(std::int32_t winningNumber);
+    const std::string& title(std::int32_t winningNumber);
     const std::string& spent(std::int32_t totalSpent);
     const std::string& logLine(std::int32_t batchNumber);
 
 private:
-    std::string caption_;
+    std::string title_;
     std::string spent_;
     std::string logLine_;
 };

@@ -19,7 +19,7 @@ public:
     // Returns once the user has dismissed the box.
     virtual void showInfo(const std::string& text) = 0;
 
-    // False for a view that shows nothing, so that a batch need not compose its caption, spent
+    // False for a view that shows nothing, so that a batch need not compose its title, spent
     // text and log line; the information box is still shown.
     virtual bool showsTexts() const { return true; }
 

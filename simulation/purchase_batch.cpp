@@ -26,7 +26,7 @@ void PurchaseBatch::run(std::int32_t totalPersonTimes, std::int32_t personTimes,
 
     const bool showsTexts = view_.showsTexts();
     if (showsTexts)
-        view_.setTitle(texts_.caption(winningNumber_));
+        view_.setTitle(texts_.title(winningNumber_));
     tallies.batchCount = wrappingAdd(tallies.batchCount, 1);
     tallies.totalSpent = wrappingAdd(tallies.totalSpent, personTimes);
     if (showsTexts) {

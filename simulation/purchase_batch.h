@@ -16,7 +16,7 @@ struct SimulatorTallies {
 };
 
 // One batch: buy M distinct numbers out of 1..N, draw the winner, update the tallies and show
-// caption, spent text, log line and, on a win, the information box, in that order.
+// title, spent text, log line and, on a win, the information box, in that order.
 class PurchaseBatch {
 public:
     // The clock is read before the first purchase and again after at most this many; see buy().

@@ -282,7 +282,7 @@ void OddsWindow::setProgressTimer(bool on)
         KillTimer(window_, kProgressTimer);
 }
 
-void OddsWindow::showMessage(const std::string& text)
+void OddsWindow::showMessageBox(const std::string& text)
 {
     win32::showMessageBox(text, kOddsWindowTitle, MB_OK | MB_ICONWARNING, window_);
 }

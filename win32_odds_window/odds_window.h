@@ -65,7 +65,7 @@ private:
     void clearFigures() override;
     void showCaption(const std::string& caption) override;
     void setProgressTimer(bool on) override;
-    void showMessage(const std::string& text) override;
+    void showMessageBox(const std::string& text) override;
 
     HWND window_ = nullptr;
     int dpi_ = 96;

@@ -13,7 +13,7 @@ std::optional<std::wstring> askSavePath(HWND owner, const SaveTarget& target)
     // The filter is pairs of name and pattern, each ended by a null, the list by a second one.
     const std::wstring filter =
         win32::wideFromUtf8(target.filter) + L'\0' + win32::wideFromUtf8(target.pattern) + L'\0' + L'\0';
-    const std::wstring title = win32::wideFromUtf8(target.caption);
+    const std::wstring title = win32::wideFromUtf8(target.title);
     const std::wstring extension = win32::wideFromUtf8(target.extension);
     OPENFILENAMEW dialog{};
     dialog.lStructSize = sizeof dialog;

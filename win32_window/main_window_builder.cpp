@@ -104,7 +104,7 @@ bool MainWindowBuilder::build(MainWindow& window, HINSTANCE instance, int dpi)
     const auto [left, top] = centredFramePosition(
         {GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}, {outerWidth, outerHeight});
     const DWORD extendedStyle = record.alwaysOnTop ? DWORD{WS_EX_TOPMOST} : 0;
-    HWND frame = CreateWindowExW(extendedStyle, kMainWindowClass, win32::wideFromUtf8(record.caption).c_str(),
+    HWND frame = CreateWindowExW(extendedStyle, kMainWindowClass, win32::wideFromUtf8(record.title).c_str(),
                                  windowStyle(record), left, top, outerWidth, outerHeight, nullptr, nullptr,
                                  instance, &window);
     if (!frame)

@@ -22,9 +22,9 @@ std::string MainWindowView::personTimesPerBatchText()
     return win32::textOf(window_.control(ControlRole::PersonTimesPerBatchBox));
 }
 
-void MainWindowView::showTitle(const std::string& caption)
+void MainWindowView::showTitle(const std::string& title)
 {
-    SetWindowTextW(window_.handle(), win32::wideFromUtf8(caption).c_str());
+    SetWindowTextW(window_.handle(), win32::wideFromUtf8(title).c_str());
 }
 
 void MainWindowView::showSpentText(const std::string& spent)
@@ -36,7 +36,7 @@ void MainWindowView::showSpentText(const std::string& spent)
 }
 
 // The lines gathered during an automatic run go in with one replacement, as one line would.
-void MainWindowView::addToLog(const std::string& lines)
+void MainWindowView::appendLogText(const std::string& lines)
 {
     HWND log = window_.control(ControlRole::Log);
     const LPARAM end = GetWindowTextLengthW(log);
@@ -45,7 +45,7 @@ void MainWindowView::addToLog(const std::string& lines)
     SendMessageW(log, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(win32::wideFromUtf8(lines).c_str()));
 }
 
-void MainWindowView::emptyLog()
+void MainWindowView::clearLogText()
 {
     SetWindowTextW(window_.control(ControlRole::Log), L"");
 }
@@ -55,7 +55,7 @@ void MainWindowView::sweepQueuedInput(QueuedInputSweep& sweep)
     win32_simulator::sweepQueuedInput(window_, sweep);
 }
 
-void MainWindowView::showBox(const std::string& text)
+void MainWindowView::showMessageBox(const std::string& text)
 {
     showInfoBox(text);
 }

@@ -13,12 +13,12 @@ public:
 private:
     std::string totalPersonTimesText() override;
     std::string personTimesPerBatchText() override;
-    void showTitle(const std::string& caption) override;
+    void showTitle(const std::string& title) override;
     void showSpentText(const std::string& spent) override;
-    void addToLog(const std::string& lines) override;
-    void emptyLog() override;
+    void appendLogText(const std::string& lines) override;
+    void clearLogText() override;
     void sweepQueuedInput(QueuedInputSweep& sweep) override;
-    void showBox(const std::string& text) override;
+    void showMessageBox(const std::string& text) override;
     void closeWhenIdle() override;
 
     const MainWindow& window_;

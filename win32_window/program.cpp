@@ -2,7 +2,7 @@
 
 #include "platform_clock/monotonic_clock.h"
 #include "win32_window/fatal_report.h"
-#include "win32_window/main_window_session.h"
+#include "win32_window/main_window_wiring.h"
 #include "window_model/event_hold.h"
 #include "window_model/fatal_report_text.h"
 #include "window_model/window_template.h"
@@ -54,10 +54,10 @@ int runProgram()
         reportFatalError(kTemplateLoadFailedMessage);
     setFloatingPointEnvironment();
 
-    MainWindowSession session(windowTemplate, monotonicMilliseconds);
-    session.show();
+    MainWindowWiring wiring(windowTemplate, monotonicMilliseconds);
+    wiring.show();
 
-    const int exitCode = runEventLoop(session.window());
+    const int exitCode = runEventLoop(wiring.window());
     raiseEventHold();
     return exitCode;
 }

@@ -22,18 +22,18 @@ void AutomaticRunDisplay::endRun()
     inRun_ = false;
 }
 
-void AutomaticRunDisplay::setTitle(const std::string& caption)
+void AutomaticRunDisplay::setTitle(const std::string& title)
 {
     if (!inRun_) {
-        controls_.setTitle(caption);
+        controls_.setTitle(title);
         return;
     }
     const Clock::time_point now = now_();
     if (titleSetAt_ && now - *titleSetAt_ < kTitleInterval) {
-        waitingTitle_ = caption;
+        waitingTitle_ = title;
         return;
     }
-    controls_.setTitle(caption);
+    controls_.setTitle(title);
     waitingTitle_.reset();
     titleSetAt_ = now;
 }

@@ -7,8 +7,8 @@
 namespace zorvane {
 
 WindowBatchView::WindowBatchView(std::function<AutomaticRunDisplay::Clock::time_point()> now)
-    : runDisplay_({.appendLog = [this](const std::string& lines) { addToLog(lines); },
-                   .setTitle = [this](const std::string& caption) { showTitle(caption); },
+    : runDisplay_({.appendLog = [this](const std::string& lines) { appendLogText(lines); },
+                   .setTitle = [this](const std::string& title) { showTitle(title); },
                    .setSpentText = [this](const std::string& spent) { showSpentText(spent); }},
                   std::move(now))
     , totalPersonTimes_(totalPersonTimesFromText)
@@ -44,7 +44,7 @@ void WindowBatchView::appendLog(const std::string& text)
 void WindowBatchView::clearLog()
 {
     runDisplay_.dropWaitingLog();
-    emptyLog();
+    clearLogText();
 }
 
 void WindowBatchView::showInfo(const std::string& text)
@@ -52,7 +52,7 @@ void WindowBatchView::showInfo(const std::string& text)
     runDisplay_.showWhatWaits();
     QueuedInputSweep sweep;
     sweepQueuedInput(sweep);
-    showBox(text);
+    showMessageBox(text);
     if (sweep.closeAsked())
         closeWhenIdle();
 }

@@ -68,10 +68,10 @@ WindowTemplate makeMainWindowTemplate()
     log.accessibleName = "购买记录";
 
     ControlTemplate totalPersonTimes = editBox(ControlRole::TotalPersonTimesBox, 456, 8, 80, 24, "7088");
-    totalPersonTimes.caption = ControlRole::TotalPersonTimesCaption;
+    totalPersonTimes.label = ControlRole::TotalPersonTimesLabel;
     ControlTemplate personTimesPerBatch =
         editBox(ControlRole::PersonTimesPerBatchBox, 456, 40, 80, 24, "100");
-    personTimesPerBatch.caption = ControlRole::PersonTimesPerBatchCaption;
+    personTimesPerBatch.label = ControlRole::PersonTimesPerBatchLabel;
 
     ControlTemplate spent = label(ControlRole::SpentLabel, 352, 144, 192, 48, "标签");
     spent.font = kSpentFont;
@@ -81,15 +81,15 @@ WindowTemplate makeMainWindowTemplate()
                    .outerHeight = 268,
                    .minimumClientWidth = 544,
                    .minimumClientHeight = 232,
-                   .caption = ""},
+                   .title = ""},
         .controls =
             {
                 log,
                 totalPersonTimes,
                 pushButton(ControlRole::BuyOnceButton, 344, 72, 72, 40, "购买一次"),
-                label(ControlRole::TotalPersonTimesCaption, 336, 8, 104, 24, "商品所需总人次数"),
+                label(ControlRole::TotalPersonTimesLabel, 336, 8, 104, 24, "商品所需总人次数"),
                 personTimesPerBatch,
-                label(ControlRole::PersonTimesPerBatchCaption, 344, 40, 88, 24, "一次买几人次"),
+                label(ControlRole::PersonTimesPerBatchLabel, 344, 40, 88, 24, "一次买几人次"),
                 pushButton(ControlRole::AutoBuyButton, 440, 72, 80, 40, "自动买"),
                 spent,
                 pushButton(ControlRole::AboutButton, 392, 200, 88, 32, "说明"),
@@ -143,9 +143,9 @@ std::vector<std::string> templateProblems(const WindowTemplate& windowTemplate)
             if (overlap(control, windowTemplate.controls[j]))
                 problems.push_back(name + " overlaps "
                                    + std::string(templateName(windowTemplate.controls[j].role)));
-        if (control.caption) {
-            const ControlTemplate* caption = findControl(windowTemplate, *control.caption);
-            if (!caption || caption->kind != ControlKind::Label)
+        if (control.label) {
+            const ControlTemplate* labelControl = findControl(windowTemplate, *control.label);
+            if (!labelControl || labelControl->kind != ControlKind::Label)
                 problems.push_back(name + " captioned by no label");
         }
         anyTabStop = anyTabStop || (control.tabStop && control.visible && control.enabled);

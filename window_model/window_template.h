@@ -46,9 +46,9 @@ struct ControlTemplate {
     bool wrapsLines = false;
     bool integerInput = false;
     bool sunkenBorder = false;
-    // What a screen reader calls the control: the text of its caption label when it has one,
+    // What a screen reader calls the control: the text of its label when it has one,
     // else accessibleName when that is set, else its own text.
-    std::optional<ControlRole> caption = std::nullopt;
+    std::optional<ControlRole> label = std::nullopt;
     std::string_view accessibleName = {};
 };
 
@@ -58,7 +58,7 @@ struct WindowRecord {
     int outerHeight = 0;
     int minimumClientWidth = 0;
     int minimumClientHeight = 0;
-    std::string_view caption;
+    std::string_view title;
     bool systemMenu = true;
     bool minimiseButton = true;
     bool maximiseButton = false;
@@ -81,7 +81,7 @@ const WindowTemplate& mainWindowTemplate();
 const ControlTemplate* findControl(const WindowTemplate& windowTemplate, ControlRole role);
 
 // Why a template cannot be built from (a control without a known role or with the role of another,
-// overlapping controls, controls outside the client area, a caption that is not a label of the
+// overlapping controls, controls outside the client area, a label role that is not a label of the
 // template, no focusable control); empty when it can.
 std::vector<std::string> templateProblems(const WindowTemplate& windowTemplate);
 

@@ -2,7 +2,7 @@
 // the same lines added to a bare text document, the part of the toolkit the log is built on and
 // that makes one paragraph per line.
 
-#include "qt_window/main_window_session.h"
+#include "qt_window/main_window_wiring.h"
 #include "qt_window/multi_line_edit.h"
 #include "simulation/purchase_batch.h"
 #include "window_model/window_template.h"
@@ -25,8 +25,8 @@ QString runLines(std::int64_t batches)
 
 void linesIntoTheLog(benchmark::State& state)
 {
-    zorvane::MainWindowSession session(zorvane::mainWindowTemplate());
-    auto* log = session.window().controlAs<zorvane::MultiLineEdit>(zorvane::ControlRole::Log);
+    zorvane::MainWindowWiring wiring(zorvane::mainWindowTemplate());
+    auto* log = wiring.window().controlAs<zorvane::MultiLineEdit>(zorvane::ControlRole::Log);
     const QString lines = runLines(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();

@@ -3,7 +3,7 @@
 // control alone (what a caret blink costs). Each iteration starts from a fresh window; the
 // times of the paste and the key include the painting that follows them.
 
-#include "qt_window/main_window_session.h"
+#include "qt_window/main_window_wiring.h"
 #include "window_model/window_template.h"
 
 #include <QApplication>
@@ -55,8 +55,8 @@ void pasteHugeLine(benchmark::State& state)
     double repaintSeconds = 0;
     double peakBytes = 0;
     for (auto _ : state) {
-        zorvane::MainWindowSession session(zorvane::mainWindowTemplate());
-        QWidget* target = session.window().control(control);
+        zorvane::MainWindowWiring wiring(zorvane::mainWindowTemplate());
+        QWidget* target = wiring.window().control(control);
         target->setFocus(Qt::OtherFocusReason);
         QApplication::clipboard()->setText(QString(characters, u'7'));
         QCoreApplication::processEvents();

@@ -1,7 +1,7 @@
 // A long automatic run on the real window: the log grows by one line per batch, and the time a
 // batch takes must not grow with it.
 
-#include "qt_window/main_window_session.h"
+#include "qt_window/main_window_wiring.h"
 #include "simulation/random_source.h"
 #include "simulation/simulator.h"
 #include "window_model/window_template.h"
@@ -126,13 +126,13 @@ void timeAutomaticRun(benchmark::State& state, zorvane::BatchView* window)
 
 void automaticRunOnTheWindow(benchmark::State& state)
 {
-    zorvane::MainWindowSession session(zorvane::mainWindowTemplate());
-    const zorvane::MainWindow& window = session.window();
+    zorvane::MainWindowWiring wiring(zorvane::mainWindowTemplate());
+    const zorvane::MainWindow& window = wiring.window();
     window.controlAs<QLineEdit>(zorvane::ControlRole::TotalPersonTimesBox)
         ->setText(QString::number(TimedView::kTotalPersonTimes));
     window.controlAs<QLineEdit>(zorvane::ControlRole::PersonTimesPerBatchBox)
         ->setText(QString::number(TimedView::kPersonTimesPerBatch));
-    timeAutomaticRun(state, &session.view());
+    timeAutomaticRun(state, &wiring.view());
 }
 
 void automaticRunWithoutWindow(benchmark::State& state)

@@ -52,7 +52,7 @@ public:
     void clearFigures() override { verdict.reset(); }
     void showCaption(const std::string& text) override { caption = text; }
     void setProgressTimer(bool on) override { following = on; }
-    void showMessage(const std::string& text) override { messages.push_back(text); }
+    void showMessageBox(const std::string& text) override { messages.push_back(text); }
 
     void type(std::string_view role, const std::string& text)
     {
@@ -73,9 +73,9 @@ struct HeldRuns {
     bool stopped = false;
 };
 
-class HeldRun final : public OddsRun {
+class HeldOddsRuns final : public OddsRuns {
 public:
-    explicit HeldRun(HeldRuns& held)
+    explicit HeldOddsRuns(HeldRuns& held)
         : held_(held)
     {
     }
@@ -110,12 +110,12 @@ protected:
         session_.open();
     }
 
-    static OddsRunStarter heldStarter(HeldRuns& held)
+    static OddsRunsStarter heldStarter(HeldRuns& held)
     {
         return [&held](const OddsRequest& request) {
             held.request = request;
             held.threads = request.threads;
-            return std::make_unique<HeldRun>(held);
+            return std::make_unique<HeldOddsRuns>(held);
         };
     }
 

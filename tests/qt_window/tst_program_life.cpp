@@ -2,7 +2,7 @@
 #include "qt_program/heap_failure_report.h"
 #include "qt_program/program.h"
 #include "qt_window/fatal_report.h"
-#include "qt_window/main_window_session.h"
+#include "qt_window/main_window_wiring.h"
 #include "tests/qt_window/box_watcher.h"
 #include "tests/qt_window/window_test_support.h"
 #include "window_model/event_hold.h"
@@ -288,10 +288,10 @@ int runChild(const QByteArray& scenario)
     static char* arguments[] = {name, nullptr};
     int count = 1;
     QApplication application(count, arguments);
-    MainWindowSession session(mainWindowTemplate());
-    numberBox(session.window(), ControlRole::PersonTimesPerBatchBox)
+    MainWindowWiring wiring(mainWindowTemplate());
+    numberBox(wiring.window(), ControlRole::PersonTimesPerBatchBox)
         ->setText("0"); // a batch that cannot win opens no box
-    probeFatalReport(session.window(), scenario == "fatal-again");
+    probeFatalReport(wiring.window(), scenario == "fatal-again");
     QTimer::singleShot(0, [&scenario] {
         if (scenario == "fatal-message" || scenario == "fatal-again")
             reportFatalError("分配 40000000 字节内存失败!");
@@ -365,35 +365,35 @@ void ProgramLifeTest::startUpSetsTheCaptionBeforeTheFirstShow()
 {
     FirstShowRecorder recorder;
     qApp->installEventFilter(&recorder);
-    MainWindowSession session(mainWindowTemplate());
+    MainWindowWiring wiring(mainWindowTemplate());
     qApp->removeEventFilter(&recorder);
 
     QCOMPARE(recorder.captionsAtShow, QStringList({"Zorvane"}));
-    QVERIFY(QTest::qWaitForWindowActive(&session.window()));
-    QCOMPARE(QApplication::focusWidget(), logBox(session.window()));
-    QCOMPARE(logBox(session.window())->textCursor().position(), 0);
+    QVERIFY(QTest::qWaitForWindowActive(&wiring.window()));
+    QCOMPARE(QApplication::focusWidget(), logBox(wiring.window()));
+    QCOMPARE(logBox(wiring.window())->textCursor().position(), 0);
     QCOMPARE(eventHold(), 0);
 }
 
 void ProgramLifeTest::eventHoldKeepsHandlersIdle()
 {
-    MainWindowSession session(mainWindowTemplate());
-    MainWindow& window = session.window();
+    MainWindowWiring wiring(mainWindowTemplate());
+    MainWindow& window = wiring.window();
     numberBox(window, ControlRole::PersonTimesPerBatchBox)->setText("0");
 
     raiseEventHold();
     window.setWindowTitle("held");
     button(window, ControlRole::BuyOnceButton)->click();
-    session.events().raiseEvent(kMainWindowSource, WindowEvent::Created);
+    wiring.events().raiseEvent(kMainWindowSource, WindowEvent::Created);
     QCOMPARE(window.windowTitle(), QString("held"));
     QCOMPARE(logBox(window)->toPlainText(), qtext(kAboutText));
     lowerEventHold();
     lowerEventHold(); // never below 0
     QCOMPARE(eventHold(), 0);
 
-    session.events().raiseEvent(ControlRole::SpentLabel, WindowEvent::Clicked); // no entry: nothing runs
+    wiring.events().raiseEvent(ControlRole::SpentLabel, WindowEvent::Clicked); // no entry: nothing runs
     QCOMPARE(window.windowTitle(), QString("held"));
-    session.events().raiseEvent(kMainWindowSource, WindowEvent::Created);
+    wiring.events().raiseEvent(kMainWindowSource, WindowEvent::Created);
     QCOMPARE(window.windowTitle(), QString("Zorvane"));
     button(window, ControlRole::BuyOnceButton)->click();
     QVERIFY(window.windowTitle().startsWith("Zorvane    本次中奖号："));

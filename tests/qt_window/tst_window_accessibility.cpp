@@ -1,4 +1,4 @@
-#include "qt_window/main_window_session.h"
+#include "qt_window/main_window_wiring.h"
 #include "tests/qt_window/window_test_support.h"
 #include "window_model/window_template.h"
 
@@ -13,15 +13,15 @@ Q_DECLARE_METATYPE(QAccessible::Role)
 class WindowAccessibilityTest : public QObject {
     Q_OBJECT
 private slots:
-    void init() { session_ = std::make_unique<MainWindowSession>(mainWindowTemplate()); }
-    void cleanup() { session_.reset(); }
+    void init() { wiring_ = std::make_unique<MainWindowWiring>(mainWindowTemplate()); }
+    void cleanup() { wiring_.reset(); }
 
     void everyControlHasAName_data();
     void everyControlHasAName();
     void spentDisplayIsNamedByWhatItShows();
 
 private:
-    std::unique_ptr<MainWindowSession> session_;
+    std::unique_ptr<MainWindowWiring> wiring_;
 };
 
 void WindowAccessibilityTest::everyControlHasAName_data()
@@ -34,9 +34,9 @@ void WindowAccessibilityTest::everyControlHasAName_data()
                            << QAccessible::EditableText;
     QTest::newRow("M box") << ControlRole::PersonTimesPerBatchBox << "一次买几人次"
                            << QAccessible::EditableText;
-    QTest::newRow("N caption") << ControlRole::TotalPersonTimesCaption << "商品所需总人次数"
+    QTest::newRow("N caption") << ControlRole::TotalPersonTimesLabel << "商品所需总人次数"
                                << QAccessible::StaticText;
-    QTest::newRow("M caption") << ControlRole::PersonTimesPerBatchCaption << "一次买几人次"
+    QTest::newRow("M caption") << ControlRole::PersonTimesPerBatchLabel << "一次买几人次"
                                << QAccessible::StaticText;
     QTest::newRow("spent display") << ControlRole::SpentLabel << "标签" << QAccessible::StaticText;
     QTest::newRow("buy once") << ControlRole::BuyOnceButton << "购买一次" << QAccessible::Button;
@@ -49,8 +49,7 @@ void WindowAccessibilityTest::everyControlHasAName()
     QFETCH(ControlRole, role);
     QFETCH(QString, name);
     QFETCH(QAccessible::Role, accessibleRole);
-    QAccessibleInterface* accessible =
-        QAccessible::queryAccessibleInterface(session_->window().control(role));
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(wiring_->window().control(role));
     QVERIFY(accessible);
     QCOMPARE(accessible->text(QAccessible::Name), name);
     QCOMPARE(accessible->role(), accessibleRole);
@@ -58,7 +57,7 @@ void WindowAccessibilityTest::everyControlHasAName()
 
 void WindowAccessibilityTest::spentDisplayIsNamedByWhatItShows()
 {
-    MainWindow& window = session_->window();
+    MainWindow& window = wiring_->window();
     numberBox(window, ControlRole::PersonTimesPerBatchBox)->setText("0"); // a batch that cannot win
     button(window, ControlRole::BuyOnceButton)->click();
     QAccessibleInterface* accessible =

@@ -1,6 +1,6 @@
 #include "qt_common/busy_pointer.h"
 #include "qt_common/info_box.h"
-#include "qt_window/main_window_session.h"
+#include "qt_window/main_window_wiring.h"
 #include "simulation/random_source.h"
 #include "simulation/simulator.h"
 #include "tests/qt_window/box_watcher.h"
@@ -66,24 +66,24 @@ private slots:
     void aboutBoxBlocksTheWindow();
 
 private:
-    MainWindow& window() { return session_->window(); }
+    MainWindow& window() { return wiring_->window(); }
     void setInputs(const QString& n, const QString& m)
     {
         numberBox(window(), ControlRole::TotalPersonTimesBox)->setText(n);
         numberBox(window(), ControlRole::PersonTimesPerBatchBox)->setText(m);
     }
-    std::unique_ptr<MainWindowSession> session_;
+    std::unique_ptr<MainWindowWiring> wiring_;
 };
 
 void WindowDisplayTest::init()
 {
-    session_ = std::make_unique<MainWindowSession>(mainWindowTemplate());
+    wiring_ = std::make_unique<MainWindowWiring>(mainWindowTemplate());
     QVERIFY(QTest::qWaitForWindowExposed(&window()));
 }
 
 void WindowDisplayTest::cleanup()
 {
-    session_.reset();
+    wiring_.reset();
 }
 
 void WindowDisplayTest::oneBatchOnScreen()
@@ -129,7 +129,7 @@ void WindowDisplayTest::appendGoesToTheVeryEnd()
 {
     MultiLineEdit* log = logBox(window());
     for (int i = 0; i < 200; ++i)
-        session_->view().appendLog("行\r\n");
+        wiring_->view().appendLog("行\r\n");
     log->setFocus();
     QTextCursor cursor = log->textCursor();
     cursor.setPosition(5);
@@ -138,7 +138,7 @@ void WindowDisplayTest::appendGoesToTheVeryEnd()
     log->verticalScrollBar()->setValue(0);
     QTest::keyClicks(log, "x"); // the user types in the middle
 
-    session_->view().appendLog("最后\r\n");
+    wiring_->view().appendLog("最后\r\n");
 
     const QString text = log->toPlainText();
     QVERIFY(text.endsWith("行\n最后\n"));
@@ -203,7 +203,7 @@ void WindowDisplayTest::autoRunShowsWhatItsBatchesShowed()
     // start, so they buy and draw the same; the window gathers its log lines and its captions
     // during the run, and must end up showing what the batches showed, as they showed it.
     const auto script = [] { return [tick = 0u]() mutable { return 5000u + tick++ / 3; }; };
-    session_ = std::make_unique<MainWindowSession>(mainWindowTemplate(), script());
+    wiring_ = std::make_unique<MainWindowWiring>(mainWindowTemplate(), script());
     QVERIFY(QTest::qWaitForWindowExposed(&window()));
     setInputs("3000", "1");
 

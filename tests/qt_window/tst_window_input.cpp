@@ -1,4 +1,4 @@
-#include "qt_window/main_window_session.h"
+#include "qt_window/main_window_wiring.h"
 #include "tests/qt_window/box_watcher.h"
 #include "tests/qt_window/window_test_support.h"
 #include "window_model/program_texts.h"
@@ -63,23 +63,23 @@ private slots:
 
 private:
     QWidget* focused() const { return QApplication::focusWidget(); }
-    std::unique_ptr<MainWindowSession> session_;
+    std::unique_ptr<MainWindowWiring> wiring_;
 };
 
 void WindowInputTest::init()
 {
-    session_ = std::make_unique<MainWindowSession>(mainWindowTemplate());
-    QVERIFY(QTest::qWaitForWindowActive(&session_->window()));
+    wiring_ = std::make_unique<MainWindowWiring>(mainWindowTemplate());
+    QVERIFY(QTest::qWaitForWindowActive(&wiring_->window()));
 }
 
 void WindowInputTest::cleanup()
 {
-    session_.reset();
+    wiring_.reset();
 }
 
 void WindowInputTest::tabAndShiftTabWalkTheFocusOrder()
 {
-    MainWindow& window = session_->window();
+    MainWindow& window = wiring_->window();
     QCOMPARE(focused(), logBox(window));
     for (const ControlRole role :
          {ControlRole::TotalPersonTimesBox, ControlRole::BuyOnceButton, ControlRole::PersonTimesPerBatchBox,
@@ -95,7 +95,7 @@ void WindowInputTest::tabAndShiftTabWalkTheFocusOrder()
 
 void WindowInputTest::tabKeepsTheCaretInsteadOfSelectingAll()
 {
-    MainWindow& window = session_->window();
+    MainWindow& window = wiring_->window();
     QTest::keyClick(focused(), Qt::Key_Tab);
     SingleLineEdit* box = numberBox(window, ControlRole::TotalPersonTimesBox);
     QCOMPARE(focused(), box);
@@ -114,7 +114,7 @@ void WindowInputTest::selectionSurvivesLeavingAndIsHiddenMeanwhile_data()
 void WindowInputTest::selectionSurvivesLeavingAndIsHiddenMeanwhile()
 {
     QFETCH(ControlRole, role);
-    MainWindow& window = session_->window();
+    MainWindow& window = wiring_->window();
     QWidget* box = window.control(role);
     box->setFocus(Qt::OtherFocusReason);
 
@@ -158,7 +158,7 @@ void WindowInputTest::selectionSurvivesLeavingAndIsHiddenMeanwhile()
 
 void WindowInputTest::hidingTheLogSelectionKeepsTheView()
 {
-    MainWindow& window = session_->window();
+    MainWindow& window = wiring_->window();
     MultiLineEdit* log = logBox(window);
     for (int line = 0; line < 60; ++line)
         log->appendAtEnd(QStringLiteral("\r\nline"));
@@ -193,7 +193,7 @@ void WindowInputTest::tabNeverInsertsATab_data()
 void WindowInputTest::tabNeverInsertsATab()
 {
     QFETCH(int, modifiers);
-    MainWindow& window = session_->window();
+    MainWindow& window = wiring_->window();
     MultiLineEdit* log = logBox(window);
     QCOMPARE(focused(), log);
     QTest::keyClick(log, Qt::Key_Tab, Qt::KeyboardModifiers(modifiers));
@@ -204,7 +204,7 @@ void WindowInputTest::tabNeverInsertsATab()
 // The Windows or Command key is the system's: held down, it blocks neither Tab nor Esc.
 void WindowInputTest::theMetaKeyLeavesTabAndEscapeAsTheyAre()
 {
-    MainWindow& window = session_->window();
+    MainWindow& window = wiring_->window();
     QTest::keyClick(focused(), Qt::Key_Tab, Qt::MetaModifier);
     QCOMPARE(focused(), window.control(ControlRole::TotalPersonTimesBox));
     QTest::keyClick(focused(), Qt::Key_Backtab, Qt::MetaModifier | Qt::ShiftModifier);
@@ -217,8 +217,8 @@ void WindowInputTest::escapeClosesFromAnyControl_data()
 {
     QTest::addColumn<ControlRole>("role");
     for (const ControlRoleNames& control : kControlRoles)
-        if (control.role != ControlRole::TotalPersonTimesCaption
-            && control.role != ControlRole::PersonTimesPerBatchCaption
+        if (control.role != ControlRole::TotalPersonTimesLabel
+            && control.role != ControlRole::PersonTimesPerBatchLabel
             && control.role != ControlRole::SpentLabel)
             QTest::newRow(control.templateName.data()) << control.role;
 }
@@ -226,7 +226,7 @@ void WindowInputTest::escapeClosesFromAnyControl_data()
 void WindowInputTest::escapeClosesFromAnyControl()
 {
     QFETCH(ControlRole, role);
-    MainWindow& window = session_->window();
+    MainWindow& window = wiring_->window();
     QWidget* control = window.control(role);
     control->setFocus(Qt::OtherFocusReason);
     QCOMPARE(focused(), control);
@@ -248,7 +248,7 @@ void WindowInputTest::enterOnlyBreaksLinesInTheLog()
 {
     QFETCH(ControlRole, role);
     QFETCH(bool, breaksLine);
-    MainWindow& window = session_->window();
+    MainWindow& window = wiring_->window();
     QWidget* control = window.control(role);
     control->setFocus(Qt::OtherFocusReason);
     const QString logBefore = logBox(window)->toPlainText();
@@ -267,7 +267,7 @@ void WindowInputTest::enterOnlyBreaksLinesInTheLog()
 
 void WindowInputTest::spacePressesTheFocusedButton()
 {
-    MainWindow& window = session_->window();
+    MainWindow& window = wiring_->window();
     QPushButton* about = button(window, ControlRole::AboutButton);
     about->setFocus(Qt::OtherFocusReason);
     const BoxWatcher watcher;
@@ -288,7 +288,7 @@ void WindowInputTest::arrowKeysLeaveTheFocusOnAButton_data()
 void WindowInputTest::arrowKeysLeaveTheFocusOnAButton()
 {
     QFETCH(int, key);
-    MainWindow& window = session_->window();
+    MainWindow& window = wiring_->window();
     for (const ControlRole role :
          {ControlRole::BuyOnceButton, ControlRole::AutoBuyButton, ControlRole::AboutButton}) {
         button(window, role)->setFocus(Qt::OtherFocusReason);
@@ -306,7 +306,7 @@ void WindowInputTest::arrowKeysLeaveTheFocusOnAButton()
 
 void WindowInputTest::focusComesBackAfterReactivation()
 {
-    MainWindow& window = session_->window();
+    MainWindow& window = wiring_->window();
     SingleLineEdit* box = numberBox(window, ControlRole::PersonTimesPerBatchBox);
     box->setFocus(Qt::OtherFocusReason);
 
@@ -342,7 +342,7 @@ void WindowInputTest::typedCharactersAreFiltered()
 {
     QFETCH(QString, typed);
     QFETCH(QString, shown);
-    MainWindow& window = session_->window();
+    MainWindow& window = wiring_->window();
     for (const ControlRole role : kNumberBoxes) {
         SingleLineEdit* box = numberBox(window, role);
         box->clear();
@@ -368,7 +368,7 @@ void WindowInputTest::committedInputMethodTextIsFiltered()
 {
     QFETCH(QString, committed);
     QFETCH(QString, shown);
-    SingleLineEdit* box = numberBox(session_->window(), ControlRole::TotalPersonTimesBox);
+    SingleLineEdit* box = numberBox(wiring_->window(), ControlRole::TotalPersonTimesBox);
     box->clear();
     box->setFocus(Qt::OtherFocusReason);
     QInputMethodEvent event;
@@ -379,7 +379,7 @@ void WindowInputTest::committedInputMethodTextIsFiltered()
 
 void WindowInputTest::shortcutsAndPasteStillWork()
 {
-    SingleLineEdit* box = numberBox(session_->window(), ControlRole::TotalPersonTimesBox);
+    SingleLineEdit* box = numberBox(wiring_->window(), ControlRole::TotalPersonTimesBox);
     box->setFocus(Qt::OtherFocusReason);
     QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
     QCOMPARE(box->selectedText(), QString("7088"));
@@ -399,7 +399,7 @@ void WindowInputTest::shortcutsAndPasteStillWork()
 
 void WindowInputTest::clickBesideTheLineKeepsTheCaret()
 {
-    SingleLineEdit* box = numberBox(session_->window(), ControlRole::PersonTimesPerBatchBox);
+    SingleLineEdit* box = numberBox(wiring_->window(), ControlRole::PersonTimesPerBatchBox);
     const QRect line = box->inputMethodQuery(Qt::ImCursorRectangle).toRect();
     QVERIFY2(line.top() > 0 && line.bottom() < box->height() - 1, "the box has no room beside its line");
     const int x = box->width() - 4;
@@ -446,7 +446,7 @@ void WindowInputTest::readersThroughTheBoxes()
     QFETCH(QString, pasted);
     QFETCH(int, n);
     QFETCH(int, m);
-    MainWindow& window = session_->window();
+    MainWindow& window = wiring_->window();
     QApplication::clipboard()->setText(pasted);
     for (const ControlRole role : kNumberBoxes) {
         SingleLineEdit* box = numberBox(window, role);
@@ -455,8 +455,8 @@ void WindowInputTest::readersThroughTheBoxes()
         QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(box->text(), pasted);
     }
-    QCOMPARE(session_->view().readTotalPersonTimes(), n);
-    QCOMPARE(session_->view().readPersonTimesPerBatch(), m);
+    QCOMPARE(wiring_->view().readTotalPersonTimes(), n);
+    QCOMPARE(wiring_->view().readPersonTimesPerBatch(), m);
 }
 
 QTEST_MAIN(WindowInputTest)

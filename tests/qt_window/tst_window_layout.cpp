@@ -61,13 +61,13 @@ void WindowLayoutTest::controlsMatchTheLayoutTable_data()
     QTest::newRow("按钮1") << ControlRole::BuyOnceButton << ControlKind::PushButton << QRect(344, 72, 72, 40)
                            << true << "购买一次"
                            << "" << 0 << 0 << platform << platform;
-    QTest::newRow("标签1") << ControlRole::TotalPersonTimesCaption << ControlKind::Label
+    QTest::newRow("标签1") << ControlRole::TotalPersonTimesLabel << ControlKind::Label
                            << QRect(336, 8, 104, 24) << false << "商品所需总人次数"
                            << "" << 0 << 0 << black << platform;
     QTest::newRow("编辑框3") << ControlRole::PersonTimesPerBatchBox << ControlKind::EditBox
                              << QRect(456, 40, 80, 24) << true << "100"
                              << "" << 0 << 0 << black << white;
-    QTest::newRow("标签2") << ControlRole::PersonTimesPerBatchCaption << ControlKind::Label
+    QTest::newRow("标签2") << ControlRole::PersonTimesPerBatchLabel << ControlKind::Label
                            << QRect(344, 40, 88, 24) << false << "一次买几人次"
                            << "" << 0 << 0 << black << platform;
     QTest::newRow("按钮2") << ControlRole::AutoBuyButton << ControlKind::PushButton << QRect(440, 72, 80, 40)
@@ -198,8 +198,8 @@ void WindowLayoutTest::creationAndFocusOrder()
             created.push_back(static_cast<QWidget*>(child));
     QCOMPARE(created,
              controls({ControlRole::Log, ControlRole::TotalPersonTimesBox, ControlRole::BuyOnceButton,
-                       ControlRole::TotalPersonTimesCaption, ControlRole::PersonTimesPerBatchBox,
-                       ControlRole::PersonTimesPerBatchCaption, ControlRole::AutoBuyButton,
+                       ControlRole::TotalPersonTimesLabel, ControlRole::PersonTimesPerBatchBox,
+                       ControlRole::PersonTimesPerBatchLabel, ControlRole::AutoBuyButton,
                        ControlRole::SpentLabel, ControlRole::AboutButton}));
     QCOMPARE(window->focusOrder(), controls({ControlRole::Log, ControlRole::TotalPersonTimesBox,
                                              ControlRole::BuyOnceButton, ControlRole::PersonTimesPerBatchBox,

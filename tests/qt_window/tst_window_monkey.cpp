@@ -4,7 +4,7 @@
 // fixed list runs. ZORVANE_MONKEY_SECONDS bounds the whole run (60 s unless set), and
 // ZORVANE_MONKEY_ACTIONS caps the actions per seed, to replay a failure up to its last action.
 
-#include "qt_window/main_window_session.h"
+#include "qt_window/main_window_wiring.h"
 #include "tests/qt_window/box_watcher.h"
 #include "tests/qt_window/window_test_support.h"
 #include "window_model/window_template.h"
@@ -59,7 +59,7 @@ QString logLine(std::int32_t batch)
 
 // What the user can see and what the model expects of it.
 struct Screen {
-    QString caption;
+    QString title;
     QString spent;
     QString log;
     QString totalPersonTimes;
@@ -70,8 +70,8 @@ struct Screen {
 
 class Monkey {
 public:
-    Monkey(MainWindowSession& session, std::uint32_t seed)
-        : session_(session)
+    Monkey(MainWindowWiring& wiring, std::uint32_t seed)
+        : wiring_(wiring)
         , random_(seed)
     {
     }
@@ -85,7 +85,7 @@ public:
     }
 
 private:
-    MainWindow& window() { return session_.window(); }
+    MainWindow& window() { return wiring_.window(); }
     QWindow* native() { return window().windowHandle(); }
     Screen screen();
     int pick(int count) { return std::uniform_int_distribution<int>(0, count - 1)(random_); }
@@ -102,7 +102,7 @@ private:
     QString checkForms(const Screen& now) const;
     void pokeUnderTheBox(QMessageBox& box);
 
-    MainWindowSession& session_;
+    MainWindowWiring& wiring_;
     std::mt19937 random_;
     std::deque<QString> actions_;
     int actionCount_ = 0;
@@ -210,7 +210,7 @@ void Monkey::fillClipboard()
 
 void Monkey::keepInputsSmall(bool forAutomaticRun)
 {
-    MainWindowView& view = session_.view();
+    MainWindowView& view = wiring_.view();
     const std::int32_t n = view.readTotalPersonTimes();
     const std::int32_t m = view.readPersonTimesPerBatch();
     const bool tooLarge = n > kLargestInputForABatch || m > kLargestInputForABatch;
@@ -225,10 +225,10 @@ void Monkey::keepInputsSmall(bool forAutomaticRun)
 
 QString Monkey::checkForms(const Screen& now) const
 {
-    static const QRegularExpression caption("^Zorvane(    本次中奖号：-?[0-9]+)?$");
+    static const QRegularExpression title("^Zorvane(    本次中奖号：-?[0-9]+)?$");
     static const QRegularExpression spent("^(标签|0|共花-?[0-9]+元)$");
-    if (!caption.match(now.caption).hasMatch())
-        return "caption: " + now.caption;
+    if (!title.match(now.title).hasMatch())
+        return "title: " + now.title;
     if (!spent.match(now.spent).hasMatch())
         return "spent: " + now.spent;
     if (spentShown_ && now.spent != "共花" + QString::number(totalSpent_) + "元")
@@ -264,10 +264,10 @@ QString Monkey::checkBatches(const Screen& before, const Screen& after, std::int
     totalSpent_ = automatic ? wrappingTimes(batches, m) : wrappingAdd(totalSpent_, m);
     spentShown_ = true;
     if (n >= 1) {
-        const qsizetype mark = after.caption.indexOf("：");
-        const long long winning = after.caption.mid(mark + 1).toLongLong();
+        const qsizetype mark = after.title.indexOf("：");
+        const long long winning = after.title.mid(mark + 1).toLongLong();
         if (mark < 0 || winning < 1 || winning > n)
-            return "winning number outside 1 to " + QString::number(n) + ": " + after.caption;
+            return "winning number outside 1 to " + QString::number(n) + ": " + after.title;
     }
     return {};
 }
@@ -321,8 +321,8 @@ QString Monkey::act()
     if (action < 12 || isButton(ControlRole::BuyOnceButton) || isButton(ControlRole::AutoBuyButton)) {
         const bool run = spaceOnAButton ? isButton(ControlRole::AutoBuyButton) : action < 4;
         keepInputsSmall(run);
-        n = session_.view().readTotalPersonTimes();
-        m = session_.view().readPersonTimesPerBatch();
+        n = wiring_.view().readTotalPersonTimes();
+        m = wiring_.view().readPersonTimesPerBatch();
         automatic = run;
         batchAction = !(run && (n < 1 || m < 1)); // a refused run buys nothing
         note(QString("N=%1, M=%2").arg(n).arg(m));
@@ -335,8 +335,8 @@ QString Monkey::act()
         static constexpr ControlRole others[] = {ControlRole::Log,
                                                  ControlRole::TotalPersonTimesBox,
                                                  ControlRole::PersonTimesPerBatchBox,
-                                                 ControlRole::TotalPersonTimesCaption,
-                                                 ControlRole::PersonTimesPerBatchCaption,
+                                                 ControlRole::TotalPersonTimesLabel,
+                                                 ControlRole::PersonTimesPerBatchLabel,
                                                  ControlRole::SpentLabel};
         const ControlRole name = others[pick(std::size(others))];
         note("click " + qtext(templateName(name)));
@@ -381,8 +381,8 @@ QString Monkey::act()
     if (batchAction) {
         if (const QString problem = checkBatches(before, after, n, m, automatic); !problem.isEmpty())
             return problem;
-    } else if (after.caption != before.caption || after.spent != before.spent) {
-        return "caption or spent text changed without a batch";
+    } else if (after.title != before.title || after.spent != before.spent) {
+        return "title or spent text changed without a batch";
     }
     if (boxes && automatic && batchAction
         && (boxes->seen().size() != 1 || boxes->seen().front().text != "中奖了"))
@@ -409,9 +409,9 @@ void WindowMonkeyTest::randomActionsKeepTheWindowSound()
     for (std::size_t i = 0; i < seeds.size(); ++i) {
         // Each seed gets an equal share of the time.
         const QDeadlineTimer share(qint64(seconds) * 1000 / qint64(seeds.size()));
-        MainWindowSession session(mainWindowTemplate());
-        QVERIFY(QTest::qWaitForWindowActive(&session.window()));
-        Monkey monkey(session, seeds[i]);
+        MainWindowWiring wiring(mainWindowTemplate());
+        QVERIFY(QTest::qWaitForWindowActive(&wiring.window()));
+        Monkey monkey(wiring, seeds[i]);
         int actions = 0;
         while (!share.hasExpired() && actions != actionCap) {
             ++actions;

@@ -1,4 +1,4 @@
-#include "qt_window/main_window_session.h"
+#include "qt_window/main_window_wiring.h"
 #include "tests/qt_window/heap_meter.h"
 #include "tests/qt_window/window_test_support.h"
 #include "window_model/program_texts.h"
@@ -26,7 +26,7 @@ using namespace zorvane::testing;
 namespace {
 
 // What the clipboard holds when Ctrl+V is pressed. A clipboard that nobody owns is what a
-// desktop session starts with: the X clipboard then hands over data with no formats at all,
+// desktop wiring starts with: the X clipboard then hands over data with no formats at all,
 // and the offscreen platform hands over no data.
 enum class Clipboard { NoData, NoFormats, PlainText, HtmlOnly, MarkdownFirst, ImageOnly, CrLfText };
 
@@ -119,18 +119,18 @@ private slots:
     void wordsWrapAtTheirBoundariesUntilAHugeLineComes();
 
 private:
-    std::unique_ptr<MainWindowSession> session_;
+    std::unique_ptr<MainWindowWiring> wiring_;
 };
 
 void WindowPasteTest::init()
 {
-    session_ = std::make_unique<MainWindowSession>(mainWindowTemplate());
-    QVERIFY(QTest::qWaitForWindowActive(&session_->window()));
+    wiring_ = std::make_unique<MainWindowWiring>(mainWindowTemplate());
+    QVERIFY(QTest::qWaitForWindowActive(&wiring_->window()));
 }
 
 void WindowPasteTest::cleanup()
 {
-    session_.reset();
+    wiring_.reset();
 }
 
 void WindowPasteTest::anyClipboardPastesWithoutCrashing_data()
@@ -166,7 +166,7 @@ void WindowPasteTest::anyClipboardPastesWithoutCrashing()
     QFETCH(ControlRole, control);
     QFETCH(Clipboard, content);
     QFETCH(QString, inserted);
-    MainWindow& window = session_->window();
+    MainWindow& window = wiring_->window();
     QWidget* widget = window.control(control);
     widget->setFocus(Qt::OtherFocusReason);
     fillClipboard(content);
@@ -204,7 +204,7 @@ void WindowPasteTest::hugeLineInTheLogStaysWrappedAndEditable_data()
 void WindowPasteTest::hugeLineInTheLogStaysWrappedAndEditable()
 {
     QFETCH(QString, line);
-    MultiLineEdit* log = logBox(session_->window());
+    MultiLineEdit* log = logBox(wiring_->window());
     log->setFocus(Qt::OtherFocusReason);
     QApplication::clipboard()->setText(line);
     QTest::keyClick(log, Qt::Key_V, Qt::ControlModifier);
@@ -220,7 +220,7 @@ void WindowPasteTest::hugeLineInTheLogStaysWrappedAndEditable()
 
 void WindowPasteTest::hugeTextInANumberBoxStaysEditable()
 {
-    SingleLineEdit* box = numberBox(session_->window(), ControlRole::PersonTimesPerBatchBox);
+    SingleLineEdit* box = numberBox(wiring_->window(), ControlRole::PersonTimesPerBatchBox);
     box->setFocus(Qt::OtherFocusReason);
     box->clear();
     QApplication::clipboard()->setText(QString(1 << 20, u'1'));
@@ -229,7 +229,7 @@ void WindowPasteTest::hugeTextInANumberBoxStaysEditable()
     QTest::keyClick(box, Qt::Key_Minus);
     QCOMPARE(box->text().size(), (1 << 20) + 1);
     // M is 2^20 ones modulo 2^32, negated: 954,437,177 read as a signed 32-bit value.
-    QCOMPARE(session_->view().readPersonTimesPerBatch(), 954437177);
+    QCOMPARE(wiring_->view().readPersonTimesPerBatch(), 954437177);
 }
 
 void WindowPasteTest::longPasteIntoANumberBoxIsWholeAndLight_data()
@@ -255,7 +255,7 @@ void WindowPasteTest::longPasteIntoANumberBoxIsWholeAndLight()
     QFETCH(PasteRoute, route);
     QFETCH(QString, before);
     QFETCH(QString, after);
-    SingleLineEdit* box = numberBox(session_->window(), ControlRole::PersonTimesPerBatchBox);
+    SingleLineEdit* box = numberBox(wiring_->window(), ControlRole::PersonTimesPerBatchBox);
     box->setFocus(Qt::OtherFocusReason);
     box->setText("1234");
     box->setSelection(1, 2);
@@ -307,7 +307,7 @@ void WindowPasteTest::pasteUndoesInOneStepUnlessLong()
     QFETCH(PasteRoute, route);
     QFETCH(int, length);
     QFETCH(bool, undoable);
-    SingleLineEdit* box = numberBox(session_->window(), ControlRole::TotalPersonTimesBox);
+    SingleLineEdit* box = numberBox(wiring_->window(), ControlRole::TotalPersonTimesBox);
     box->setFocus(Qt::OtherFocusReason);
     QTest::keyClick(box, Qt::Key_End);
     QTest::keyClick(box, Qt::Key_1);
@@ -329,7 +329,7 @@ void WindowPasteTest::caretStandsStillWhileALongTextHasTheFocus()
 {
     const int desktopFlashTime = QApplication::cursorFlashTime();
     QVERIFY(desktopFlashTime > 0);
-    MainWindow& window = session_->window();
+    MainWindow& window = wiring_->window();
     SingleLineEdit* box = numberBox(window, ControlRole::PersonTimesPerBatchBox);
     SingleLineEdit* otherBox = numberBox(window, ControlRole::TotalPersonTimesBox);
     const QString longText(SingleLineEdit::kLongestBlinkingLine + 1, u'1');
@@ -355,7 +355,7 @@ void WindowPasteTest::caretStandsStillWhileALongTextHasTheFocus()
              QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
          },
          true},
-        {"window closed with the focus in the box", [&] { session_.reset(); }, false},
+        {"window closed with the focus in the box", [&] { wiring_.reset(); }, false},
     };
     for (const auto& step : steps) {
         step.act();
@@ -394,7 +394,7 @@ bool linesStartWords(const MultiLineEdit& log)
 
 void WindowPasteTest::wordsWrapAtTheirBoundariesUntilAHugeLineComes()
 {
-    MultiLineEdit* log = logBox(session_->window());
+    MultiLineEdit* log = logBox(wiring_->window());
     QStringList words;
     for (int i = 0; i < 60; ++i)
         words << "word" + QString::number(i * 7919);

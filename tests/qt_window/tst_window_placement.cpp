@@ -1,4 +1,4 @@
-#include "qt_window/main_window_session.h"
+#include "qt_window/main_window_wiring.h"
 #include "window_model/window_template.h"
 
 #include <QGuiApplication>
@@ -28,8 +28,8 @@ void WindowPlacementTest::centredOnThePrimaryScreen()
                                        [&](const Expected& row) { return row.screen == screen; });
     QVERIFY2(expected != std::end(table), "run with one of the screen files of this suite");
 
-    MainWindowSession session(mainWindowTemplate());
-    MainWindow& window = session.window();
+    MainWindowWiring wiring(mainWindowTemplate());
+    MainWindow& window = wiring.window();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const QMargins frame = window.windowHandle()->frameMargins();
     QVERIFY2(!frame.isNull(), "the platform is expected to report a frame");

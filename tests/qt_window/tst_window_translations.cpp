@@ -1,5 +1,5 @@
 #include "qt_common/toolkit_translations.h"
-#include "qt_window/main_window_session.h"
+#include "qt_window/main_window_wiring.h"
 #include "tests/qt_window/box_watcher.h"
 #include "tests/qt_window/window_test_support.h"
 #include "window_model/window_template.h"
@@ -40,37 +40,37 @@ void removeToolkitTranslations()
     qDeleteAll(qApp->findChildren<QTranslator*>(Qt::FindDirectChildrenOnly));
 }
 
-enum class BoxCause { About, Win, RefusedRun };
+enum class MessageBoxCause { About, Win, RefusedRun };
 
-void causeBox(MainWindow& window, BoxCause cause)
+void causeMessageBox(MainWindow& window, MessageBoxCause cause)
 {
     switch (cause) {
-    case BoxCause::About: button(window, ControlRole::AboutButton)->click(); return;
-    case BoxCause::Win:
+    case MessageBoxCause::About: button(window, ControlRole::AboutButton)->click(); return;
+    case MessageBoxCause::Win:
         numberBox(window, ControlRole::TotalPersonTimesBox)->setText("1");
         numberBox(window, ControlRole::PersonTimesPerBatchBox)->setText("1");
         button(window, ControlRole::BuyOnceButton)->click();
         return;
-    case BoxCause::RefusedRun:
+    case MessageBoxCause::RefusedRun:
         numberBox(window, ControlRole::PersonTimesPerBatchBox)->setText("0");
         button(window, ControlRole::AutoBuyButton)->click();
         return;
     }
 }
 
-struct ShownBox {
+struct ShownMessageBox {
     SeenBox seen;
     QStringList buttonLabels;
 };
 
-ShownBox showBox(MainWindow& window, BoxCause cause)
+ShownMessageBox showMessageBox(MainWindow& window, MessageBoxCause cause)
 {
     QStringList labels;
     const BoxWatcher watcher([&labels](QMessageBox& box) {
         for (const QAbstractButton* button : box.buttons())
             labels << button->text();
     });
-    causeBox(window, cause);
+    causeMessageBox(window, cause);
     if (watcher.seen().size() != 1)
         return {};
     return {watcher.seen().front(), labels};
@@ -106,32 +106,32 @@ void WindowTranslationsTest::cleanup()
 
 void WindowTranslationsTest::windowKeepsItsWords()
 {
-    auto session = std::make_unique<MainWindowSession>(mainWindowTemplate());
-    const QStringList untranslated = wordsOf(session->window());
+    auto wiring = std::make_unique<MainWindowWiring>(mainWindowTemplate());
+    const QStringList untranslated = wordsOf(wiring->window());
 
     QVERIFY(installToolkitTranslations(*qApp));
     QCoreApplication::processEvents(); // the open window takes the language change
-    QCOMPARE(wordsOf(session->window()), untranslated);
-    session = std::make_unique<MainWindowSession>(mainWindowTemplate());
-    QCOMPARE(wordsOf(session->window()), untranslated);
+    QCOMPARE(wordsOf(wiring->window()), untranslated);
+    wiring = std::make_unique<MainWindowWiring>(mainWindowTemplate());
+    QCOMPARE(wordsOf(wiring->window()), untranslated);
 }
 
 void WindowTranslationsTest::boxesKeepTheirWords_data()
 {
-    QTest::addColumn<BoxCause>("cause");
-    QTest::newRow("about box") << BoxCause::About;
-    QTest::newRow("win box") << BoxCause::Win;
-    QTest::newRow("refused automatic run") << BoxCause::RefusedRun;
+    QTest::addColumn<MessageBoxCause>("cause");
+    QTest::newRow("about box") << MessageBoxCause::About;
+    QTest::newRow("win box") << MessageBoxCause::Win;
+    QTest::newRow("refused automatic run") << MessageBoxCause::RefusedRun;
 }
 
 // Only the box's button is Qt's, and speaks as Qt's catalogue does.
 void WindowTranslationsTest::boxesKeepTheirWords()
 {
-    QFETCH(BoxCause, cause);
-    MainWindowSession session(mainWindowTemplate());
-    const ShownBox untranslated = showBox(session.window(), cause);
+    QFETCH(MessageBoxCause, cause);
+    MainWindowWiring wiring(mainWindowTemplate());
+    const ShownMessageBox untranslated = showMessageBox(wiring.window(), cause);
     QVERIFY(installToolkitTranslations(*qApp));
-    const ShownBox translated = showBox(session.window(), cause);
+    const ShownMessageBox translated = showMessageBox(wiring.window(), cause);
 
     QVERIFY(!untranslated.seen.text.isEmpty());
     QCOMPARE(translated.seen.title, untranslated.seen.title);
@@ -149,9 +149,9 @@ void WindowTranslationsTest::boxesKeepTheirWords()
 void WindowTranslationsTest::longPasteTakesTheChineseMenusPaste()
 {
     QVERIFY(installToolkitTranslations(*qApp));
-    MainWindowSession session(mainWindowTemplate());
-    QVERIFY(QTest::qWaitForWindowActive(&session.window()));
-    SingleLineEdit* box = numberBox(session.window(), ControlRole::TotalPersonTimesBox);
+    MainWindowWiring wiring(mainWindowTemplate());
+    QVERIFY(QTest::qWaitForWindowActive(&wiring.window()));
+    SingleLineEdit* box = numberBox(wiring.window(), ControlRole::TotalPersonTimesBox);
     box->setFocus(Qt::OtherFocusReason);
     QTest::keyClick(box, Qt::Key_End);
     const QString before = box->text();

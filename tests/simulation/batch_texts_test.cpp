@@ -9,8 +9,8 @@ namespace {
 
 TEST(BatchTextsTest, TextsFollowTheirNumbers)
 {
-    EXPECT_EQ(winningNumberCaption(1234), "Zorvane    本次中奖号：1234");
-    EXPECT_EQ(winningNumberCaption(-7), "Zorvane    本次中奖号：-7");
+    EXPECT_EQ(winningNumberTitle(1234), "Zorvane    本次中奖号：1234");
+    EXPECT_EQ(winningNumberTitle(-7), "Zorvane    本次中奖号：-7");
     EXPECT_EQ(spentText(300), "共花300元");
     EXPECT_EQ(spentText(-5), "共花-5元");
     EXPECT_EQ(spentText(INT_MIN), "共花-2147483648元");
@@ -25,7 +25,7 @@ TEST(BatchTextsTest, RewrittenTextsAreThoseOfTheirNumberAlone)
     BatchTexts texts;
     for (const std::int32_t number : {5, 1234567890, INT_MIN, 7, 0, INT_MAX, -1, 42, 10, 9}) {
         SCOPED_TRACE(number);
-        EXPECT_EQ(texts.caption(number), winningNumberCaption(number));
+        EXPECT_EQ(texts.title(number), winningNumberTitle(number));
         EXPECT_EQ(texts.spent(number), spentText(number));
         EXPECT_EQ(texts.logLine(number), batchLogLine(number));
     }

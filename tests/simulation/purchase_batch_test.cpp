@@ -343,7 +343,7 @@ TEST(PurchaseBatchWorstPairTest, MatchesALiteralLoopOverEveryPurchase)
     const std::int32_t winningNumber = literal.drawInRange(1, kAll);
 
     EXPECT_EQ(fastRandom.snapshot(), literal.snapshot());
-    const std::vector<Call> expected{{"setTitle", winningNumberCaption(winningNumber)},
+    const std::vector<Call> expected{{"setTitle", winningNumberTitle(winningNumber)},
                                      {"setSpentText", spentText(kAll)},
                                      {"appendLog", batchLogLine(1)},
                                      {"showInfo", kWinText}};

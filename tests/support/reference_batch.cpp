@@ -36,7 +36,7 @@ void runReferenceBatch(std::int32_t totalPersonTimes, std::int32_t personTimes, 
     }
 
     const std::int32_t winningNumber = random.drawInRange(1, totalPersonTimes);
-    view.setTitle(winningNumberCaption(winningNumber));
+    view.setTitle(winningNumberTitle(winningNumber));
     tallies.batchCount = static_cast<std::int32_t>(static_cast<std::uint32_t>(tallies.batchCount) + 1u);
     tallies.totalSpent = static_cast<std::int32_t>(static_cast<std::uint32_t>(tallies.totalSpent)
                                                    + static_cast<std::uint32_t>(personTimes));

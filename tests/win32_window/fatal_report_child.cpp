@@ -4,7 +4,7 @@
 // the exit code can be checked as the shell sees it.
 #include "platform_clock/monotonic_clock.h"
 #include "win32_window/fatal_report.h"
-#include "win32_window/main_window_session.h"
+#include "win32_window/main_window_wiring.h"
 
 #include <windows.h>
 
@@ -35,9 +35,9 @@ int main(int argc, char** argv)
     if (argc > 2 && std::string_view(argv[2]) == "dismiss-own-box")
         pressOwnReportOk();
 
-    win32_simulator::MainWindowSession session(mainWindowTemplate(), monotonicMilliseconds);
-    session.show();
-    win32_simulator::handleWaitingMessages(session.window());
+    win32_simulator::MainWindowWiring wiring(mainWindowTemplate(), monotonicMilliseconds);
+    wiring.show();
+    win32_simulator::handleWaitingMessages(wiring.window());
 
     if (failure == "empty-message")
         reportFatalError("");

@@ -31,7 +31,7 @@ HWND labelSaidFor(HWND box)
 
 TEST_F(WindowAccessibility, LabelsAreStaticTextsThatSayWhatTheyShow)
 {
-    for (ControlRole role : {ControlRole::TotalPersonTimesCaption, ControlRole::PersonTimesPerBatchCaption,
+    for (ControlRole role : {ControlRole::TotalPersonTimesLabel, ControlRole::PersonTimesPerBatchLabel,
                              ControlRole::SpentLabel}) {
         SCOPED_TRACE(static_cast<int>(role));
         HWND label = control(role);
@@ -44,7 +44,7 @@ TEST_F(WindowAccessibility, LabelsAreStaticTextsThatSayWhatTheyShow)
 TEST_F(WindowAccessibility, TheBoxOfMIsNamedByItsCaption)
 {
     HWND label = labelSaidFor(control(ControlRole::PersonTimesPerBatchBox));
-    EXPECT_EQ(label, control(ControlRole::PersonTimesPerBatchCaption));
+    EXPECT_EQ(label, control(ControlRole::PersonTimesPerBatchLabel));
     EXPECT_EQ(textOf(label), L"一次买几人次");
 }
 

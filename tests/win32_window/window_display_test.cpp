@@ -22,7 +22,7 @@ const std::wstring kWinText = L"中奖了";
 
 TEST_F(WindowDisplay, OneBatchShowsItsCaptionSpentTextAndLogLineAsTheReferenceBatchDoes)
 {
-    const GeneratorSnapshot start = session_->random().snapshot();
+    const GeneratorSnapshot start = wiring_->random().snapshot();
     const std::wstring aboutInLog = textOf(control(ControlRole::Log));
     BoxWatcher watcher({.mainWindow = frame()});
     clock_.restart();
@@ -51,10 +51,10 @@ TEST_F(WindowDisplay, AppendingGoesToTheEndDropsTheSelectionAndScrollsThere)
     HWND log = control(ControlRole::Log);
     SetWindowTextW(log, L"");
     for (int line = 0; line < 40; ++line)
-        session_->view().appendLog("行\r\n");
+        wiring_->view().appendLog("行\r\n");
     SendMessageW(log, EM_SETSEL, 0, 3);
     SendMessageW(log, WM_VSCROLL, SB_TOP, 0);
-    session_->view().appendLog("末尾");
+    wiring_->view().appendLog("末尾");
     const std::wstring text = textOf(log);
     EXPECT_EQ(text.substr(text.size() - 2), L"末尾");
     DWORD start = 0;
@@ -71,7 +71,7 @@ TEST_F(WindowDisplay, TheSpentTextIsDrawnAtTheNextPaintNotBefore)
 {
     HWND label = control(ControlRole::SpentLabel);
     UpdateWindow(frame());
-    session_->view().setSpentText("共花7元");
+    wiring_->view().setSpentText("共花7元");
     RECT pending{};
     EXPECT_TRUE(GetUpdateRect(label, &pending, FALSE));
     EXPECT_EQ(textOf(label), L"共花7元");
@@ -111,7 +111,7 @@ TEST_F(WindowDisplay, AnAutomaticRunEmptiesTheLogAndEndsWithTheWinBox)
         EXPECT_FALSE(watcher.boxes()[0].mainWindowEnabled);
         EXPECT_EQ(pointerAtBox, LoadCursorW(nullptr, IDC_ARROW));
 
-        const int batches = session_->simulator().tallies().batchCount;
+        const int batches = wiring_->simulator().tallies().batchCount;
         const std::wstring log = textOf(control(ControlRole::Log));
         EXPECT_EQ(log.rfind(L"正在第1购买……\r\n", 0), 0u);
         EXPECT_EQ(log.substr(log.size() - 2), L"\r\n");
@@ -167,7 +167,7 @@ TEST_F(WindowDisplay, AnAutomaticRunShowsWhatItsBatchesShowed)
 
         ScriptedClock referenceClock{1000, 1};
         RandomSource reference(referenceClock.clock());
-        reference.restore(session_->random().snapshot());
+        reference.restore(wiring_->random().snapshot());
         RecordingView batches;
         batches.totalPersonTimes = c.total;
         batches.personTimesPerBatch = c.perBatch;
@@ -327,7 +327,7 @@ TEST_F(WindowDisplay, ALongLineInTheLogIsKeptWhole)
 {
     const std::size_t length = longTextLength(std::size_t{1} << 20, 4'000);
     SetWindowTextW(control(ControlRole::Log), L"");
-    session_->view().appendLog(std::string(length, '7'));
+    wiring_->view().appendLog(std::string(length, '7'));
     EXPECT_EQ(static_cast<std::size_t>(GetWindowTextLengthW(control(ControlRole::Log))), length);
 }
 

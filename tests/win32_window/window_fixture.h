@@ -3,7 +3,7 @@
 #include "simulation/random_source.h"
 #include "tests/support/scripted_clock.h"
 #include "win32_common/wide_text.h"
-#include "win32_window/main_window_session.h"
+#include "win32_window/main_window_wiring.h"
 #include "window_model/window_template.h"
 
 #include <windows.h>
@@ -43,25 +43,25 @@ class WindowFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        session_ = std::make_unique<win32_simulator::MainWindowSession>(mainWindowTemplate(), clock_.clock());
-        session_->show();
+        wiring_ = std::make_unique<win32_simulator::MainWindowWiring>(mainWindowTemplate(), clock_.clock());
+        wiring_->show();
         handleMessages();
     }
 
     void TearDown() override
     {
-        session_.reset();
+        wiring_.reset();
         MSG message;
         while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
             if (message.message != WM_QUIT)
                 DispatchMessageW(&message);
     }
 
-    win32_simulator::MainWindow& window() { return session_->window(); }
-    HWND frame() { return session_->window().handle(); }
-    HWND control(ControlRole role) { return session_->window().control(role); }
+    win32_simulator::MainWindow& window() { return wiring_->window(); }
+    HWND frame() { return wiring_->window().handle(); }
+    HWND control(ControlRole role) { return wiring_->window().control(role); }
 
-    void handleMessages() { win32_simulator::handleWaitingMessages(session_->window()); }
+    void handleMessages() { win32_simulator::handleWaitingMessages(wiring_->window()); }
 
     // A key as the keyboard sends it to the focused control, with the modifiers held meanwhile;
     // the window's own loop handles it.
@@ -99,7 +99,7 @@ protected:
     }
 
     ScriptedClock clock_{1000, 1};
-    std::unique_ptr<win32_simulator::MainWindowSession> session_;
+    std::unique_ptr<win32_simulator::MainWindowWiring> wiring_;
 };
 
 } // namespace zorvane::testing

@@ -231,7 +231,7 @@ TEST_F(NumberBoxInput, AVeryLongPasteIsTakenWholeAndRead)
             value = value * 10u + static_cast<std::uint32_t>(digit - L'0');
         return static_cast<std::int32_t>(value);
     }();
-    EXPECT_EQ(session_->view().readPersonTimesPerBatch(), expected);
+    EXPECT_EQ(wiring_->view().readPersonTimesPerBatch(), expected);
 }
 
 } // namespace

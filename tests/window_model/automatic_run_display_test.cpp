@@ -39,7 +39,7 @@ TEST_P(AutomaticRun, ShowsWhatTheBatchesShowedAtTheRightMoments)
     AutomaticRunDisplay::Clock::time_point now{};
     AutomaticRunDisplay display(
         {.appendLog = [&](const std::string& lines) { shown.push_back("log:" + lines); },
-         .setTitle = [&](const std::string& caption) { shown.push_back("title:" + caption); },
+         .setTitle = [&](const std::string& title) { shown.push_back("title:" + title); },
          .setSpentText = [&](const std::string& spent) { shown.push_back("spent:" + spent); }},
         [&] { return now; });
     for (const Event& event : GetParam().events) {

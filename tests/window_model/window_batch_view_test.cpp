@@ -22,8 +22,8 @@ private:
     std::string personTimesPerBatchText() override { return "100"; }
     void showTitle(const std::string& caption) override { calls.push_back("showTitle " + caption); }
     void showSpentText(const std::string& spent) override { calls.push_back("showSpentText " + spent); }
-    void addToLog(const std::string& lines) override { calls.push_back("addToLog " + lines); }
-    void emptyLog() override { calls.push_back("emptyLog"); }
+    void appendLogText(const std::string& lines) override { calls.push_back("appendLogText " + lines); }
+    void clearLogText() override { calls.push_back("clearLogText"); }
     void sweepQueuedInput(QueuedInputSweep& sweep) override
     {
         calls.push_back("sweep");
@@ -31,7 +31,7 @@ private:
             if (sweep.passesOn(input))
                 passedOn.push_back(input);
     }
-    void showBox(const std::string& text) override { calls.push_back("showBox " + text); }
+    void showMessageBox(const std::string& text) override { calls.push_back("showMessageBox " + text); }
     void closeWhenIdle() override { calls.push_back("closeWhenIdle"); }
 };
 
@@ -60,18 +60,18 @@ TEST_P(BoxOverTheQueue, SweepsTheQueueShowsTheBoxThenCloses)
 
 INSTANTIATE_TEST_SUITE_P(
     Queues, BoxOverTheQueue,
-    ::testing::Values(BoxCase{"NothingWaits", {}, {"sweep", "showBox 中奖了"}, {}},
+    ::testing::Values(BoxCase{"NothingWaits", {}, {"sweep", "showMessageBox 中奖了"}, {}},
                       BoxCase{"InputIsDroppedBeforeTheBox",
                               {QueuedInput::UserInput, QueuedInput::Other, QueuedInput::UserInput},
-                              {"sweep", "showBox 中奖了"},
+                              {"sweep", "showMessageBox 中奖了"},
                               {QueuedInput::Other}},
                       BoxCase{"ACloseRequestIsCarriedOutAfterTheBox",
                               {QueuedInput::UserInput, QueuedInput::CloseRequest, QueuedInput::Other},
-                              {"sweep", "showBox 中奖了", "closeWhenIdle"},
+                              {"sweep", "showMessageBox 中奖了", "closeWhenIdle"},
                               {QueuedInput::Other}},
                       BoxCase{"TwoCloseRequestsCloseOnce",
                               {QueuedInput::CloseRequest, QueuedInput::CloseRequest},
-                              {"sweep", "showBox 中奖了", "closeWhenIdle"},
+                              {"sweep", "showMessageBox 中奖了", "closeWhenIdle"},
                               {}}),
     [](const auto& info) { return std::string(info.param.what); });
 
@@ -83,8 +83,9 @@ TEST(BoxOverARun, WhatTheRunShowedIsInPlaceBeforeTheSweep)
     window.appendLog("正在第1购买……\r\n");
     window.setSpentText("共花100元");
     window.showInfo("中奖了");
-    EXPECT_EQ(window.calls, (std::vector<std::string>{"addToLog 正在第1购买……\r\n", "showSpentText 共花100元",
-                                                      "sweep", "showBox 中奖了"}));
+    EXPECT_EQ(window.calls,
+              (std::vector<std::string>{"appendLogText 正在第1购买……\r\n", "showSpentText 共花100元", "sweep",
+                                        "showMessageBox 中奖了"}));
 }
 
 TEST(BoxOverARun, ACloseRequestClosesAfterItsOwnBoxOnly)
@@ -93,8 +94,8 @@ TEST(BoxOverARun, ACloseRequestClosesAfterItsOwnBoxOnly)
     window.waiting = {QueuedInput::CloseRequest};
     window.showInfo("中奖了");
     window.showInfo("说明");
-    EXPECT_EQ(window.calls, (std::vector<std::string>{"sweep", "showBox 中奖了", "closeWhenIdle", "sweep",
-                                                      "showBox 说明"}));
+    EXPECT_EQ(window.calls, (std::vector<std::string>{"sweep", "showMessageBox 中奖了", "closeWhenIdle",
+                                                      "sweep", "showMessageBox 说明"}));
 }
 
 } // namespace

@@ -24,19 +24,19 @@ TEST(WindowTemplate, NumberBoxesAreCaptionedByTheirLabels)
     const WindowTemplate& windowTemplate = mainWindowTemplate();
     const ControlTemplate* box = findControl(windowTemplate, ControlRole::TotalPersonTimesBox);
     ASSERT_NE(box, nullptr);
-    ASSERT_TRUE(box->caption.has_value());
-    const ControlTemplate* caption = findControl(windowTemplate, *box->caption);
-    ASSERT_NE(caption, nullptr);
-    EXPECT_EQ(caption->initialText, "商品所需总人次数");
+    ASSERT_TRUE(box->label.has_value());
+    const ControlTemplate* label = findControl(windowTemplate, *box->label);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->initialText, "商品所需总人次数");
 }
 
 TEST(WindowTemplate, CaptionMustBeALabelOfTheTemplate)
 {
     WindowTemplate broken = mainWindowTemplate();
-    broken.controls[1].caption = ControlRole::BuyOnceButton;
+    broken.controls[1].label = ControlRole::BuyOnceButton;
     EXPECT_TRUE(contains(templateProblems(broken), "编辑框2 captioned by no label"));
 
-    broken.controls[1].caption = static_cast<ControlRole>(42);
+    broken.controls[1].label = static_cast<ControlRole>(42);
     EXPECT_TRUE(contains(templateProblems(broken), "编辑框2 captioned by no label"));
 }
 

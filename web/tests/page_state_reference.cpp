@@ -39,10 +39,10 @@ private:
     std::string personTimesPerBatchText() override { return personTimesPerBatch; }
     void showTitle(const std::string& caption) override { title = caption; }
     void showSpentText(const std::string& text) override { spent = text; }
-    void addToLog(const std::string& lines) override { log += lines; }
-    void emptyLog() override { log.clear(); }
+    void appendLogText(const std::string& lines) override { log += lines; }
+    void clearLogText() override { log.clear(); }
     void sweepQueuedInput(QueuedInputSweep&) override {}
-    void showBox(const std::string& text) override { boxes.push_back(text); }
+    void showMessageBox(const std::string& text) override { boxes.push_back(text); }
     void closeWhenIdle() override {}
 };
 

@@ -44,12 +44,12 @@ void PageMainWindowView::showSpentText(const std::string& spent)
     page_.call<void>("showSpentText", pageText(spent));
 }
 
-void PageMainWindowView::addToLog(const std::string& lines)
+void PageMainWindowView::appendLogText(const std::string& lines)
 {
     page_.call<void>("appendLog", pageText(lines));
 }
 
-void PageMainWindowView::emptyLog()
+void PageMainWindowView::clearLogText()
 {
     page_.call<void>("clearLog");
 }
@@ -58,7 +58,7 @@ void PageMainWindowView::sweepQueuedInput(QueuedInputSweep&)
 {
 }
 
-void PageMainWindowView::showBox(const std::string& text)
+void PageMainWindowView::showMessageBox(const std::string& text)
 {
     page_.call<void>("showMessageBox", pageText(text));
 }

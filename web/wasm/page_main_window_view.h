@@ -23,15 +23,15 @@ private:
     std::string personTimesPerBatchText() override;
     void showTitle(const std::string& title) override;
     void showSpentText(const std::string& spent) override;
-    void addToLog(const std::string& lines) override;
-    void emptyLog() override;
+    void appendLogText(const std::string& lines) override;
+    void clearLogText() override;
     // A page runs a handler to its end before the browser hands it any more input, so nothing
     // waits here: the page itself drops what the user gave while the handler ran.
     void sweepQueuedInput(QueuedInputSweep& sweep) override;
     // The page cannot wait for the user inside a handler; every message box comes last in its
     // handler, so the page shows it as a modal dialog once the handler returns, before any other
     // input.
-    void showBox(const std::string& text) override;
+    void showMessageBox(const std::string& text) override;
     // A page cannot close its tab, and no close request ever waits (see sweepQueuedInput).
     void closeWhenIdle() override;
 

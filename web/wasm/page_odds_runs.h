@@ -1,6 +1,6 @@
 #pragma once
 
-#include "odds_window_model/odds_run.h"
+#include "odds_window_model/odds_runs.h"
 #include "web/wasm/page_run_store.h"
 
 #include <emscripten/val.h>
@@ -14,7 +14,7 @@ namespace zorvane::web {
 // from one start to the next), calls back with their runs and gives the workers' number;
 // stopWorkers(number) ends those workers at once, so a stop keeps the groups already back and
 // loses those under way. The workers end with the run, however it ends.
-class PageOddsRuns final : public OddsRun {
+class PageOddsRuns final : public OddsRuns {
 public:
     PageOddsRuns(std::shared_ptr<PageRunStore> store, emscripten::val page, int workers);
     ~PageOddsRuns() override;

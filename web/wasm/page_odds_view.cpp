@@ -185,7 +185,7 @@ void PageOddsView::setProgressTimer(bool on)
     page_.call<void>("setProgressTimer", on);
 }
 
-void PageOddsView::showMessage(const std::string& text)
+void PageOddsView::showMessageBox(const std::string& text)
 {
     page_.call<void>("showMessageBox", text);
 }

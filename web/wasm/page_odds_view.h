@@ -22,7 +22,7 @@ public:
     void clearFigures() override;
     void showCaption(const std::string& caption) override;
     void setProgressTimer(bool on) override;
-    void showMessage(const std::string& text) override;
+    void showMessageBox(const std::string& text) override;
 
 private:
     emscripten::val page_;

@@ -29,7 +29,7 @@ std::vector<std::string> stringsOf(const emscripten::val& array)
 PageOddsWindow::PageOddsWindow(emscripten::val page, int processors)
     : view_(page)
     , processors_(std::max(1, processors))
-    , session_(view_, [this, page](const OddsRequest& request) -> std::unique_ptr<OddsRun> {
+    , session_(view_, [this, page](const OddsRequest& request) -> std::unique_ptr<OddsRuns> {
         auto store = std::make_shared<PageRunStore>(request);
         runStore_ = store;
         emscripten::val texts = emscripten::val::array();

@@ -77,7 +77,7 @@ val describeControl(const ControlTemplate& control)
     described.set("textColour", cssColour(control.textColour));
     described.set("backgroundColour", cssColour(control.backgroundColour));
     described.set("multiLine", control.multiLine);
-    described.set("label", control.caption ? val(text(roleKey(*control.caption))) : val::null());
+    described.set("label", control.label ? val(text(roleKey(*control.label))) : val::null());
     described.set("accessibleName", text(control.accessibleName));
     return described;
 }
@@ -89,7 +89,7 @@ val windowTemplate()
     val window = val::object();
     window.set("clientWidth", source.window.minimumClientWidth);
     window.set("clientHeight", source.window.minimumClientHeight);
-    window.set("title", text(source.window.caption));
+    window.set("title", text(source.window.title));
     val controls = val::array();
     for (const ControlTemplate& control : source.controls) {
         controls.call<void>("push", describeControl(control));

@@ -1,4 +1,4 @@
-#include "qt_window/main_window_session.h"
+#include "qt_window/main_window_wiring.h"
 
 #include "qt_window/fatal_report.h"
 #include "qt_window/main_window_builder.h"
@@ -10,7 +10,7 @@
 
 namespace zorvane {
 
-MainWindowSession::MainWindowSession(const WindowTemplate& windowTemplate, MillisecondClock clock)
+MainWindowWiring::MainWindowWiring(const WindowTemplate& windowTemplate, MillisecondClock clock)
 {
     QCoreApplication::processEvents();
     {
@@ -29,13 +29,13 @@ MainWindowSession::MainWindowSession(const WindowTemplate& windowTemplate, Milli
         window_->showCentred();
 }
 
-MainWindowSession::~MainWindowSession()
+MainWindowWiring::~MainWindowWiring()
 {
     // The controls' connections reach the event table, so they go first.
     window_.reset();
 }
 
-void MainWindowSession::bindClicks(const WindowTemplate& windowTemplate)
+void MainWindowWiring::bindClicks(const WindowTemplate& windowTemplate)
 {
     // Every button reports its clicks; the event table decides which of them have a handler.
     for (const ControlTemplate& control : windowTemplate.controls) {

@@ -15,11 +15,11 @@ namespace zorvane::win32_simulator {
 
 // The window of one run with what its events drive: built hidden under the event hold from the
 // template, its created event raised; show() then shows it centred and active.
-class MainWindowSession {
+class MainWindowWiring {
 public:
-    MainWindowSession(const WindowTemplate& windowTemplate, MillisecondClock clock);
-    MainWindowSession(const MainWindowSession&) = delete;
-    MainWindowSession& operator=(const MainWindowSession&) = delete;
+    MainWindowWiring(const WindowTemplate& windowTemplate, MillisecondClock clock);
+    MainWindowWiring(const MainWindowWiring&) = delete;
+    MainWindowWiring& operator=(const MainWindowWiring&) = delete;
 
     void show();
 

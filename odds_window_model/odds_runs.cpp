@@ -1,13 +1,13 @@
-#include "odds_window_model/odds_run.h"
+#include "odds_window_model/odds_runs.h"
 
 #include "odds/odds_engine.h"
 
 namespace zorvane {
 namespace {
 
-class EngineRun final : public OddsRun {
+class EngineRuns final : public OddsRuns {
 public:
-    explicit EngineRun(const OddsRequest& request)
+    explicit EngineRuns(const OddsRequest& request)
         : engine_(request)
     {
     }
@@ -25,9 +25,9 @@ private:
 
 } // namespace
 
-std::unique_ptr<OddsRun> startEngineRun(const OddsRequest& request)
+std::unique_ptr<OddsRuns> startEngineRuns(const OddsRequest& request)
 {
-    return std::make_unique<EngineRun>(request);
+    return std::make_unique<EngineRuns>(request);
 }
 
 } // namespace zorvane

@@ -11,9 +11,9 @@ namespace zorvane {
 // Runs under way for an odds window. The window only looks at them from its own timer and never
 // waits, so a front end whose runs go on elsewhere (in workers it hears from by messages) can
 // give its own.
-class OddsRun {
+class OddsRuns {
 public:
-    virtual ~OddsRun() = default;
+    virtual ~OddsRuns() = default;
     // Runs in progress end after their current batch.
     virtual void stop() = 0;
     virtual bool finished() const = 0;
@@ -24,9 +24,9 @@ public:
     virtual OddsOutcome outcome() = 0;
 };
 
-using OddsRunStarter = std::function<std::unique_ptr<OddsRun>(const OddsRequest&)>;
+using OddsRunsStarter = std::function<std::unique_ptr<OddsRuns>(const OddsRequest&)>;
 
 // The runs on this process's threads, through OddsEngine.
-std::unique_ptr<OddsRun> startEngineRun(const OddsRequest& request);
+std::unique_ptr<OddsRuns> startEngineRuns(const OddsRequest& request);
 
 } // namespace zorvane

@@ -1,4 +1,4 @@
-#include "win32_window/main_window_session.h"
+#include "win32_window/main_window_wiring.h"
 
 #include "win32_common/dpi_scaling.h"
 #include "win32_window/fatal_report.h"
@@ -10,7 +10,7 @@
 
 namespace zorvane::win32_simulator {
 
-MainWindowSession::MainWindowSession(const WindowTemplate& windowTemplate, MillisecondClock clock)
+MainWindowWiring::MainWindowWiring(const WindowTemplate& windowTemplate, MillisecondClock clock)
     : window_(windowTemplate, [this](ControlRole button) {
         if (simulation_)
             simulation_->events().raiseEvent(button, WindowEvent::Clicked);
@@ -28,7 +28,7 @@ MainWindowSession::MainWindowSession(const WindowTemplate& windowTemplate, Milli
     simulation_->events().raiseEvent(kMainWindowSource, WindowEvent::Created);
 }
 
-void MainWindowSession::show()
+void MainWindowWiring::show()
 {
     if (IsWindow(window_.handle()) && window_.windowTemplate().window.visible)
         ShowWindow(window_.handle(), SW_SHOW);

@@ -16,13 +16,13 @@ namespace zorvane {
 // The window with everything behind it: its view, the program-wide random source and tallies,
 // and the event table bound to its controls. Opening builds the window with events held, raises
 // its created event while it is still hidden and then shows it centred.
-class MainWindowSession {
+class MainWindowWiring {
 public:
-    explicit MainWindowSession(const WindowTemplate& windowTemplate,
-                               MillisecondClock clock = monotonicMilliseconds);
-    ~MainWindowSession();
-    MainWindowSession(const MainWindowSession&) = delete;
-    MainWindowSession& operator=(const MainWindowSession&) = delete;
+    explicit MainWindowWiring(const WindowTemplate& windowTemplate,
+                              MillisecondClock clock = monotonicMilliseconds);
+    ~MainWindowWiring();
+    MainWindowWiring(const MainWindowWiring&) = delete;
+    MainWindowWiring& operator=(const MainWindowWiring&) = delete;
 
     MainWindow& window() { return *window_; }
     MainWindowView& view() { return *view_; }
