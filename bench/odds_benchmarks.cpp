@@ -153,7 +153,7 @@ BENCHMARK(BM_SmallBatches)
 // first run left out and each kept run after a pause), its first runs alone (1: each its own
 // program), and the whole engine on one thread (2: both kinds on the request's machine and on
 // every machine of the grid; the engine's worker does the work, so the time is the process's).
-// Part 2 over part 0 is what the first runs and the grid add.
+// The time of part = 2 over that of part = 0 is what the first runs and the grid add.
 void BM_GridCost(benchmark::State& state)
 {
     OddsRequest request;
