@@ -113,7 +113,8 @@ test('threads in the address set the workers, up to the processors, or are refus
 });
 
 test('the progress and the last line count the same runs, the grid\'s included', async () => {
-  const { page, context } = await openOdds('?n=7088&m=1&runs=100000&threads=4');
+  // One worker, which any device has, so the run is long enough for the progress to be read.
+  const { page, context } = await openOdds('?n=7088&m=1&runs=40000&threads=1');
   const progressTotals = new Set();
   while ((await text(page, '#start-stop')) === '停止') {
     const total = (await text(page, '#status')).match(/已完成 \d+ \/ (\d+) 次自动买/)?.[1];
@@ -123,10 +124,10 @@ test('the progress and the last line count the same runs, the grid\'s included',
     await page.waitForTimeout(50);
   }
   await finished(page);
-  const native = JSON.parse(nativeOdds(['7088', '1', '--runs', '100000', '--format', 'json']).out);
+  const native = JSON.parse(nativeOdds(['7088', '1', '--runs', '40000', '--format', 'json']).out);
   const gridRuns = native.machines.reduce((sum, machine) => sum + machine.runs_finished + machine.first_run_runs_finished, 0);
-  assert.equal(await text(page, '#status'), `完成 ${200000 + gridRuns} 次自动买（两种各 100000 次，其他电脑上 ${gridRuns} 次）`);
-  assert.deepEqual([...progressTotals], [200000 + gridRuns]);
+  assert.equal(await text(page, '#status'), `完成 ${80000 + gridRuns} 次自动买（两种各 40000 次，其他电脑上 ${gridRuns} 次）`);
+  assert.deepEqual([...progressTotals], [80000 + gridRuns]);
   await context.close();
 });
 
