@@ -1,6 +1,16 @@
 import { EditorSelection, EditorState, EditorView, history, historyKeymap, keymap, standardKeymap } from './vendor/codemirror.js';
 import { keepCaretOnFocus } from './caret-keeping.js';
 
+// Typing that the filter has already passed, put in where it was typed, with the caret after it.
+function typeKept(view, from, to, keptText) {
+  view.dispatch({
+    changes: { from, to, insert: keptText },
+    selection: EditorSelection.cursor(from + keptText.length),
+    userEvent: 'input.type',
+    scrollIntoView: true,
+  });
+}
+
 // The look of a one-line edit box: the page's font, the box's own padding, no scroll bar.
 const oneLineBoxTheme = EditorView.theme({
   '&': { height: '100%' },
@@ -57,13 +67,7 @@ export class NumberBox {
             const head = view.posAtDOM(selection.focusNode, selection.focusOffset);
             [from, to] = [Math.min(anchor, head), Math.max(anchor, head)];
           }
-          const keptText = kept(event.data);
-          view.dispatch({
-            changes: { from, to, insert: keptText },
-            selection: EditorSelection.cursor(from + keptText.length),
-            userEvent: 'input.type',
-            scrollIntoView: true,
-          });
+          typeKept(view, from, to, kept(event.data));
           return true;
         },
       }),
@@ -77,12 +81,7 @@ export class NumberBox {
         if (keptText === typed) {
           return false;
         }
-        view.dispatch({
-          changes: { from, to, insert: keptText },
-          selection: EditorSelection.cursor(from + keptText.length),
-          userEvent: 'input.type',
-          scrollIntoView: true,
-        });
+        typeKept(view, from, to, keptText);
         return true;
       }),
       EditorView.contentAttributes.of({
